@@ -1,0 +1,33 @@
+#include "platform/Errors.h"
+
+namespace {
+std::string Substitute(const char* pattern, const std::string& argument) {
+    std::string text(pattern);
+    if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, argument);
+    return text;
+}
+}  // namespace
+
+std::string ErrorText(ErrorKind kind, const std::string& argument) {
+    switch (kind) {
+    case ErrorKind::FloatZeroDivide: return "Floating point division by zero";
+    case ErrorKind::FloatInvalid: return "Invalid floating point operation";
+    case ErrorKind::FloatOverflow: return "Floating point overflow";
+    case ErrorKind::IntDivByZero: return "Division by zero";
+    case ErrorKind::IntOverflow: return "Integer overflow";
+    case ErrorKind::RangeCheck: return "Range check error";
+    case ErrorKind::InvalidInteger: return Substitute("'%s' is not a valid integer value", argument);
+    case ErrorKind::InvalidFloat: return Substitute("'%s' is not a valid floating point value", argument);
+    case ErrorKind::ClassNotFound: return Substitute("Class %s not found", argument);
+    case ErrorKind::PowerFailed: return " Немогу вычислить x^y ";
+    case ErrorKind::FactorialFailed: return " Немогу вычислить факториал ";
+    case ErrorKind::NoConvergence:
+        return Substitute("Метод не збігається: розв'язок не знайдено за %s ітерацій", argument);
+    case ErrorKind::MethodNotChosen: return "Оберіть метод зі списку";
+    case ErrorKind::TooFewPoints: return "Для цього методу потрібно щонайменше дві точки";
+    case ErrorKind::Cancelled: return "Обчислення зупинено";
+    }
+    return "Unknown error";
+}
+
+void Raise(ErrorKind kind, const std::string& argument) { throw Error(kind, argument); }

@@ -1,0 +1,39 @@
+// The one error type of the program and every text it can carry, in one place.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+enum class ErrorKind {
+    FloatZeroDivide,   // "Floating point division by zero"
+    FloatInvalid,      // "Invalid floating point operation"
+    FloatOverflow,     // "Floating point overflow"
+    IntDivByZero,      // "Division by zero" (64-bit integer division)
+    IntOverflow,       // "Integer overflow"
+    RangeCheck,        // "Range check error"
+    InvalidInteger,    // "'%s' is not a valid integer value"
+    InvalidFloat,      // "'%s' is not a valid floating point value"
+    ClassNotFound,     // "Class %s not found"
+    PowerFailed,       // the evaluator's " Немогу вычислить x^y "
+    FactorialFailed,   // the evaluator's " Немогу вычислить факториал "
+    NoConvergence,     // an iterative method reached its bound of passes
+    MethodNotChosen,   // "Виконати" with no item of the method list selected
+    TooFewPoints,      // a point table too short for the method
+    Cancelled,         // the user stopped a run
+};
+
+// The text shown to the user for an error of this kind; `argument` replaces %s where the text has one
+// (the rejected text, the class name, the number of passes).
+std::string ErrorText(ErrorKind kind, const std::string& argument = {});
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(ErrorKind kind, const std::string& argument = {})
+        : std::runtime_error(ErrorText(kind, argument)), kind_(kind) {}
+    ErrorKind kind() const noexcept { return kind_; }
+
+private:
+    ErrorKind kind_;
+};
+
+[[noreturn]] void Raise(ErrorKind kind, const std::string& argument = {});

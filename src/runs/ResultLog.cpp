@@ -1,0 +1,20 @@
+#include "runs/ResultLog.h"
+
+namespace {
+LineList* boundLines = nullptr;
+}
+
+void SetResultLog(LineList& lines) {
+    boundLines = &lines;
+    lines.Clear();
+}
+
+void LogLine(const std::string& text) {
+    if (boundLines) boundLines->Add(text);
+}
+
+void ReleaseResultLog(const LineList& lines) {
+    if (boundLines == &lines) boundLines = nullptr;
+}
+
+bool ResultLogBound() { return boundLines != nullptr; }
