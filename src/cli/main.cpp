@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliCommand.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"
 
 namespace {
 
-constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kUsage =
@@ -39,16 +39,36 @@ public:
     void Add(const std::string& line) override { std::cout << line << '\n'; }
 };
 
-int UsageError(const std::string& message) {
-    std::cout.flush();
-    std::cerr << "tervalan-cli: " << message << "\n" << "Try 'tervalan-cli --help'.\n";
-    return kExitUsage;
+CliOptions ParseOptions(const std::vector<std::string>& args) {
+    CliOptions options;
+    if (args.empty()) throw CliUsageError("no topic given");
+    options.topic = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--bits") {
+            options.bits = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) throw CliUsageError("option '" + option + "' needs a value");
+        const std::string& value = args[++i];
+        if (option == "-f" || option == "--formula") options.formula = value;
+        else if (option == "-m" || option == "--method") options.method = value;
+        else if (option == "-a") options.a = value;
+        else if (option == "-b") options.b = value;
+        else if (option == "--row") options.rows.push_back(value);
+        else if (option == "--x") options.x = value;
+        else if (option == "--y") options.y = value;
+        else if (option == "--at") options.at = value;
+        else if (option == "--decimal-separator") SetDecimalSeparator(value);
+        else throw CliUsageError("unknown option '" + option + "'");
+    }
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
@@ -60,15 +80,16 @@ int main(int argc, char** argv) {
         }
     }
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    if (args.empty()) return UsageError("no topic given");
-
     StdoutLines out;
     SetResultLog(out);
     try {
-        return UsageError("unknown topic '" + args[0] + "'");
-    } catch (const Error& error) {
+        const CliOptions options = ParseOptions(args);
+        const CliCommandFunction command = FindCliCommand(options.topic);
+        if (!command) throw CliUsageError("unknown topic '" + options.topic + "'");
+        return command(options);
+    } catch (const CliUsageError& error) {
         std::cout.flush();
-        std::cerr << error.what() << "\n";
-        return kExitFailure;
+        std::cerr << "tervalan-cli: " << error.what() << "\n" << "Try 'tervalan-cli --help'.\n";
+        return kExitUsage;
     }
 }

@@ -1,0 +1,56 @@
+// The command line's options and its topics. Each topic's file registers a command that reads the
+// options, calls the topic's run (the same one the window's page calls) and returns the exit status.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct CliOptions {
+    std::string topic;
+    std::string formula = "x*x";
+    std::string method = "0";
+    std::string a = "0";
+    std::string b = "10";
+    std::vector<std::string> rows;         // --row, one equation each, in order
+    std::optional<std::string> x, y, at;   // --x, --y, --at as typed
+    bool bits = false;
+};
+
+// A usage error: unknown option, missing value, a method that is not in the list (exit status 2).
+class CliUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using CliCommandFunction = int (*)(const CliOptions&);
+
+// Called from a static initialiser in each topic's file; the table is built on first use.
+bool RegisterCliCommand(const char* topic, CliCommandFunction run);
+CliCommandFunction FindCliCommand(const std::string& topic);
+
+// The method list position chosen by `-m`: a 0-based position, the item's text as the list shows it,
+// or the English alias. Raises CliUsageError when it names no item.
+int ResolveMethod(const std::string& method, const std::vector<std::string>& items,
+                  const std::vector<std::string>& aliases);
+
+// Blank-separated cells of --row, --x, --y, --at.
+std::vector<std::string> SplitCells(const std::string& text);
+
+// Prints the lines through the result log as the run writes them; on an Error, its text goes to
+// standard error and the status is 1. Every command runs its topic through this.
+template <typename Run>
+int RunWithStatus(Run&& run);
+
+int ReportFailure(const std::exception& error);
+
+template <typename Run>
+int RunWithStatus(Run&& run) {
+    try {
+        run();
+        return 0;
+    } catch (const std::exception& error) {
+        return ReportFailure(error);
+    }
+}

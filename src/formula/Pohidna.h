@@ -1,0 +1,22 @@
+// The one current formula of the program, compiled from a page's formula field, with its value and its
+// first and second derivatives by forward differences. The formula topics evaluate only through here.
+#pragma once
+
+#include <string>
+
+#include "platform/Extended.h"
+
+// The derivative step of FirstDerivative and SecondDerivative.
+inline constexpr Extended kDerivativeStep = 1e-6L;
+
+// Compiles `text` into the current formula: 0 when compiled, 200 when the compile raised an error.
+// Never raises.
+int SetFormula(const std::string& text);
+
+// The current formula at x (y and z are 0), and at x and y (z is 0). Evaluation errors pass through.
+double FormulaValue(double x);
+double FormulaValueXY(double x, double y);
+
+// (f(x + h) - f(x)) / h with h = 1e-6, and the same difference of FirstDerivative.
+double FirstDerivative(double x);
+double SecondDerivative(double x);
