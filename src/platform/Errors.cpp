@@ -19,6 +19,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::InvalidInteger: return Substitute("'%s' is not a valid integer value", argument);
     case ErrorKind::InvalidFloat: return Substitute("'%s' is not a valid floating point value", argument);
     case ErrorKind::ClassNotFound: return Substitute("Class %s not found", argument);
+    case ErrorKind::StackOverflow: return "Stack overflow";
     case ErrorKind::PowerFailed: return " Немогу вычислить x^y ";
     case ErrorKind::FactorialFailed: return " Немогу вычислить факториал ";
     case ErrorKind::NoConvergence:

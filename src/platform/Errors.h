@@ -14,6 +14,7 @@ enum class ErrorKind {
     InvalidInteger,    // "'%s' is not a valid integer value"
     InvalidFloat,      // "'%s' is not a valid floating point value"
     ClassNotFound,     // "Class %s not found"
+    StackOverflow,     // "Stack overflow" (a formula nested deeper than the compiler allows)
     PowerFailed,       // the evaluator's " Немогу вычислить x^y "
     FactorialFailed,   // the evaluator's " Немогу вычислить факториал "
     NoConvergence,     // an iterative method reached its bound of passes
