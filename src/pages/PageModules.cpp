@@ -1,0 +1,4 @@
+#include "pages/PageModules.h"
+
+void RegisterPageModules() {
+}

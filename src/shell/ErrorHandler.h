@@ -1,0 +1,39 @@
+// The default error handler: an error that leaves an event handler is shown in a message box with its
+// text and the program goes on. Every handler of ours runs inside Guarded, so no exception crosses Qt's
+// event loop; TervalanApplication catches anything that slips past as a last resort.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <new>
+
+#include "platform/Errors.h"
+
+// Shows an error's text in the program's message box (or hands it to the sink tests installed).
+void ShowErrorMessage(const QString& text);
+
+// Replaces the message box, for tests; an empty function restores it.
+void SetErrorMessageSink(std::function<void(const QString&)> sink);
+
+// Runs an event handler's body; an error it raises is shown and the program goes on.
+template <typename Handler>
+void Guarded(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        ShowErrorMessage(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        ShowErrorMessage(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowErrorMessage(QStringLiteral("Unknown error"));
+    }
+}
+
+class TervalanApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};

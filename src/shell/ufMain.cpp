@@ -1,0 +1,163 @@
+#include "shell/ufMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "shell/ErrorHandler.h"
+#include "shell/HostPanel.h"
+#include "shell/ufTools.h"
+
+namespace {
+
+constexpr QSize kWindowSize(548, 696);
+constexpr QPoint kPanelPos(16, 16);
+constexpr QSize kPanelSize(441, 289);
+constexpr QPoint kShadowOffset(3, 4);  // the shadow lies 3 px right of and 4 px below the panel
+const QColor kWorkspaceColour(0xAB, 0xAB, 0xAB);
+
+// The same seven topics under "Методи" (pages 0..6) and "Допомога" (help pages 10..16).
+const char* const kTopicCaptions[] = {
+    "Наближене розвя'зування рівнянь",       "Системи лінійних рівнянь",
+    "Інтерполяція",                          "Обчислення визначених інтегралів",
+    "Наближене деференціювання",             "Задачі лінійного програмування",
+    "Розв'язування диференціальних рівнянь",
+};
+const char* const kMethodItemNames[] = {"N5", "N8", "N3", "N6", "N4", "N2", "N7"};
+const char* const kHelpItemNames[] = {"N11", "N12", "N13", "N14", "N15", "N16", "N17"};
+constexpr int kMethodsTag = 0;
+constexpr int kHelpTag = 10;
+
+const char* const kTabStyle =
+    "QTabBar::tab { border: 1px solid #8a8a8a; border-radius: 2px; padding: 4px 10px; margin: 3px 2px;"
+    " background: #ececec; }"
+    "QTabBar::tab:selected { background: #ffffff; border-color: #404040; font-weight: bold; }"
+    "QTabBar::tab:hover:!selected { background: #f6f6f6; }";
+
+}  // namespace
+
+TfrmMain::TfrmMain() {
+    setObjectName("frmMain");
+    setWindowTitle(QStringLiteral("Тервалан"));
+    resize(kWindowSize);
+
+    auto* central = new QWidget(this);
+    central->setObjectName("TabControlArea");
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+
+    TabControl1 = new QTabBar(central);
+    TabControl1->setObjectName("TabControl1");
+    TabControl1->setProperty("tag", 0);
+    TabControl1->setDrawBase(false);
+    TabControl1->setExpanding(false);
+    TabControl1->setUsesScrollButtons(false);
+    TabControl1->setStyleSheet(kTabStyle);
+    for (int i = 1; i <= 7; ++i) TabControl1->addTab(QStringLiteral("Тема №%1").arg(i));
+    TabControl1->setCurrentIndex(0);
+    layout->addWidget(TabControl1);
+
+    BoxForm = new QScrollArea(central);
+    BoxForm->setObjectName("BoxForm");
+    BoxForm->setFrameShape(QFrame::NoFrame);
+    BoxForm->setWidgetResizable(false);
+    BoxForm->setBackgroundRole(QPalette::Dark);
+    QPalette workspace = BoxForm->palette();
+    workspace.setColor(QPalette::Dark, kWorkspaceColour);
+    workspace.setColor(QPalette::Window, kWorkspaceColour);
+    BoxForm->setPalette(workspace);
+    layout->addWidget(BoxForm, 1);
+
+    canvas_ = new QWidget;
+    canvas_->setObjectName("BoxFormCanvas");
+    canvas_->setAutoFillBackground(true);
+    canvas_->setPalette(workspace);
+    Shape1 = new QFrame(canvas_);
+    Shape1->setObjectName("Shape1");
+    Shape1->setStyleSheet(QStringLiteral("background-color: black;"));
+    Shape1->setGeometry(QRect(kPanelPos + kShadowOffset, QSize(441, 288)));
+    Panel1 = new HostPanel(canvas_);
+    Panel1->setObjectName("Panel1");
+    Panel1->setPalette(QApplication::palette());
+    Panel1->setGeometry(QRect(kPanelPos, kPanelSize));
+    BoxForm->setWidget(canvas_);
+    setCentralWidget(central);
+    SetPageHost(Panel1);
+
+    N1 = AddTopicMenu("N1", QStringLiteral("Методи"), kMethodsTag, kMethodItemNames);
+    N10 = AddTopicMenu("N10", QStringLiteral("Допомога"), kHelpTag, kHelpItemNames);
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName("Help1");
+    actAbout = new QAction(QStringLiteral("&About..."), this);
+    actAbout->setObjectName("actAbout");
+    actAbout->setShortcut(Qt::Key_F1);
+    actAbout->setShortcutContext(Qt::ApplicationShortcut);
+    Help1->addAction(actAbout);
+    addAction(actAbout);  // F1 works with the menu closed
+
+    connect(TabControl1, &QTabBar::currentChanged, this, [this] { Guarded([this] { MenuClick(TabControl1); }); });
+    connect(Panel1, &HostPanel::resized, this, [this] { Guarded([this] { Panel1Resize(); }); });
+    connect(actAbout, &QAction::triggered, this, [this] { Guarded([this] { actAboutExecute(); }); });
+
+    Panel1Resize();
+    setEnabled(false);  // until first shown
+}
+
+QMenu* TfrmMain::AddTopicMenu(const QString& objectName, const QString& title, int tag,
+                              const char* const itemNames[]) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(objectName);
+    menu->setProperty("tag", tag);
+    for (int i = 0; i < 7; ++i) {
+        QAction* item = menu->addAction(QString::fromUtf8(kTopicCaptions[i]));
+        item->setObjectName(itemNames[i]);
+        item->setProperty("tag", tag);
+        connect(item, &QAction::triggered, this, [this, item] { Guarded([this, item] { MenuClick(item); }); });
+    }
+    return menu;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        Guarded([this] { FormShow(); });
+    }
+}
+
+void TfrmMain::FormShow() {
+    setEnabled(true);
+    ShowPage(TabControl1->currentIndex());
+}
+
+void TfrmMain::MenuClick(QObject* sender) {
+    if (auto* item = qobject_cast<QAction*>(sender)) {
+        auto* menu = qobject_cast<QMenu*>(item->parent());
+        const int position = menu ? static_cast<int>(menu->actions().indexOf(item)) : 0;
+        ShowPage(position + item->property("tag").toInt());
+        // Selecting the tab from code is no tab change: it must not show a page again.
+        const QSignalBlocker quiet(TabControl1);
+        TabControl1->setCurrentIndex(position);
+    } else if (sender == TabControl1) {
+        ShowPage(TabControl1->currentIndex() + TabControl1->property("tag").toInt());
+    }
+}
+
+void TfrmMain::Panel1Resize() {
+    Shape1->resize(Panel1->size());
+    FitCanvas();
+}
+
+void TfrmMain::FitCanvas() {
+    // The scroll box scrolls over the panel and its shadow, with the same margin on every side.
+    const QRect used = Panel1->geometry() | Shape1->geometry();
+    canvas_->resize(used.right() + 1 + kPanelPos.x(), used.bottom() + 1 + kPanelPos.y());
+}
+
+void TfrmMain::actAboutExecute() { ShowAboutBox(); }
