@@ -1,0 +1,117 @@
+#include "methods/uRivnana.h"
+
+#include <cmath>
+#include <string>
+
+#include "formula/Pohidna.h"
+#include "platform/Errors.h"
+#include "platform/FloatCheck.h"
+
+namespace {
+
+[[noreturn]] void RaiseNoConvergence() { Raise(ErrorKind::NoConvergence, std::to_string(RootMaxIterations)); }
+
+// a − f(a)·(b − a) / (f(b) − f(a)): the chord through both ends.
+double ChordThroughEnds(double a, double b) {
+    const Extended fa = FormulaValue(a);
+    const Extended fb = FormulaValue(b);
+    const Extended faAgain = FormulaValue(a);
+    return StoreDouble(a - Divide(fa * (Extended(b) - a), fb - faAgain));
+}
+
+// One chord step from p towards the fixed end (b when fixedEndB, else a); f at the fixed end anew each time.
+double ChordStep(double p, double a, double b, bool fixedEndB) {
+    if (fixedEndB) {
+        const Extended fp = FormulaValue(p);
+        const Extended fb = FormulaValue(b);
+        const Extended fpAgain = FormulaValue(p);
+        return StoreDouble(p - Divide(fp * (Extended(b) - p), fb - fpAgain));
+    }
+    const Extended fp = FormulaValue(p);
+    const Extended fpAgain = FormulaValue(p);
+    const Extended fa = FormulaValue(a);
+    return StoreDouble(p - Divide(fp * (Extended(p) - a), fpAgain - fa));
+}
+
+// p − f(p) / f'(p).
+double TangentStep(double p) {
+    const Extended fp = FormulaValue(p);
+    const Extended dp = FirstDerivative(p);
+    return StoreDouble(p - Divide(fp, dp));
+}
+
+// The tangent's first iterate, from the end opposite the chords' fixed end.
+double TangentStart(double a, double b, bool s) { return TangentStep(s ? a : b); }
+
+Extended Distance(double u, double v) { return std::fabs(Extended(u) - v); }
+
+}  // namespace
+
+bool EndpointTest(double a) {
+    const Extended d1 = FirstDerivative(a);
+    const Extended d2 = SecondDerivative(a);
+    return d1 * d2 > 0;
+}
+
+double ChordMethod(double a, double b) {
+    const bool s = EndpointTest(a);
+    double x = ChordThroughEnds(a, b);
+    for (int pass = 1;; ++pass) {
+        const double p = x;
+        x = ChordStep(p, a, b, s);
+        if (Distance(x, p) <= RootEps) return x;
+        if (pass == RootMaxIterations) RaiseNoConvergence();
+    }
+}
+
+double TangentMethod(double a, double b) {
+    const bool s = EndpointTest(a);
+    double x = TangentStart(a, b, s);
+    for (int pass = 1;; ++pass) {
+        const double p = x;
+        x = TangentStep(p);
+        if (Distance(p, x) < RootEps) return x;  // strictly less, unlike the others
+        if (pass == RootMaxIterations) RaiseNoConvergence();
+    }
+}
+
+double CombinedMethod(double a, double b) {
+    const bool s = EndpointTest(a);
+    double t = TangentStart(a, b, s);
+    double c = ChordThroughEnds(a, b);
+    for (int pass = 1;; ++pass) {
+        c = ChordStep(c, a, b, s);
+        const double q = t;
+        t = TangentStep(q);
+        // The mean takes the tangent value from before the last step.
+        if (Distance(c, t) <= RootEps) return StoreDouble((Extended(c) + q) / 2);
+        if (pass == RootMaxIterations) RaiseNoConvergence();
+    }
+}
+
+double BisectionMethod(double a, double b) {
+    // Halving ends in under 50 passes from whole-number ends; the bound only guards ends so large that
+    // the midpoint can no longer move.
+    for (int pass = 1;; ++pass) {
+        const double m = StoreDouble((Extended(a) + b) / 2);
+        const bool leftPositive = FormulaValue(a) > 0;
+        const bool middlePositive = FormulaValue(m) > 0;
+        if (leftPositive != middlePositive) b = m;
+        else a = m;
+        if (Distance(b, a) <= RootEps) return StoreDouble((Extended(a) + b) / 2);
+        if (pass == RootMaxIterations) RaiseNoConvergence();
+    }
+}
+
+double SimpleIterationMethod(double a, double b) {
+    // x = φ(x) with φ(x) = x − f(x) / f'(a): the slope at the left end, fixed.
+    const double lambda = StoreDouble(Divide(-1, FirstDerivative(a)));
+    const double x0 = StoreDouble((Extended(a) + b) / 2);
+    double x = StoreDouble(Extended(FormulaValue(x0)) * lambda + x0);
+    for (int pass = 1;; ++pass) {
+        const double p = x;
+        x = StoreDouble(Extended(FormulaValue(p)) * lambda + p);
+        if (Distance(p, x) <= RootEps) return x;
+        if (pass == RootMaxIterations) RaiseNoConvergence();
+    }
+}

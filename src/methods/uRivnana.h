@@ -1,0 +1,22 @@
+// Root-finding for f(x) = 0 on the current formula: five iterative methods of the interval ends a and b.
+// They return the root and report nothing else; faults and non-convergence are raised as Error.
+#pragma once
+
+#include <vector>
+
+// The tolerance of every stopping test.
+inline constexpr double RootEps = 0.0001;
+// Passes after which an iteration that has not met its stopping test gives up with NoConvergence.
+// Far beyond what a converging iteration needs from whole-number ends (bisection needs under 50).
+inline constexpr int RootMaxIterations = 1000000;
+
+// s = f'(a) * f''(a) > 0: true makes b the chords' fixed end and a the tangent's start, false the reverse.
+bool EndpointTest(double a);
+
+double ChordMethod(double a, double b);
+double TangentMethod(double a, double b);
+double CombinedMethod(double a, double b);
+double BisectionMethod(double a, double b);
+double SimpleIterationMethod(double a, double b);
+
+using RootMethod = double (*)(double a, double b);
