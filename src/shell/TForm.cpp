@@ -5,3 +5,8 @@ TForm::TForm(const QString& className, QSize designedSize) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(designedSize);
 }
+
+void TForm::BindResultLog(QPlainTextEdit* memo) {
+    resultLines_ = std::make_unique<MemoLines>(memo);
+    SetResultLog(*resultLines_);
+}

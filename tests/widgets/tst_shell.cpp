@@ -1,0 +1,234 @@
+// The main window, the page host and the result log, with small pages registered by the test.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/ErrorHandler.h"
+#include "shell/HostPanel.h"
+#include "shell/ufAbout.h"
+#include "shell/ufMain.h"
+#include "shell/ufTools.h"
+
+namespace {
+
+// A topic page in miniature: binds the result log to its output box when created, and has a field
+// whose default text shows whether the page was made afresh.
+class TestTopicPage : public TForm {
+public:
+    explicit TestTopicPage(QSize size = {300, 200}) : TForm("TestTopicPage", size) {
+        Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
+        Memo1->setObjectName("Memo1");
+        Field = new QLineEdit(QStringLiteral("default"), this);
+        Field->setObjectName("Field");
+        BindResultLog(Memo1);
+    }
+    QPlainTextEdit* Memo1;
+    QLineEdit* Field;
+};
+
+class LargePage : public TestTopicPage {
+public:
+    LargePage() : TestTopicPage({800, 600}) {}
+};
+
+// A page that binds nothing, as the help viewer.
+class QuietPage : public TForm {
+public:
+    QuietPage() : TForm("QuietPage", {200, 100}) {}
+};
+
+QStringList Lines(QPlainTextEdit* memo) {
+    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    TfrmMain* window = nullptr;
+    QStringList messages;
+
+    TestTopicPage* Topic() { return dynamic_cast<TestTopicPage*>(CurrentPage.data()); }
+    QAction* Item(QMenu* menu, int position) { return menu->actions().at(position); }
+
+private slots:
+    void initTestCase() {
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        RegisterPageClass<TestTopicPage>("TestTopicPage");
+        RegisterPageClass<LargePage>("LargePage");
+        RegisterPageClass<QuietPage>("QuietPage");
+        for (int number : {0, 1, 3, 4, 5, 6}) RegisterPage(number, "TestTopicPage");
+        RegisterPage(2, "LargePage");
+        for (int number = 10; number <= 16; ++number) RegisterPage(number, "QuietPage");
+        RegisterPage(20, "NeverRegistered");
+        // Logging before any page exists goes nowhere and reports nothing.
+        LogLine("lost");
+        QVERIFY(!ResultLogBound());
+
+        window = new TfrmMain;
+        AboutBox = new TAboutBox(window);
+        QVERIFY(!window->isEnabled());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanupTestCase() { delete window; }
+
+    void init() { messages.clear(); }
+
+    void startStateShowsTopicOneAndAcceptsInput() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Тервалан"));
+        QVERIFY(window->isEnabled());
+        QCOMPARE(window->TabControl1->count(), 7);
+        QCOMPARE(window->TabControl1->tabText(0), QStringLiteral("Тема №1"));
+        QCOMPARE(window->TabControl1->tabText(6), QStringLiteral("Тема №7"));
+        QCOMPARE(window->TabControl1->currentIndex(), 0);
+        QCOMPARE(CurrentPageNumber, 0);
+        QVERIFY(Topic());
+        QCOMPARE(Topic()->parentWidget(), window->Panel1);
+        QVERIFY(Lines(Topic()->Memo1).isEmpty());  // the design-time "Memo1" never shows
+        QVERIFY(messages.isEmpty());
+    }
+
+    void menusHaveTheirItemsInOrder() {
+        const QStringList captions = {"Наближене розвя'зування рівнянь", "Системи лінійних рівнянь", "Інтерполяція",
+                                      "Обчислення визначених інтегралів", "Наближене деференціювання",
+                                      "Задачі лінійного програмування", "Розв'язування диференціальних рівнянь"};
+        for (QMenu* menu : {window->N1, window->N10}) {
+            QCOMPARE(menu->actions().size(), 7);
+            for (int i = 0; i < 7; ++i) QCOMPARE(menu->actions().at(i)->text(), captions[i]);
+        }
+        QCOMPARE(window->N1->title(), QStringLiteral("Методи"));
+        QCOMPARE(window->N10->title(), QStringLiteral("Допомога"));
+        QCOMPARE(window->Help1->title(), QStringLiteral("&Help"));
+        QCOMPARE(window->actAbout->text(), QStringLiteral("&About..."));
+        QCOMPARE(window->actAbout->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void methodsItemShowsItsPageAndSelectsTheTab() {
+        Item(window->N1, 2)->trigger();
+        QCOMPARE(CurrentPageNumber, 2);
+        QCOMPARE(window->TabControl1->currentIndex(), 2);
+        QVERIFY(dynamic_cast<LargePage*>(CurrentPage.data()));
+    }
+
+    void helpItemShowsItsNumberAndSelectsTheTab() {
+        Item(window->N10, 2)->trigger();
+        QCOMPARE(CurrentPageNumber, 12);
+        QVERIFY(dynamic_cast<QuietPage*>(CurrentPage.data()));
+        QCOMPARE(window->TabControl1->currentIndex(), 2);
+        // The tab was selected from code: that was no tab change, so the help page is still shown.
+        QTest::qWait(10);
+        QCOMPARE(CurrentPageNumber, 12);
+        // Picking the selected tab changes nothing either; another tab shows its page.
+        window->TabControl1->setCurrentIndex(2);
+        QCOMPARE(CurrentPageNumber, 12);
+        window->TabControl1->setCurrentIndex(4);
+        QCOMPARE(CurrentPageNumber, 4);
+        QVERIFY(Topic());
+    }
+
+    void showingTheSamePageAgainMakesItFresh() {
+        Item(window->N1, 4)->trigger();
+        Topic()->Field->setText("typed");
+        LogLine("a line");
+        Item(window->N1, 4)->trigger();
+        QCOMPARE(Topic()->Field->text(), QStringLiteral("default"));
+        QVERIFY(Lines(Topic()->Memo1).isEmpty());
+    }
+
+    void resultLogAppendsInCallOrder() {
+        Item(window->N1, 0)->trigger();
+        LogLine("first");
+        LogLine("");
+        LogLine("third");
+        QCOMPARE(Lines(Topic()->Memo1), QStringList({"first", "", "third"}));
+    }
+
+    void helpPageThenTopicPageLeavesTheNewBoxBound() {
+        Item(window->N1, 0)->trigger();
+        Item(window->N10, 0)->trigger();
+        QVERIFY(!ResultLogBound());  // the old box is gone with its page
+        LogLine("nowhere");
+        Item(window->N1, 1)->trigger();
+        QVERIFY(Lines(Topic()->Memo1).isEmpty());
+        LogLine("here");
+        QCOMPARE(Lines(Topic()->Memo1), QStringList({"here"}));
+    }
+
+    void emptySlotAndBadNumbers() {
+        ShowPage(0);
+        ShowPage(7);
+        QVERIFY(!CurrentPage);
+        QCOMPARE(CurrentPageNumber, 7);
+        QVERIFY(messages.isEmpty());
+
+        ShowPage(0);
+        Guarded([] { ShowPage(33); });
+        QVERIFY(!CurrentPage);
+        QCOMPARE(CurrentPageNumber, 33);
+        QCOMPARE(messages, QStringList({"Range check error"}));
+
+        Guarded([] { ShowPage(-1); });
+        Guarded([] { ShowPage(20); });
+        QVERIFY(!CurrentPage);
+        QCOMPARE(messages, QStringList({"Range check error", "Range check error", "Class NeverRegistered not found"}));
+    }
+
+    void registerPageBeyondTheSlotsChangesNothing() {
+        const auto before = PageRegistry;
+        RegisterPage(40, "TestTopicPage");
+        QCOMPARE(PageRegistry, before);
+        Guarded([] { RegisterPage(-1, "TestTopicPage"); });
+        QCOMPARE(messages, QStringList({"Range check error"}));
+    }
+
+    void panelAndShadowFollowThePage() {
+        for (int number : {0, 2, 12}) {
+            ShowPage(number);
+            const QSize page = CurrentPage->size();
+            QCOMPARE(CurrentPage->pos(), QPoint(1, 1));
+            QCOMPARE(window->Panel1->size(), page + QSize(2, 2));
+            QCOMPARE(window->Shape1->size(), window->Panel1->size());
+            QCOMPARE(window->Shape1->pos(), window->Panel1->pos() + QPoint(3, 4));
+        }
+        // The large page does not fit: the scroll box can scroll to all of it.
+        ShowPage(2);
+        QVERIFY(window->BoxForm->widget()->width() >= window->Panel1->geometry().right());
+        QVERIFY(window->BoxForm->horizontalScrollBar()->maximum() > 0);
+    }
+
+    void f1OpensTheAboutBoxAndOkClosesIt() {
+        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        for (int round = 0; round < 2; ++round) {
+            bool sawIt = false;
+            QTimer::singleShot(0, [&] {
+                sawIt = box->isVisible() && box->windowTitle() == "About" &&
+                        box->ProductName->text() == "Product Name" && box->Version->text() == "Version" &&
+                        box->Copyright->text() == "Copyright" && box->Comments->text() == "Comments";
+                QTest::keyClick(box, Qt::Key_Return);  // "OK" is the default button
+            });
+            QTest::keyClick(window, Qt::Key_F1);
+            QVERIFY(sawIt);
+            QVERIFY(!box->isVisible());
+        }
+    }
+
+    void errorsInHandlersAreShownAndTheProgramGoesOn() {
+        Guarded([] { throw Error(ErrorKind::FloatZeroDivide); });
+        Guarded([] { throw std::bad_alloc(); });
+        QCOMPARE(messages, QStringList({"Floating point division by zero", "Out of memory"}));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
