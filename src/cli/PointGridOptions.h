@@ -1,0 +1,11 @@
+// The point and query grids of the interpolation and differentiation commands, from --x, --y and --at.
+#pragma once
+
+#include "cli/CliCommand.h"
+#include "runs/LabelledGrid.h"
+
+// --x and --y into the point grid: as many points as the longer row has cells (five when neither is
+// given), a missing cell "0" as on the page.
+LabelledGrid PointGridFromOptions(const CliOptions& options);
+// --at into the query grid: its cells (five "0" when not given).
+LabelledGrid QueryGridFromOptions(const CliOptions& options);

@@ -1,0 +1,78 @@
+#include "methods/uInterpol.h"
+
+#include "methods/CheckedIndex.h"
+#include "platform/FloatCheck.h"
+
+namespace {
+
+Extended X(const TPointTable& table, std::int32_t i) { return CheckedAt(CheckedAt(table, 0), i); }
+Extended Y(const TPointTable& table, std::int32_t i) { return CheckedAt(CheckedAt(table, 1), i); }
+
+// Rows 0..n; rows 1..n hold n + 1 entries each, row 0 and column 0 are never used.
+TVector2D NewDifferenceTable(std::int32_t n) {
+    TVector2D table(n > 0 ? static_cast<std::size_t>(n) + 1 : 1);
+    for (std::int32_t i = 1; i <= n; ++i) table[i].assign(static_cast<std::size_t>(n) + 1, 0);
+    return table;
+}
+
+}  // namespace
+
+Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n) {
+    Extended sum = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const Extended xi = X(table, i);
+        Extended weight = 1;
+        for (std::int32_t j = 1; j <= n; ++j) {
+            if (j == i) continue;
+            const Extended xj = X(table, j);
+            const Extended product = CheckExtended(CheckExtended(x - xj) * weight);
+            const Extended denominator = CheckExtended(xi - xj);
+            weight = CheckExtended(Divide(product, denominator));
+        }
+        sum = CheckExtended(CheckExtended(weight * Y(table, i)) + sum);
+    }
+    return sum;
+}
+
+Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
+    const Extended t = CheckExtended(CheckExtended(x - X(table, 1)) / NewtonStep);
+
+    TVector2D d = NewDifferenceTable(n);
+    for (std::int32_t i = 1; i <= n; ++i) d[i][1] = Y(table, i);
+    for (std::int32_t j = 2; j <= n; ++j)
+        for (std::int32_t i = 1; i <= n - j + 1; ++i)
+            d[i][j] = CheckExtended(d[i + 1][j - 1] - d[i][j - 1]);
+
+    Extended result = CheckedAt(CheckedAt(d, 1), 1);  // n = 0: there is no row 1
+    Extended product = 1;    // t(t - 1)...(t - k + 1)
+    Extended factorial = 1;  // k!
+    for (std::int32_t k = 1; k <= n - 1; ++k) {
+        product = CheckExtended(((t - k) + 1) * product);
+        factorial = CheckExtended(k * factorial);
+        const Extended term = CheckExtended(CheckExtended(d[1][k + 1] * product) / factorial);
+        result = CheckExtended(term + result);
+    }
+    return result;
+}
+
+Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
+    if (n <= 0) return 0;  // no point, no polynomial: nothing to read
+    const Extended t = CheckExtended(CheckExtended(x - X(table, n)) / NewtonStep);
+
+    TVector2D d = NewDifferenceTable(n);
+    for (std::int32_t i = 1; i <= n; ++i) d[i][1] = Y(table, i);
+    for (std::int32_t j = 2; j <= n; ++j)
+        for (std::int32_t i = j; i <= n; ++i)
+            d[i][j] = CheckExtended(d[i][j - 1] - d[i - 1][j - 1]);
+
+    Extended result = d[n][1];
+    Extended product = 1;    // t(t + 1)...(t + k - 1)
+    Extended factorial = 1;  // k!
+    for (std::int32_t k = 1; k <= n - 1; ++k) {
+        product = CheckExtended(((t + k) - 1) * product);
+        factorial = CheckExtended(k * factorial);
+        const Extended term = CheckExtended(CheckExtended(d[n][k + 1] * product) / factorial);
+        result = CheckExtended(term + result);
+    }
+    return result;
+}

@@ -1,0 +1,30 @@
+// Interpolation through a table of points: the Lagrange polynomial and Newton's forward and backward
+// formulas, evaluated at one x. Plain functions over 80-bit tables; they print nothing and keep no state.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Extended.h"
+
+// Growable arrays of 80-bit reals, indexed from 0, new elements 0.
+using TVector1D = std::vector<Extended>;
+using TVector2D = std::vector<TVector1D>;
+
+// The point table: table[0] the x row, table[1] the y row, each of length n + 2; point i (1..n) is
+// (table[0][i], table[1][i]); indices 0 and n + 1 hold 0 and are not read.
+using TPointTable = TVector2D;
+
+// The distance between neighbouring nodes that both Newton forms assume; never taken from the table.
+inline constexpr Extended NewtonStep = 0.01L;
+
+// The shape shared by the three routines, so a page can hold the chosen one.
+using TInterpolMethod = Extended (*)(Extended x, const TPointTable& table, std::int32_t n);
+
+// The Lagrange polynomial through all n points at x (0 for n = 0). Equal nodes divide by zero.
+Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n);
+// Newton's first formula from x_1 forward with step NewtonStep; reads no x but x_1.
+// n = 0 raises "Range check error" (the difference table has no row 1).
+Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n);
+// Newton's second formula from x_n backward with step NewtonStep; reads no x but x_n. n <= 0 gives 0.
+Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t n);

@@ -1,0 +1,15 @@
+#include "runs/DifferentialRun.h"
+
+#include "runs/ResultLog.h"
+
+void RunDifferential(const DifferentialInput& input) {
+    const std::int32_t n = DataColumnCount(input.points);
+    const TDiffPointTable table = ReadPointTable(input.points);
+
+    const std::int32_t m = DataColumnCount(input.queries);
+    TVector1D results(static_cast<std::size_t>(m) + 1, 0);
+    for (std::int32_t k = 1; k <= m; ++k) results[k] = DerivativeMethod(ReadQueryValue(input.queries, k), table, n);
+
+    LogLine(kDifferentialResultHeading);
+    for (std::int32_t k = 1; k <= m; ++k) LogLine(ResultEntry(k, results[k]));
+}

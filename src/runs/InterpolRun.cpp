@@ -1,0 +1,21 @@
+#include "runs/InterpolRun.h"
+
+#include "runs/PageInput.h"
+#include "runs/ResultLog.h"
+
+void RunInterpol(const InterpolInput& input) {
+    const std::int32_t n = DataColumnCount(input.points);
+    const TPointTable table = ReadPointTable(input.points);
+
+    CheckMethodChosen(input.method, kInterpolMethods.size());
+    const TInterpolMethod method = kInterpolMethodFunctions[static_cast<std::size_t>(input.method)];
+
+    const std::int32_t m = DataColumnCount(input.queries);
+    TVector1D results(static_cast<std::size_t>(m) + 1, 0);
+    for (std::int32_t k = 1; k <= m; ++k) results[k] = method(ReadQueryValue(input.queries, k), table, n);
+
+    std::string entries;
+    for (std::int32_t k = 1; k <= m; ++k) entries += ResultEntry(k, results[k]);
+    LogLine("Метод " + kInterpolMethods[static_cast<std::size_t>(input.method)]);
+    LogLine(kInterpolResultPrefix + entries);
+}

@@ -1,0 +1,56 @@
+// The two grids of the interpolation and differentiation pages without widgets: a fixed number of rows,
+// column 0 holding the labels "x=" and "y=", the data in columns 1 and up. Also the reading of the grids
+// that both pages' runs share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Extended.h"
+
+inline constexpr int kPointGridRows = 2;  // row 0 the x values, row 1 the y values
+inline constexpr int kQueryGridRows = 1;
+inline const std::string kDefaultGridCount = "6";  // both count fields at start: five points, five queries
+// The most columns a grid takes. The Newton difference table grows with the square of the point count;
+// a larger count raises "Range check error" instead of exhausting memory.
+inline constexpr std::int32_t kMaxLabelledGridColumns = 1000;
+
+// The grid's texts as the platform's string grid holds them: `cells` may reach beyond the visible
+// columns, since a reduction hides cells but keeps their texts, which reappear when the grid grows again.
+struct LabelledGrid {
+    std::int32_t columnCount = 1;
+    std::vector<std::vector<std::string>> cells;  // cells[row][column]; one vector per row
+
+    int RowCount() const { return static_cast<int>(cells.size()); }
+    // The text of a cell, visible or not; "" where nothing was ever written.
+    const std::string& Cell(int row, int column) const;
+    void SetCell(int row, int column, const std::string& text);
+};
+
+// A grid of `rows` empty rows and one column, before its first SetupLabelledGrid.
+LabelledGrid EmptyLabelledGrid(int rows);
+
+// The page's SetupGrid: the column count becomes `count` (below 1: 1; above kMaxLabelledGridColumns:
+// "Range check error", grid unchanged); "x=" and then "y=" go into the first empty cells of column 0;
+// every empty visible cell, row by row, becomes "0"; cells holding text are kept.
+void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count);
+// The same with the count field's text ("'%s' is not a valid integer value", grid unchanged).
+void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText);
+
+// The grids of a fresh page: SetupLabelledGrid with kDefaultGridCount.
+LabelledGrid NewPointGrid();
+LabelledGrid NewQueryGrid();
+
+// The point table of a point grid: an x row and a y row of length n + 2 with point i in index i,
+// n = column count - 1. A cell that is not a real with the current separator reads as 0, silently.
+std::vector<std::vector<Extended>> ReadPointTable(const LabelledGrid& points);
+
+// The number of points or query values: the column count less the label column.
+std::int32_t DataColumnCount(const LabelledGrid& grid);
+
+// Query value k (column k of row 0), no trap: "'%s' is not a valid floating point value".
+Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k);
+
+// One result entry: " x", k, "=" and the value in the general format.
+std::string ResultEntry(std::int32_t k, Extended value);
