@@ -1,0 +1,186 @@
+// Numerical differentiation: the derivative of Newton's forward polynomial, its parts, and the run of
+// "Виконати".
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include "methods/uDifferential.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "runs/DifferentialRun.h"
+#include "runs/LabelledGrid.h"
+#include "runs/ResultLog.h"
+
+namespace {
+
+template <typename F>
+std::optional<std::string> ErrorOf(F&& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+struct SeparatorScope {
+    std::string saved = DecimalSeparator();
+    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
+    ~SeparatorScope() { SetDecimalSeparator(saved); }
+};
+
+struct CapturedLines : LineList {
+    std::vector<std::string> lines;
+    CapturedLines() { SetResultLog(*this); }
+    ~CapturedLines() override { ReleaseResultLog(*this); }
+    void Clear() override { lines.clear(); }
+    void Add(const std::string& line) override { lines.push_back(line); }
+};
+
+TDiffPointTable Table(const std::vector<Extended>& xs, const std::vector<Extended>& ys) {
+    TDiffPointTable table(2, TVector1D(xs.size() + 2, 0));
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        table[0][i + 1] = xs[i];
+        table[1][i + 1] = ys[i];
+    }
+    return table;
+}
+
+// Nodes 0, 1, …, count - 1 with every value 0.
+TDiffPointTable Flat(int count) {
+    std::vector<Extended> xs;
+    for (int i = 0; i < count; ++i) xs.push_back(i);
+    return Table(xs, std::vector<Extended>(count, 0));
+}
+
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+TEST(DerivativeMethod, Values) {
+    const TDiffPointTable squares = Table({0, 1, 2, 3}, {0, 1, 4, 9});
+    const TDiffPointTable two = Table({1, 3}, {2, 7});
+    const TDiffPointTable line = Table({0, 0.5L, 1}, {1, 1.5L, 2});
+    const TDiffPointTable third = Table({0, 3}, {0, 1});
+    const struct { const char* name; Extended x; const TDiffPointTable& table; Extended expected; } rows[] = {
+        {"x² at 0", 0, squares, 0},
+        {"x² at 1.5", 1.5L, squares, 3},
+        {"x² at 2", 2, squares, 4},
+        {"x² at 3", 3, squares, 6},
+        {"two points: the slope, left of the table", -10, two, 2.5L},
+        {"two points: the slope, far right", 100, two, 2.5L},
+        {"a straight line at a node", 0, line, 1},
+        {"a straight line between nodes", 0.25L, line, 1},
+        {"a straight line outside", 7, line, 1},
+        // The result is a 64-bit real: 1/3 rounded to double, not to 80 bits.
+        {"the result is rounded to 64 bits", 1, third, static_cast<double>(1.0L / 3)},
+    };
+    for (const auto& row : rows) {
+        const Extended value = DerivativeMethod(row.x, row.table, static_cast<std::int32_t>(row.table[0].size()) - 2);
+        EXPECT_TRUE(SameBits(value, row.expected)) << row.name << ": " << static_cast<double>(value);
+    }
+}
+
+TEST(DerivativeMethod, Faults) {
+    const TDiffPointTable equalFirst = Table({1, 1, 2}, {0, 1, 4});
+    const TDiffPointTable huge = Table({0, 1e-300L}, {0, 1});
+    const struct { const char* name; std::function<void()> action; const char* error; } rows[] = {
+        {"no point", [] { DerivativeMethod(0, Table({}, {}), 0); }, "Для цього методу потрібно щонайменше дві точки"},
+        {"one point", [] { DerivativeMethod(0, Table({1}, {1}), 1); }, "Для цього методу потрібно щонайменше дві точки"},
+        {"a negative count", [] { DerivativeMethod(0, Table({}, {}), -1); }, "Для цього методу потрібно щонайменше дві точки"},
+        {"the page's defaults: 0/0", [] { DerivativeMethod(0, Table({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); }, "Invalid floating point operation"},
+        {"equal first nodes: x/0", [&] { DerivativeMethod(3, equalFirst, 3); }, "Floating point division by zero"},
+        {"equal first nodes at x_1: 0/0", [&] { DerivativeMethod(1, equalFirst, 3); }, "Invalid floating point operation"},
+        {"t beyond the 64-bit range", [&] { DerivativeMethod(1e10L, huge, 2); }, "Floating point overflow"},
+        // 256 points reach order 255, whose product derivative at 0 (254!) no double holds;
+        // one more point needs order 256, which the 8-bit order cannot take.
+        {"256 points: order 255 overflows", [] { DerivativeMethod(0, Flat(256), 256); }, "Floating point overflow"},
+        {"257 points: order 256", [] { DerivativeMethod(0, Flat(257), 257); }, "Range check error"},
+        {"a table shorter than m", [] { DerivativeMethod(0, Flat(3), 5); }, "Range check error"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(ErrorOf(row.action), row.error) << row.name;
+}
+
+TEST(DifferentiationParts, DifferenceCoefficientsLayout) {
+    // y = 1, 3, 7, 15: differences 2, 4, 8; then 2, 4; then 2.
+    const TVector1D values = {0, 1, 3, 7, 15, 0};
+    TVector1D a(6, 0);
+    DifferenceCoefficients(a, values, 3, 1);
+    EXPECT_EQ(a, (TVector1D{2, 2.0L / 6, 1, 2, 1, 0}));
+    DifferenceCoefficients(a, values, 3, 2);
+    EXPECT_EQ(a, (TVector1D{2, 2.0L / 12, 0.5L, 1, 0.5L, 0}));
+}
+
+TEST(DifferentiationParts, ProductDerivative) {
+    const struct { int k; double t; double expected; } rows[] = {
+        {0, 3, 5}, {1, 3, 5}, {2, 3, 5}, {2, -0.25, -1.5},
+        {3, 0, 2}, {3, 1, -1}, {3, 2.5, 5.75}, {3, -1, 11},  // 3t² - 6t + 2
+        {4, 0.5, 1}, {4, 0, -6},                              // 4t³ - 18t² + 22t - 6
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ProductDerivative(static_cast<std::uint8_t>(row.k), row.t), row.expected) << row.k << " " << row.t;
+}
+
+TEST(DifferentiationParts, DerivativeSumOrderLimit) {
+    // Two points: the first difference over h, no product term.
+    EXPECT_EQ(DerivativeSum(TVector1D{0, 5, 1, 0}, 1, 123, 2), 2.5);
+    EXPECT_EQ(ErrorOf([] { DerivativeSum(TVector1D(259, 0), 256, 0.5, 1); }), "Range check error");
+}
+
+DifferentialInput Page(const std::vector<std::string>& xs, const std::vector<std::string>& ys,
+                       const std::vector<std::string>& queries) {
+    DifferentialInput input;
+    input.points = EmptyLabelledGrid(kPointGridRows);
+    input.queries = EmptyLabelledGrid(kQueryGridRows);
+    for (std::size_t i = 0; i < xs.size(); ++i) input.points.SetCell(0, static_cast<int>(i) + 1, xs[i]);
+    for (std::size_t i = 0; i < ys.size(); ++i) input.points.SetCell(1, static_cast<int>(i) + 1, ys[i]);
+    for (std::size_t i = 0; i < queries.size(); ++i) input.queries.SetCell(0, static_cast<int>(i) + 1, queries[i]);
+    SetupLabelledGrid(input.points, static_cast<std::int32_t>(std::max(xs.size(), ys.size()) + 1));
+    SetupLabelledGrid(input.queries, static_cast<std::int32_t>(queries.size() + 1));
+    return input;
+}
+
+const std::vector<std::string> kX = {"0", "1", "2", "3"};
+const std::vector<std::string> kY = {"0", "1", "4", "9"};
+
+TEST(DifferentialRun, WrittenLines) {
+    const SeparatorScope scope(".");
+    const struct { const char* name; DifferentialInput input; std::vector<std::string> lines; } rows[] = {
+        {"two queries", Page(kX, kY, {"1.5", "3"}), {"  видає такий результат ", " x1=3", " x2=6"}},
+        {"no query: the heading alone", Page(kX, kY, {}), {"  видає такий результат "}},
+        // y = 0, 0, 4 on nodes 0, 1, 2: 4x - 2.
+        {"a point cell that is no number counts as 0", Page({"0", "1", "2"}, {"0", "abc", "4"}, {"2", "0.25"}),
+         {"  видає такий результат ", " x1=6", " x2=-1"}},
+    };
+    for (const auto& row : rows) {
+        CapturedLines out;
+        RunDifferential(row.input);
+        EXPECT_EQ(out.lines, row.lines) << row.name;
+    }
+}
+
+TEST(DifferentialRun, FailuresWriteNothing) {
+    const SeparatorScope scope(".");
+    const struct { const char* name; DifferentialInput input; const char* error; } rows[] = {
+        {"untouched page", DifferentialInput{}, "Invalid floating point operation"},
+        {"a query cell that is no number, after a good one", Page(kX, kY, {"1", "abc"}),
+         "'abc' is not a valid floating point value"},
+        {"one point", Page({"1"}, {"1"}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},
+        {"no point", Page({}, {}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},
+    };
+    for (const auto& row : rows) {
+        CapturedLines out;
+        EXPECT_EQ(ErrorOf([&] { RunDifferential(row.input); }), row.error) << row.name;
+        EXPECT_TRUE(out.lines.empty()) << row.name;
+    }
+}
+
+TEST(DifferentialRun, CommaAsDecimalSeparator) {
+    const SeparatorScope scope(",");
+    CapturedLines out;
+    RunDifferential(Page({"0", "0,5", "1"}, {"0", "0,25", "1"}, {"0,25", "1,5"}));
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"  видає такий результат ", " x1=0,5", " x2=3"}));
+    EXPECT_EQ(ErrorOf([] { RunDifferential(Page(kX, kY, {"1.5"})); }), "'1.5' is not a valid floating point value");
+}
+
+}  // namespace
