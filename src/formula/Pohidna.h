@@ -6,6 +6,12 @@
 
 #include "platform/Extended.h"
 
+struct FormulaNode;
+
+// The root of the formula compiled last; none until the first SetFormula. The root record is kept and
+// rebuilt in place by every compile.
+extern FormulaNode* CurrentFormula;
+
 // The derivative step of FirstDerivative and SecondDerivative.
 inline constexpr Extended kDerivativeStep = 1e-6L;
 

@@ -1,0 +1,92 @@
+// The formula language: the compiler of a formula text into an expression tree of FormulaNode records,
+// the operations of the language, the evaluation of a tree and the one shared random generator.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One operation of the language: combines the left and the right operand into the node's value.
+using FormulaOperation = double (*)(double left, double right);
+
+// The value is the left operand (numbers, pi, e, unrecognised names).
+double OpIdentity(double left, double right);
+
+// One node of the expression tree. A node owns its children; an operand whose link is set ignores its
+// constant.
+struct FormulaNode {
+    FormulaNode* Left = nullptr;
+    FormulaNode* Right = nullptr;
+    double LeftValue = 0;
+    double RightValue = 0;
+    FormulaOperation Operation = &OpIdentity;
+};
+
+// Frees the children of `node` (the whole tree below it) and sets both links to none.
+void ReleaseChildren(FormulaNode& node);
+// Frees a tree made by BuildNode(nullptr, ...), root included.
+void ReleaseTree(FormulaNode* root);
+
+// Trees deeper than this do not compile ("Stack overflow"), so neither compiling nor evaluating ever
+// recurses deeper. Real formulas stay below a few dozen levels.
+inline constexpr int kMaxFormulaDepth = 2000;
+
+// Compiles `text` into `node` (filled in place, its old children freed) or, for nullptr, into a new
+// node that the caller owns. Raises "Floating point overflow" for a number beyond the 64-bit range and
+// "Stack overflow" for a tree deeper than kMaxFormulaDepth; on an error `node` keeps what was written.
+FormulaNode* BuildNode(FormulaNode* node, const std::string& text);
+
+// The operation of one node and the texts of its two operands.
+struct FormulaSplit {
+    FormulaOperation Operation = &OpIdentity;
+    std::string LeftText;
+    std::string RightText;
+};
+FormulaSplit SplitFormula(const std::string& text);
+
+// The last occurrence of `op` in `text` with as many "(" as ")" to its right; `position` is 1-based.
+bool FindOperator(std::string_view text, std::string_view op, std::size_t& position);
+
+// The number syntax: [+|-] digits [. digits] [(E|e) [+|-] digit {digit}], both digit runs of the
+// mantissa possibly empty (value 0), but not the sign alone.
+bool IsFormulaNumber(std::string_view text);
+// The correctly rounded 64-bit value of a text that IsFormulaNumber accepts; "Floating point overflow"
+// beyond the 64-bit range, 0 or a denormal below it.
+double FormulaNumberValue(std::string_view text);
+
+struct FormulaWord {
+    std::string_view Text;
+    FormulaOperation Operation;
+};
+// The infix operators in search order (the first binds loosest) and the prefix names in match order.
+extern const std::array<FormulaWord, 18> kFormulaOperators;
+extern const std::array<FormulaWord, 33> kFormulaNames;
+
+// The whole-text names that follow the name table.
+double OpRandomReal(double left, double right);     // "rnd"
+double OpRandomInteger(double left, double right);  // "rnd" with an argument
+double OpReadX(double left, double right);
+double OpReadY(double left, double right);
+double OpReadZ(double left, double right);
+inline constexpr std::string_view kPiText = "3.14159265358979";
+inline constexpr std::string_view kEText = "2.71828182845905";
+
+// The variable cells of the evaluation in progress, shared by every tree.
+extern double VarX;
+extern double VarY;
+extern double VarZ;
+
+// The node's value: left operand, then right operand, then the operation. Errors pass through.
+double EvaluateNode(const FormulaNode* node);
+// Sets VarX to x (and y), the other cells to 0, and evaluates the tree; a missing tree is 0.
+double EvaluateAt(const FormulaNode* root, double x);
+double EvaluateAtXY(const FormulaNode* root, double x, double y);
+
+// The program's one random generator: seed := seed * 134775813 + 1 (mod 2^32), 0 at start.
+extern std::uint32_t RandomSeed;
+// Advances the seed and returns seed / 2^32, in [0, 1).
+double RandomReal();
+// Advances the seed and returns the upper 32 bits of seed * n, in [0, n) for n > 0, 0 for n = 0.
+std::uint32_t RandomBelow(std::uint32_t n);

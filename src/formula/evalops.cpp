@@ -1,0 +1,235 @@
+// The operations of the formula language, the variable cells, the random generator and the tree walk.
+// Every operation computes in Extended and stores its result as a 64-bit real; the faults of the
+// floating-point unit (invalid operation, division by zero, overflow) raise their errors where they
+// happen.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "formula/Arithmetic.h"
+#include "formula/evalcomp.h"
+#include "platform/Errors.h"
+#include "platform/FloatCheck.h"
+
+double VarX = 0;
+double VarY = 0;
+double VarZ = 0;
+std::uint32_t RandomSeed = 0;
+
+double RandomReal() {
+    RandomSeed = RandomSeed * 134775813u + 1u;
+    return RandomSeed / 4294967296.0;
+}
+
+std::uint32_t RandomBelow(std::uint32_t n) {
+    RandomSeed = RandomSeed * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(RandomSeed) * n) >> 32);
+}
+
+namespace {
+
+constexpr Extended kHalfPi = 1.57079632679489661923132169163975144L;
+// At and beyond 2^63 the sine and cosine of the floating-point unit give up; they count as 0 here.
+constexpr Extended kTrigLimit = 9223372036854775808.0L;
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
+// T(v): truncation into a 64-bit integer, invalid operation outside its range.
+std::int64_t T(double value) { return TruncToInt64(value); }
+double FromInt(std::int64_t value) { return static_cast<double>(value); }
+double FromBool(bool value) { return value ? 1.0 : 0.0; }
+
+Extended Sine(Extended value) { return std::fabs(value) >= kTrigLimit ? 0 : sinl(value); }
+Extended Cosine(Extended value) { return std::fabs(value) >= kTrigLimit ? 0 : cosl(value); }
+
+// The logarithm faults as the unit's: 0 divides by zero, a negative value is invalid.
+Extended Ln(Extended value) {
+    if (value == 0) Raise(ErrorKind::FloatZeroDivide);
+    if (!(value > 0)) Raise(ErrorKind::FloatInvalid);
+    return logl(value);
+}
+
+Extended Sqrt(Extended value) {
+    if (value < 0) Raise(ErrorKind::FloatInvalid);
+    return sqrtl(value);
+}
+
+Extended Sinh(Extended value) { return (expl(value) - expl(-value)) * 0.5L; }
+Extended Cosh(Extended value) { return (expl(value) + expl(-value)) * 0.5L; }
+
+Extended Arcsin(double left) {
+    if (left == 1) return static_cast<double>(kHalfPi);
+    return atanl(Divide(left, Sqrt(1 - static_cast<Extended>(left) * left)));
+}
+
+}  // namespace
+
+double OpIdentity(double left, double) { return left; }
+double OpReadX(double, double) { return VarX; }
+double OpReadY(double, double) { return VarY; }
+double OpReadZ(double, double) { return VarZ; }
+double OpRandomReal(double, double) { return RandomReal(); }
+double OpRandomInteger(double left, double) {
+    const auto n = static_cast<std::uint32_t>(static_cast<std::uint64_t>(T(left)));
+    return RandomBelow(n);
+}
+
+namespace {
+
+double OpNotEqual(double left, double right) { return FromBool(left != right); }
+double OpLessEqual(double left, double right) { return FromBool(left <= right); }
+double OpGreaterEqual(double left, double right) { return FromBool(left >= right); }
+double OpGreater(double left, double right) { return FromBool(left > right); }
+double OpLess(double left, double right) { return FromBool(left < right); }
+double OpEqual(double left, double right) { return FromBool(left == right); }
+double OpSum(double left, double right) { return ApplySum(left, right); }
+double OpDifference(double left, double right) { return ApplyDifference(left, right); }
+double OpEor(double left, double right) { return FromInt(T(left) ^ T(right)); }
+double OpOr(double left, double right) { return FromInt(T(left) | T(right)); }
+double OpProduct(double left, double right) { return ApplyProduct(left, right); }
+double OpQuotient(double left, double right) { return ApplyQuotient(left, right); }
+double OpAnd(double left, double right) { return FromInt(T(left) & T(right)); }
+
+// Checks the divisor of "mod" and "div" as the 64-bit integer division does.
+void CheckIntegerDivision(std::int64_t dividend, std::int64_t divisor) {
+    if (divisor == 0) Raise(ErrorKind::IntDivByZero);
+    if (dividend == kInt64Min && divisor == -1) Raise(ErrorKind::IntOverflow);
+}
+
+double OpMod(double left, double right) {
+    const std::int64_t a = T(left), b = T(right);
+    CheckIntegerDivision(a, b);
+    return FromInt(a % b);
+}
+
+double OpDiv(double left, double right) {
+    const std::int64_t a = T(left), b = T(right);
+    CheckIntegerDivision(a, b);
+    return FromInt(a / b);
+}
+
+// Base 0 gives 0 for every exponent; a negative base needs a whole exponent.
+double OpPower(double left, double right) {
+    if (left == 0) return 0;
+    if (left > 0) return StoreDouble(expl(right * logl(left)));
+    const std::int64_t whole = T(right);
+    if (static_cast<Extended>(whole) != right) Raise(ErrorKind::PowerFailed);
+    const Extended magnitude = expl(right * logl(-static_cast<Extended>(left)));
+    return StoreDouble((whole & 1) ? -magnitude : magnitude);
+}
+
+// The count is the low 8 bits of T(R); from 64 on every bit has left the 64-bit word.
+std::uint64_t ShiftCount(double right) { return static_cast<std::uint64_t>(T(right)) & 0xFF; }
+
+double OpShl(double left, double right) {
+    const std::uint64_t value = static_cast<std::uint64_t>(T(left)), count = ShiftCount(right);
+    return count >= 64 ? 0 : FromInt(static_cast<std::int64_t>(value << count));
+}
+
+double OpShr(double left, double right) {
+    const std::uint64_t value = static_cast<std::uint64_t>(T(left)), count = ShiftCount(right);
+    return count >= 64 ? 0 : FromInt(static_cast<std::int64_t>(value >> count));
+}
+
+double OpNot(double left, double) { return FromInt(~T(left)); }
+double OpSinc(double left, double) { return left == 0 ? 1 : StoreDouble(Sine(left) / left); }
+double OpSinh(double left, double) { return StoreDouble(Sinh(left)); }
+double OpCosh(double left, double) { return StoreDouble(Cosh(left)); }
+double OpTanh(double left, double) { return StoreDouble(Divide(StoreDouble(Sinh(left)), StoreDouble(Cosh(left)))); }
+double OpCoth(double left, double) { return StoreDouble(Divide(StoreDouble(Cosh(left)), StoreDouble(Sinh(left)))); }
+double OpSin(double left, double) { return StoreDouble(Sine(left)); }
+double OpCos(double left, double) { return StoreDouble(Cosine(left)); }
+double OpTan(double left, double) { return StoreDouble(Divide(Sine(left), Cosine(left))); }
+double OpCot(double left, double) { return StoreDouble(Divide(Cosine(left), Sine(left))); }
+double OpSqrt(double left, double) { return StoreDouble(Sqrt(left)); }
+double OpSqr(double left, double) { return ApplyProduct(left, left); }
+
+double OpArcsinh(double left, double) {
+    const Extended l = left;
+    return StoreDouble(Ln(l + Sqrt(l * l + 1)));
+}
+
+double OpArccosh(double left, double) {
+    const Extended l = left;
+    const double sign = left == 0 ? 0 : (left > 0 ? 1 : -1);
+    return StoreDouble(Ln(l + sign * Sqrt(l * l - 1)));
+}
+
+double OpArctanh(double left, double) { return StoreDouble(Ln(Divide(1 + static_cast<Extended>(left), 1 - static_cast<Extended>(left))) / 2); }
+double OpArccoth(double left, double) { return StoreDouble(Ln(Divide(1 - static_cast<Extended>(left), 1 + static_cast<Extended>(left))) / 2); }
+double OpArcsin(double left, double) { return StoreDouble(Arcsin(left)); }
+double OpArccos(double left, double) { return StoreDouble(kHalfPi - StoreDouble(Arcsin(left))); }
+double OpArctan(double left, double) { return StoreDouble(atanl(left)); }
+double OpArccot(double left, double) { return StoreDouble(kHalfPi - atanl(left)); }
+double OpHeavy(double left, double) { return FromBool(left > 0); }
+double OpSgn(double left, double) { return left == 0 ? 0 : (left > 0 ? 1 : -1); }
+double OpFrac(double left, double) { return StoreDouble(left - truncl(left)); }
+double OpExp(double left, double) { return StoreDouble(expl(left)); }
+double OpAbs(double left, double) { return std::fabs(left); }
+double OpTrunc(double left, double) { return FromInt(T(left)); }
+double OpLn(double left, double) { return StoreDouble(Ln(left)); }
+double OpOdd(double left, double) { return FromBool(T(left) & 1); }
+
+double OpPred(double left, double) {
+    const std::int64_t value = T(left);
+    if (value == kInt64Min) Raise(ErrorKind::IntOverflow);
+    return FromInt(value - 1);
+}
+
+double OpSucc(double left, double) {
+    const std::int64_t value = T(left);
+    if (value == kInt64Max) Raise(ErrorKind::IntOverflow);
+    return FromInt(value + 1);
+}
+
+// To the nearest integer, halves to the even one, as the unit stores an integer.
+double OpRound(double left, double) { return FromInt(TruncToInt64(std::nearbyint(left))); }
+double OpInt(double left, double) { return std::trunc(left); }
+
+double OpFac(double left, double) {
+    if (left < 0) Raise(ErrorKind::FactorialFailed);
+    if (left == 0) return 1;
+    const std::int64_t n = T(left);
+    if (n > std::numeric_limits<std::int32_t>::max()) Raise(ErrorKind::RangeCheck);
+    // The product overflows at 171, so the loop never runs long.
+    double product = 1;
+    for (std::int64_t i = 1; i <= n; ++i) product = StoreDouble(static_cast<Extended>(i) * product);
+    return product;
+}
+
+}  // namespace
+
+const std::array<FormulaWord, 18> kFormulaOperators = {{
+    {"<>", &OpNotEqual},  {"<=", &OpLessEqual}, {">=", &OpGreaterEqual}, {">", &OpGreater},
+    {"<", &OpLess},       {"=", &OpEqual},      {"+", &OpSum},           {"-", &OpDifference},
+    {"eor", &OpEor},      {"or", &OpOr},        {"*", &OpProduct},       {"/", &OpQuotient},
+    {"and", &OpAnd},      {"mod", &OpMod},      {"div", &OpDiv},         {"^", &OpPower},
+    {"shl", &OpShl},      {"shr", &OpShr},
+}};
+
+const std::array<FormulaWord, 33> kFormulaNames = {{
+    {"not", &OpNot},         {"sinc", &OpSinc},       {"sinh", &OpSinh},       {"cosh", &OpCosh},
+    {"tanh", &OpTanh},       {"coth", &OpCoth},       {"sin", &OpSin},         {"cos", &OpCos},
+    {"tan", &OpTan},         {"cot", &OpCot},         {"sqrt", &OpSqrt},       {"sqr", &OpSqr},
+    {"arcsinh", &OpArcsinh}, {"arccosh", &OpArccosh}, {"arctanh", &OpArctanh}, {"arccoth", &OpArccoth},
+    {"arcsin", &OpArcsin},   {"arccos", &OpArccos},   {"arctan", &OpArctan},   {"arccot", &OpArccot},
+    {"heavy", &OpHeavy},     {"sgn", &OpSgn},         {"frac", &OpFrac},       {"exp", &OpExp},
+    {"abs", &OpAbs},         {"trunc", &OpTrunc},     {"ln", &OpLn},           {"odd", &OpOdd},
+    {"pred", &OpPred},       {"succ", &OpSucc},       {"round", &OpRound},     {"int", &OpInt},
+    {"fac", &OpFac},
+}};
+
+double EvaluateNode(const FormulaNode* node) {
+    const double left = node->Left ? EvaluateNode(node->Left) : node->LeftValue;
+    const double right = node->Right ? EvaluateNode(node->Right) : node->RightValue;
+    return node->Operation(left, right);
+}
+
+double EvaluateAtXY(const FormulaNode* root, double x, double y) {
+    VarX = x;
+    VarY = y;
+    VarZ = 0;
+    return root ? EvaluateNode(root) : 0;
+}
+
+double EvaluateAt(const FormulaNode* root, double x) { return EvaluateAtXY(root, x, 0); }
