@@ -1,0 +1,218 @@
+#include "methods/uLineQsys.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Errors.h"
+#include "platform/Extended.h"
+#include "platform/FloatCheck.h"
+
+namespace {
+
+using E = Extended;
+
+constexpr int kByteMax = 255;
+
+// A value handed to a byte argument.
+void CheckByte(int value) {
+    if (value < 0 || value > kByteMax) Raise(ErrorKind::RangeCheck);
+}
+
+// An order of 0 leaves nothing to compute: the method returns with B as it was. A negative order cannot
+// size the method's arrays.
+bool EmptySystem(std::int32_t n) {
+    if (n < 0) Raise(ErrorKind::RangeCheck);
+    return n == 0;
+}
+
+[[noreturn]] void RaiseNoConvergence() { Raise(ErrorKind::NoConvergence, std::to_string(MaxSystemSweeps)); }
+
+}  // namespace
+
+void Vector1D::SetLength(int length) {
+    if (length < 0) Raise(ErrorKind::RangeCheck);
+    values_.assign(static_cast<std::size_t>(length), 0.0);
+}
+
+void Vector1D::CheckIndex(int index) const {
+    if (index < 0 || index >= Length()) [[unlikely]]
+        Raise(ErrorKind::RangeCheck);
+}
+
+void Vector2D::SetLength(int rows, int columns) {
+    if (rows < 0 || columns < 0) Raise(ErrorKind::RangeCheck);
+    rows_.resize(static_cast<std::size_t>(rows));
+    for (Vector1D& row : rows_) row.SetLength(columns);
+}
+
+void Vector2D::CheckIndex(int index) const {
+    if (index < 0 || index >= Length()) [[unlikely]]
+        Raise(ErrorKind::RangeCheck);
+}
+
+double Determinant(const Vector2D& A, int n) {
+    CheckByte(n);
+    if (n == 2) return StoreDouble(E(A[1][1]) * A[2][2] - E(A[1][2]) * A[2][1]);
+    if (n == 1) return A[1][1];
+    // One scratch matrix for all n minors of this level (orders 1 and 2 need none).
+    Vector2D M(n + 1, n + 1);
+    double s = 0;
+    for (int i = 1; i <= n; ++i) {
+        FirstRowMinor(i, n, A, M);
+        const double t = Determinant(M, n - 1);
+        const E sigma = i % 2 == 1 ? 1 : -1;
+        s = StoreDouble(E(t) * sigma * A[1][i] + s);
+    }
+    return s;
+}
+
+void FirstRowMinor(std::int32_t col, std::int32_t n, const Vector2D& src, Vector2D& dst) {
+    if (n > kByteMax) Raise(ErrorKind::RangeCheck);
+    dst.SetLength(n + 1, n + 1);
+    for (int j = 1; j <= n - 1; ++j) {
+        Vector1D& to = dst[j];
+        const Vector1D& from = src[j + 1];
+        for (int k = 1; k <= n - 1; ++k) to[k] = k < col ? from[k] : from[k + 1];
+    }
+}
+
+void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n) {
+    CheckByte(col);
+    CheckByte(n);
+    for (int i = 1; i <= n; ++i) M[i][col] = V[i];
+}
+
+void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (EmptySystem(n)) return;
+    Vector1D X(n + 1);
+    const double D = Determinant(A, n);
+    if (D == 0) return;
+    for (int j = 1; j <= n; ++j) {
+        Vector2D M = A;
+        ReplaceColumn(M, B, j, n);
+        X[j] = StoreDouble(E(Determinant(M, n)) / D);
+    }
+    B = X;
+}
+
+void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (EmptySystem(n)) return;
+    Vector2D T = A;
+    for (int i = 1; i <= n; ++i) B[i] = -B[i];
+    for (int k = 1; k <= n; ++k) {
+        const double p = T[k][k];
+        if (p == 0) return;
+        // Every new value comes from the table as it stood before this step: the other rows read the pivot
+        // row and B[k] first, and column k is not written.
+        for (int i = 1; i <= n; ++i) {
+            if (i == k) continue;
+            const double tik = T[i][k];
+            for (int j = k + 1; j <= n; ++j) T[i][j] = StoreDouble((E(T[i][j]) * p - E(tik) * T[k][j]) / p);
+            B[i] = StoreDouble((E(B[i]) * p - E(tik) * B[k]) / p);
+        }
+        for (int j = k + 1; j <= n; ++j) T[k][j] = StoreDouble(-E(T[k][j]) / p);
+        B[k] = StoreDouble(-E(B[k]) / p);
+    }
+}
+
+void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (EmptySystem(n)) return;
+    Vector2D T = A;
+    for (int i = 1; i <= n; ++i) B[i] = -B[i];
+    for (int k = 1; k <= n; ++k) {
+        const double p = T[k][k];
+        if (p == 0) return;
+        // Rows below the pivot first, while the pivot row and B[k] still hold their old values.
+        for (int i = k + 1; i <= n; ++i) {
+            const double tik = T[i][k];
+            for (int j = k + 1; j <= n; ++j) T[i][j] = StoreDouble((E(T[i][j]) * p - E(tik) * T[k][j]) / p);
+            T[i][k] = 0;
+            B[i] = StoreDouble((E(B[i]) * p - E(tik) * B[k]) / p);
+        }
+        for (int j = k + 1; j <= n; ++j) T[k][j] = StoreDouble(-E(T[k][j]) / p);
+        T[k][k] = 0;
+        B[k] = StoreDouble(-E(B[k]) / p);
+    }
+    // T[i][i] is 0, so the term j = i adds nothing; B[j] for j > i already holds x_j.
+    for (int i = n; i >= 1; --i)
+        for (int j = i; j <= n; ++j) B[i] = StoreDouble(E(T[i][j]) * B[j] + B[i]);
+}
+
+void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (EmptySystem(n)) return;
+    Vector1D V(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        const double p = A[k][k];
+        for (int i = 1; i <= n; ++i) {
+            if (i == k) continue;
+            for (int j = 1; j <= n; ++j)
+                if (j != k) A[i][j] = StoreDouble(E(p) * A[i][j] - E(A[i][k]) * A[k][j]);
+        }
+        for (int j = 1; j <= n; ++j)
+            if (j != k) A[k][j] = -A[k][j];
+        // No zero test: a zero pivot faults here (or below when n = 1).
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (i != k || j != k) A[i][j] = StoreDouble(Divide(A[i][j], p));
+        A[k][k] = StoreDouble(Divide(1, p));
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) A[i][j] = StoreDouble(E(A[i][j]) * B[j]);
+    for (int i = 1; i <= n; ++i) V[i] = 0;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) V[i] = StoreDouble(E(V[i]) + A[i][j]);
+    B = V;
+}
+
+Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n) {
+    Vector2D C(n + 1, n + 2);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            if (j == i) C[i][i] = 0;
+            else if (j == n + 1) C[i][n + 1] = StoreDouble(Divide(B[i], A[i][i]));
+            else C[i][j] = StoreDouble(Divide(-E(A[i][j]), A[i][i]));
+        }
+    }
+    return C;
+}
+
+void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (EmptySystem(n)) return;
+    const Vector2D C = BuildIterationTable(A, B, n);
+    Vector1D X = B;
+    for (int sweep = 1;; ++sweep) {
+        if (sweep > MaxSystemSweeps) RaiseNoConvergence();
+        const Vector1D XOld = X;
+        for (int i = 1; i <= n; ++i) {
+            // X[j] for j < i already holds this sweep's value.
+            double s = 0;
+            for (int j = 1; j <= n; ++j) s = StoreDouble(E(C[i][j]) * X[j] + s);
+            X[i] = StoreDouble(E(s) + C[i][n + 1]);
+            if (std::fabs(E(XOld[i]) - X[i]) < SystemEps) {
+                B = X;
+                return;
+            }
+        }
+    }
+}
+
+void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (EmptySystem(n)) return;
+    const Vector2D C = BuildIterationTable(A, B, n);
+    Vector1D XOld = B;
+    Vector1D X(n + 1);
+    for (int sweep = 1;; ++sweep) {
+        if (sweep > MaxSystemSweeps) RaiseNoConvergence();
+        bool settled = false;
+        for (int i = 1; i <= n && !settled; ++i) {
+            // Only the previous sweep's values enter.
+            X[i] = 0;
+            for (int j = 1; j <= n; ++j) X[i] = StoreDouble(E(C[i][j]) * XOld[j] + X[i]);
+            X[i] = StoreDouble(E(X[i]) + C[i][n + 1]);
+            settled = std::fabs(E(XOld[i]) - X[i]) <= SystemEps;
+        }
+        XOld = X;
+        if (settled) break;
+    }
+    B = X;
+}

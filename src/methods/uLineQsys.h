@@ -1,0 +1,92 @@
+// Systems of linear equations A·x = b of order n: the 1-based vector and matrix types, the determinant,
+// four direct methods and two iterative ones. Every expression is evaluated in Extended and rounded when
+// stored; faults raise the platform's errors. A method reports only through the vector B it hands back.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A resizable array of 64-bit reals indexed from 0; a vector of order n has length n + 1 and element 0 is
+// unused. Sizing fills it with zeros; an index outside it raises "Range check error".
+class Vector1D {
+public:
+    Vector1D() = default;
+    explicit Vector1D(int length) { SetLength(length); }
+
+    void SetLength(int length);
+    int Length() const { return static_cast<int>(values_.size()); }
+
+    double& operator[](int index) {
+        CheckIndex(index);
+        return values_[static_cast<std::size_t>(index)];
+    }
+    const double& operator[](int index) const {
+        CheckIndex(index);
+        return values_[static_cast<std::size_t>(index)];
+    }
+
+    bool operator==(const Vector1D&) const = default;
+
+private:
+    void CheckIndex(int index) const;
+    std::vector<double> values_;
+};
+
+// Rows of Vector1D indexed from 0; a matrix of order n has n + 1 rows of n + 1 and row 0, column 0 unused.
+class Vector2D {
+public:
+    Vector2D() = default;
+    Vector2D(int rows, int columns) { SetLength(rows, columns); }
+
+    // Every row gets `columns` zeros.
+    void SetLength(int rows, int columns);
+    int Length() const { return static_cast<int>(rows_.size()); }
+
+    Vector1D& operator[](int index) {
+        CheckIndex(index);
+        return rows_[static_cast<std::size_t>(index)];
+    }
+    const Vector1D& operator[](int index) const {
+        CheckIndex(index);
+        return rows_[static_cast<std::size_t>(index)];
+    }
+
+    bool operator==(const Vector2D&) const = default;
+
+private:
+    void CheckIndex(int index) const;
+    std::vector<Vector1D> rows_;
+};
+
+// The shape of the six solution methods: B[1..n] holds the right-hand side on entry and the method's vector
+// on return. Only SolveInverseMatrix changes A (it leaves the inverse there, column j scaled by b_j).
+using SystemMethod = void (*)(Vector2D& A, Vector1D& B, std::int32_t n);
+
+// The determinant of rows and columns 1..n of A by cofactor expansion along the first row (cost n!).
+// n is a byte: outside 0..255 it raises "Range check error".
+double Determinant(const Vector2D& A, int n);
+// dst := src without row 1 and column col, in rows and columns 1..n−1 of an (n+1)×(n+1) table.
+void FirstRowMinor(std::int32_t col, std::int32_t n, const Vector2D& src, Vector2D& dst);
+// M[i][col] := V[i] for i = 1..n; col a byte, n in 0..255.
+void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n);
+
+// Direct methods, pivots in diagonal order, no pivot search. A zero determinant (Cramer) or an exactly zero
+// pivot (the two eliminations) ends the method at once with the vector reached so far.
+void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n);
+void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n);
+void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n);
+void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n);
+
+// The tolerance of both iterative methods' stopping tests.
+inline constexpr double SystemEps = 0.001;
+// The iterations have no end of their own when they neither settle nor overflow; after this many sweeps they
+// raise the program's non-convergence error. Enough for any system a student converges by hand.
+inline constexpr int MaxSystemSweeps = 100000;
+
+// The table C of x = C·x + d: rows 1..n, columns 1..n+1 (d in column n+1), zero diagonal.
+Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n);
+
+// Iterative methods starting from b. They end as soon as one component changes by less than SystemEps
+// (Seidel) or by at most SystemEps (simple iteration); later components keep the previous sweep's values.
+void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n);
+void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n);

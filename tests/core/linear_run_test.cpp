@@ -1,0 +1,201 @@
+// The linear-systems page without widgets: building and resizing its grid, reading the system, the run's lines.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "runs/LinearRun.h"
+#include "runs/ResultLog.h"
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+template <typename F>
+std::optional<std::string> ErrorOf(F&& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+// The visible part of the grid, row by row.
+Table Visible(const SystemGrid& grid) {
+    Table table(static_cast<std::size_t>(grid.rowCount));
+    for (int row = 0; row < grid.rowCount; ++row)
+        for (int column = 0; column < grid.columnCount; ++column) table[row].push_back(grid.Cell(column, row));
+    return table;
+}
+
+// A grid of the given counts whose data cells hold `rows` (cells not given stay "0").
+SystemGrid GridWith(int variables, int equations, const Table& rows) {
+    SystemGrid grid;
+    BuildSystemGrid(grid, std::to_string(variables), std::to_string(equations));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
+            grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, rows[i][j]);
+    return grid;
+}
+
+class SeparatorScope {
+public:
+    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
+    ~SeparatorScope() { SetDecimalSeparator(saved_); }
+
+private:
+    std::string saved_ = DecimalSeparator();
+};
+
+TEST(SystemGridTest, FreshPage) {
+    EXPECT_EQ(Visible(NewSystemGrid()), (Table{{" ", "x1", "x2", "x3", "x4", "x5", ""},
+                                               {"1", "0", "0", "0", "0", "0", "0"},
+                                               {"2", "0", "0", "0", "0", "0", "0"},
+                                               {"3", "0", "0", "0", "0", "0", "0"},
+                                               {"4", "0", "0", "0", "0", "0", "0"},
+                                               {"5", "0", "0", "0", "0", "0", "0"}}));
+}
+
+TEST(SystemGridTest, ResizingKeepsTypedAndHiddenCells) {
+    SystemGrid grid = GridWith(2, 2, {{"4", "1", "6"}, {"2", "", "12"}});
+    BuildSystemGrid(grid, "3", "3");
+    EXPECT_EQ(Visible(grid), (Table{{" ", "x1", "x2", "x3", ""},
+                                    {"1", "4", "1", "6", "0"},
+                                    {"2", "2", "0", "12", "0"},
+                                    {"3", "0", "0", "0", "0"}}))
+        << "typed cells stay, only empty ones become 0";
+
+    grid.SetCell(4, 3, "a7");
+    BuildSystemGrid(grid, "1", "1");
+    EXPECT_EQ(Visible(grid), (Table{{" ", "x1", ""}, {"1", "4", "1"}}));
+    BuildSystemGrid(grid, "3", "3");
+    EXPECT_EQ(Visible(grid)[3], (std::vector<std::string>{"3", "0", "0", "0", "a7"})) << "hidden text reappears";
+
+    const struct { const char* width; const char* height; int columns; int rows; } counts[] = {
+        {"0", "0", 2, 1}, {"-1", "-7", 1, 1}, {"-2147483648", "1", 1, 2}, {"$A", " 2", 12, 3},
+        {"1000", "1", 1002, 2},
+    };
+    for (const auto& c : counts) {
+        SystemGrid sized;
+        BuildSystemGrid(sized, c.width, c.height);
+        EXPECT_EQ(sized.columnCount, c.columns) << c.width;
+        EXPECT_EQ(sized.rowCount, c.rows) << c.height;
+    }
+}
+
+TEST(SystemGridTest, BadCounts) {
+    const struct { const char* width; const char* height; const char* error; int columns; const char* lastHeader; } cases[] = {
+        {"x", "3", "'x' is not a valid integer value", 7, ""},
+        {"2.5", "3", "'2.5' is not a valid integer value", 7, ""},
+        // The new column count applies before the equation count is read; the headers stay as they were.
+        {"3", "", "'' is not a valid integer value", 5, "x4"},
+        {"1001", "3", "Range check error", 7, ""},
+        {"2", "1001", "Range check error", 4, "x3"},
+        {"2147483647", "1", "Range check error", 7, ""},
+    };
+    for (const auto& c : cases) {
+        SystemGrid grid = NewSystemGrid();
+        EXPECT_EQ(ErrorOf([&] { BuildSystemGrid(grid, c.width, c.height); }), c.error) << c.width << " " << c.height;
+        EXPECT_EQ(grid.columnCount, c.columns) << c.width << " " << c.height;
+        EXPECT_EQ(grid.rowCount, 6) << c.width << " " << c.height;
+        EXPECT_EQ(grid.Cell(grid.columnCount - 1, 0), c.lastHeader) << c.width << " " << c.height;
+    }
+}
+
+TEST(ReadSystemTest, OrderIsTheEquationCount) {
+    const struct { const char* name; SystemGrid grid; std::vector<std::vector<double>> A; std::vector<double> B; } cases[] = {
+        {"3 variables, 2 equations: B from the x3 column", GridWith(3, 2, {{"1", "2", "3", "9"}, {"4", "5", "6", "9"}}),
+         {{1, 2}, {4, 5}}, {3, 6}},
+        {"2 variables, 3 equations: B beyond the grid is 0", GridWith(2, 3, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}),
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {0, 0, 0}},
+        {"cells that are not reals read as 0", GridWith(2, 2, {{"abc", "", "1e400"}, {" 2", "1,5", "-.5"}}),
+         {{0, 0}, {2, 0}}, {0, -0.5}},
+    };
+    for (const auto& c : cases) {
+        Vector2D A;
+        Vector1D B;
+        std::int32_t n = -1;
+        ReadSystem(c.grid, A, B, n);
+        const int order = static_cast<int>(c.B.size());
+        ASSERT_EQ(n, order) << c.name;
+        ASSERT_EQ(A.Length(), order + 1) << c.name;
+        for (int i = 1; i <= order; ++i) {
+            EXPECT_EQ(B[i], c.B[i - 1]) << c.name << ", B" << i;
+            for (int j = 1; j <= order; ++j) EXPECT_EQ(A[i][j], c.A[i - 1][j - 1]) << c.name << ", A" << i << j;
+        }
+    }
+
+    // A right-hand side hidden by a reduction is still read.
+    SystemGrid grid = GridWith(3, 3, {{"1", "0", "0", "5"}, {"0", "1", "0", "6"}, {"0", "0", "1", "7"}});
+    BuildSystemGrid(grid, "2", "3");
+    Vector2D A;
+    Vector1D B;
+    std::int32_t n = 0;
+    ReadSystem(grid, A, B, n);
+    EXPECT_EQ(grid.columnCount, 4);
+    EXPECT_EQ(B, [] { Vector1D b(4); b[1] = 5; b[2] = 6; b[3] = 7; return b; }());
+}
+
+class LinearRunTest : public ::testing::Test {
+protected:
+    struct Lines : LineList {
+        std::vector<std::string> lines;
+        void Clear() override { lines.clear(); }
+        void Add(const std::string& line) override { lines.push_back(line); }
+    } log;
+    void SetUp() override { SetResultLog(log); }
+    void TearDown() override { ReleaseResultLog(log); }
+
+    // The run's lines, then its error if it raised one. The list shows the item's text unless `text` is given.
+    std::vector<std::string> Run(const SystemGrid& grid, int method, std::optional<std::string> text = {}) {
+        log.lines.clear();
+        if (!text) text = method >= 0 && method < static_cast<int>(kLinearMethods.size()) ? kLinearMethods[method] : "";
+        const LinearInput input{grid, method, *text};
+        if (auto error = ErrorOf([&] { RunLinear(input); })) log.lines.push_back("error: " + *error);
+        return log.lines;
+    }
+};
+
+TEST_F(LinearRunTest, Lines) {
+    const SystemGrid system = GridWith(2, 2, {{"4", "1", "6"}, {"2", "5", "12"}});
+    const std::string x12 = "  видає такий результат  x1=1 x2=2";
+    const struct { const char* name; SystemGrid grid; int method; std::vector<std::string> lines; } cases[] = {
+        {"fresh page, Cramer: determinant 0", NewSystemGrid(), 0,
+         {"Метод Крамера", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"}},
+        {"fresh page, inverse: 0/0", NewSystemGrid(), 3, {"error: Invalid floating point operation"}},
+        {"Cramer", system, 0, {"Метод Крамера", x12}},
+        {"Gauss-Jordan", system, 1, {"Метод Жордано-Гауса", x12}},
+        {"Gauss", system, 2, {"Метод Гауса", x12}},
+        {"inverse", system, 3, {"Метод оберненої матриці", x12}},
+        {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.99975 x2=2.0001"}},
+        {"simple iteration", system, 5, {"Метод простої ітерації", "  видає такий результат  x1=0.99975 x2=2.001"}},
+        {"zero equations", GridWith(5, 0, {}), 2, {"Метод Гауса", "  видає такий результат "}},
+        {"zero equations, iteration", GridWith(5, 0, {}), 5, {"Метод простої ітерації", "  видає такий результат "}},
+        {"zero pivot, written like a solution", GridWith(2, 2, {{"0", "1", "2"}, {"1", "0", "3"}}), 2,
+         {"Метод Гауса", "  видає такий результат  x1=-2 x2=-3"}},
+        {"no item selected", system, -1, {"error: Оберіть метод зі списку"}},
+        {"position past the list", system, 6, {"error: Оберіть метод зі списку"}},
+        {"cycling iteration", GridWith(2, 2, {{"1", "1", "1"}, {"-1", "1", "1"}}), 5,
+         {"error: Метод не збігається: розв'язок не знайдено за " + std::to_string(MaxSystemSweeps) + " ітерацій"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Run(c.grid, c.method), c.lines) << c.name;
+
+    EXPECT_EQ(Run(system, 2, "Гаус"), (std::vector<std::string>{"Метод Гаус", x12})) << "the list's text as shown";
+}
+
+TEST_F(LinearRunTest, CommaSeparator) {
+    const SeparatorScope comma(",");
+    const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
+    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордано-Гауса", "  видає такий результат  x1=0,8 x2=1,4"}));
+    EXPECT_EQ(Run(system, 4),
+              (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799768518518518 x2=1,40007716049383"}));
+    // "2.5" is no number with a comma: it reads as 0 and the system is diagonal.
+    const SystemGrid mixed = GridWith(2, 2, {{"2,5", "0", "5"}, {"2.5", "1", "0,5"}});
+    EXPECT_EQ(Run(mixed, 2), (std::vector<std::string>{"Метод Гауса", "  видає такий результат  x1=2 x2=0,5"}));
+}
+
+}  // namespace
