@@ -27,6 +27,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::MethodNotChosen: return "Оберіть метод зі списку";
     case ErrorKind::TooFewPoints: return "Для цього методу потрібно щонайменше дві точки";
     case ErrorKind::Cancelled: return "Обчислення зупинено";
+    case ErrorKind::CountTooLarge: return Substitute("Завелика кількість: допустимо не більше %s", argument);
     }
     return "Unknown error";
 }

@@ -21,6 +21,7 @@ enum class ErrorKind {
     MethodNotChosen,   // "Виконати" with no item of the method list selected
     TooFewPoints,      // a point table too short for the method
     Cancelled,         // the user stopped a run
+    CountTooLarge,     // a count beyond what a page's grid can hold (argument: the largest allowed)
 };
 
 // The text shown to the user for an error of this kind; `argument` replaces %s where the text has one

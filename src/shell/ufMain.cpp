@@ -67,24 +67,21 @@ TfrmMain::TfrmMain() {
     BoxForm->setObjectName("BoxForm");
     BoxForm->setFrameShape(QFrame::NoFrame);
     BoxForm->setWidgetResizable(false);
-    BoxForm->setBackgroundRole(QPalette::Dark);
-    QPalette workspace = BoxForm->palette();
-    workspace.setColor(QPalette::Dark, kWorkspaceColour);
-    workspace.setColor(QPalette::Window, kWorkspaceColour);
-    BoxForm->setPalette(workspace);
+    // Only the scroll box itself is workspace grey: its colour must not reach the hosted page.
+    BoxForm->viewport()->setObjectName("BoxFormViewport");
+    BoxForm->viewport()->setStyleSheet(
+        QStringLiteral("#BoxFormViewport { background-color: %1; }").arg(kWorkspaceColour.name()));
     layout->addWidget(BoxForm, 1);
 
     canvas_ = new QWidget;
     canvas_->setObjectName("BoxFormCanvas");
-    canvas_->setAutoFillBackground(true);
-    canvas_->setPalette(workspace);
+    canvas_->setStyleSheet(QStringLiteral("#BoxFormCanvas { background-color: %1; }").arg(kWorkspaceColour.name()));
     Shape1 = new QFrame(canvas_);
     Shape1->setObjectName("Shape1");
     Shape1->setStyleSheet(QStringLiteral("background-color: black;"));
     Shape1->setGeometry(QRect(kPanelPos + kShadowOffset, QSize(441, 288)));
     Panel1 = new HostPanel(canvas_);
     Panel1->setObjectName("Panel1");
-    Panel1->setPalette(QApplication::palette());
     Panel1->setGeometry(QRect(kPanelPos, kPanelSize));
     BoxForm->setWidget(canvas_);
     setCentralWidget(central);

@@ -1,0 +1,50 @@
+// Developer tool: pictures of the main window with each page shown, on any Qt platform (offscreen too).
+// Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати")
+#include <QAbstractButton>
+#include <QDir>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTimer>
+
+#include "pages/PageModules.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+#include "shell/ufAbout.h"
+#include "shell/ufMain.h"
+#include "shell/ufTools.h"
+
+int main(int argc, char** argv) {
+    RegisterPageModules();
+    TervalanApplication application(argc, argv);
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    const QStringList args = application.arguments().mid(1);
+    if (args.isEmpty()) return 2;
+    const QDir out(args[0]);
+    QStringList pages = args.mid(1);
+    if (pages.isEmpty()) pages = {"0", "1", "2", "3", "4", "5", "6", "10"};
+    QStringList messages;
+    SetErrorMessageSink([&](const QString& text) { messages << text; });
+
+    TfrmMain window;
+    TAboutBox about(&window);
+    AboutBox = &about;
+    window.show();
+    for (const QString& spec : pages) {
+        const QStringList parts = spec.split(':');
+        const int number = parts[0].toInt();
+        Guarded([&] { ShowPage(number); });
+        if (number < 7) {
+            const QSignalBlocker quiet(window.TabControl1);
+            window.TabControl1->setCurrentIndex(number);
+        }
+        if (parts.value(1) == "run" && CurrentPage) {
+            for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
+                if (button->text() == QStringLiteral("Виконати")) button->click();
+        }
+        QCoreApplication::processEvents();
+        window.grab().save(out.filePath(QStringLiteral("page-%1%2.png").arg(number).arg(parts.size() > 1 ? "-" + parts[1] : "")));
+    }
+    for (const QString& message : messages) qInfo("message: %s", qPrintable(message));
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "pages/StringGrid.h"
+
+#include <QHeaderView>
+
+namespace {
+constexpr int kDefaultRowHeight = 24;
+const QColor kFixedColour(0xE0, 0xE0, 0xE0);
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    verticalHeader()->setMinimumSectionSize(8);
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!refilling_) cells_[Key(item->column(), item->row())] = item->text();
+    });
+    setColumnCount(5);
+    setRowCount(5);
+    Refill();
+}
+
+void TStringGrid::SetColCount(int count) {
+    count = std::max(1, count);
+    const int old = columnCount();
+    setColumnCount(count);
+    for (int c = old; c < count; ++c) setColumnWidth(c, defaultColWidth_);
+    Refill();
+}
+
+void TStringGrid::SetRowCount(int count) {
+    setRowCount(std::max(1, count));
+    Refill();
+}
+
+void TStringGrid::SetFixed(int fixedCols, int fixedRows) {
+    fixedCols_ = fixedCols;
+    fixedRows_ = fixedRows;
+    Refill();
+}
+
+void TStringGrid::SetEditable(bool editable) {
+    editable_ = editable;
+    setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    Refill();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+    defaultColWidth_ = width;
+    horizontalHeader()->setDefaultSectionSize(width);
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, width);
+}
+
+void TStringGrid::SetColWidth(int column, int width) { setColumnWidth(column, width); }
+
+QString TStringGrid::Cell(int column, int row) const { return cells_.value(Key(column, row)); }
+
+void TStringGrid::SetCell(int column, int row, const QString& text) {
+    if (text.isEmpty())
+        cells_.remove(Key(column, row));
+    else
+        cells_[Key(column, row)] = text;
+    if (column < columnCount() && row < rowCount()) ShowCell(column, row);
+}
+
+std::vector<std::vector<std::string>> TStringGrid::Texts() const {
+    std::vector<std::vector<std::string>> texts(rowCount(), std::vector<std::string>(columnCount()));
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) texts[r][c] = Cell(c, r).toStdString();
+    return texts;
+}
+
+void TStringGrid::ShowCell(int column, int row) {
+    const bool fixed = column < fixedCols_ || row < fixedRows_;
+    QTableWidgetItem* current = item(row, column);
+    if (!current) {
+        current = new QTableWidgetItem;
+        const bool wasRefilling = refilling_;
+        refilling_ = true;
+        setItem(row, column, current);
+        refilling_ = wasRefilling;
+    }
+    const bool wasRefilling = refilling_;
+    refilling_ = true;
+    current->setText(Cell(column, row));
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (!fixed) flags |= Qt::ItemIsSelectable;
+    if (!fixed && editable_) flags |= Qt::ItemIsEditable;
+    current->setFlags(flags);
+    current->setBackground(fixed ? QBrush(kFixedColour) : QBrush());
+    refilling_ = wasRefilling;
+}
+
+void TStringGrid::Refill() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) ShowCell(c, r);
+}

@@ -1,0 +1,47 @@
+// A grid of text cells addressed as (column, row), with fixed header rows and columns drawn grey and
+// read-only. Cell texts are kept apart from the visible size: a cell hidden when the grid shrinks keeps
+// its text and shows it again when the grid grows back.
+#pragma once
+
+#include <QHash>
+#include <QTableWidget>
+
+#include <string>
+#include <vector>
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Bounds on the columns and rows a page may ask for: far beyond any exercise, small enough that
+    // the grid stays responsive.
+    static constexpr int kMaxCount = 500;
+
+    explicit TStringGrid(QWidget* parent);
+
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount(); }
+    // Counts below 1 become 1, as in every grid of the program; above kMaxCount the caller must refuse.
+    void SetColCount(int count);
+    void SetRowCount(int count);
+    void SetFixed(int fixedCols, int fixedRows);
+    void SetEditable(bool editable);
+    void SetDefaultColWidth(int width);
+    void SetColWidth(int column, int width);
+
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+    // The visible cells as UTF-8 texts, [row][column].
+    std::vector<std::vector<std::string>> Texts() const;
+
+private:
+    static quint64 Key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
+    void Refill();
+    void ShowCell(int column, int row);
+
+    QHash<quint64, QString> cells_;
+    int fixedCols_ = 0;
+    int fixedRows_ = 0;
+    int defaultColWidth_ = 64;
+    bool editable_ = true;
+    bool refilling_ = false;
+};
