@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QVBoxLayout>
 
 #include "shell/ErrorHandler.h"
 #include "shell/ufTools.h"
@@ -70,12 +69,10 @@ TfrmNavigate::TfrmNavigate() : TForm("TfrmNavigate", {808, 567}) {
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
-    auto* layout = new QVBoxLayout(Panel1);
-    layout->setContentsMargins(kInnerBorder, kInnerBorder, kInnerBorder, kInnerBorder);
     WebBrowser1 = new HelpBrowser(Panel1);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(WebBrowser1);
+    WebBrowser1->setGeometry(Panel1->rect().adjusted(kInnerBorder, kInnerBorder, -kInnerBorder, -kInnerBorder));
     FormCreate();
 }
 
