@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include "methods/uLineQsys.h"
 
 namespace {
@@ -85,14 +87,17 @@ BENCHMARK(BM_EigenLU)->Name("EigenLU")->DenseRange(kMinOrder, kMaxOrder);
 BENCHMARK(BM_Determinant)->Name("Determinant")->DenseRange(kMinOrder, kMaxOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenDeterminant)->Name("EigenDeterminant")->DenseRange(kMinOrder, kMaxOrder);
 
-// The console report, and the time per iteration in nanoseconds of every run by name and order.
+// The console report, and the CPU time per iteration in nanoseconds of every run by name and order (CPU
+// time, so that other work on the machine skews the ratio less).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             nanoseconds_[{run.run_name.function_name, std::stoi(run.run_name.args)}] = seconds * 1e9;
         }
     }
@@ -101,7 +106,7 @@ public:
         const std::pair<const char*, const char*> columns[] = {
             {"Gauss", "EigenLU"}, {"GaussJordan", "EigenLU"}, {"InverseMatrix", "EigenLU"},
             {"Cramer", "EigenLU"}, {"Determinant", "EigenDeterminant"}};
-        std::printf("\nours / Eigen (time per solve)\n%5s", "n");
+        std::printf("\nours / Eigen (CPU time per solve)\n%5s", "n");
         for (const auto& [ours, eigen] : columns) std::printf(" %14s", ours);
         std::printf("\n");
         for (int n = kMinOrder; n <= kMaxOrder; ++n) {
