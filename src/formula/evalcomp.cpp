@@ -328,6 +328,7 @@ bool FindOperator(std::string_view text, std::string_view op, std::size_t& posit
     if (n < k || k == 0) return false;
     // One scan from the end keeps the balance of everything right of the candidate.
     int balance = 0;
+    for (std::size_t i = n - k + 1; i < n; ++i) balance += (text[i] == '(') - (text[i] == ')');
     for (std::size_t p = n - k + 1; p-- > 0;) {
         if (text.compare(p, k, op) == 0 && balance == 0) {
             position = p + 1;

@@ -1,0 +1,117 @@
+// The current formula: compile status, values at x and at x and y, forward-difference derivatives and
+// what a failed compile leaves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "formula/Pohidna.h"
+#include "formula/evalcomp.h"
+#include "platform/Errors.h"
+
+namespace {
+
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+const double kH = static_cast<double>(kDerivativeStep);
+
+TEST(CurrentFormula, CompileStatus) {
+    const struct { std::string text; int status; } rows[] = {
+        {"x*x", 0},
+        {"", 0},
+        {"sin(x", 0},
+        {"Sin(x)+,;]", 0},
+        {"1e400", 200},
+        {"x+1e400", 200},
+        {std::string(kMaxFormulaDepth + 1, '-'), 200},
+    };
+    for (const auto& row : rows) EXPECT_EQ(SetFormula(row.text), row.status) << row.text;
+}
+
+TEST(CurrentFormula, Values) {
+    ASSERT_EQ(SetFormula(""), 0);
+    EXPECT_EQ(FormulaValue(5), 0);
+    EXPECT_EQ(FormulaValue(-1e300), 0);
+
+    ASSERT_EQ(SetFormula("sin(x"), 0);  // sin 0
+    EXPECT_EQ(FormulaValue(1), 0);
+
+    ASSERT_EQ(SetFormula("x*x"), 0);
+    EXPECT_EQ(FormulaValue(3), 9);
+
+    // y only through FormulaValueXY; z always 0.
+    ASSERT_EQ(SetFormula("x+10*y+100*z"), 0);
+    EXPECT_EQ(FormulaValue(1), 1);
+    EXPECT_EQ(FormulaValueXY(1, 2), 21);
+    EXPECT_EQ(VarZ, 0);
+
+    // A second compile replaces the first.
+    ASSERT_EQ(SetFormula("x-1"), 0);
+    EXPECT_EQ(FormulaValue(1), 0);
+}
+
+TEST(CurrentFormula, EvaluationErrorsPassThrough) {
+    ASSERT_EQ(SetFormula("1/x"), 0);
+    try {
+        FormulaValue(0);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Floating point division by zero");
+    }
+    EXPECT_THROW(FirstDerivative(0), Error);
+    EXPECT_THROW(FormulaValueXY(0, 1), Error);
+    ASSERT_EQ(SetFormula("ln(y)"), 0);
+    EXPECT_THROW(SecondDerivative(1), Error);
+}
+
+TEST(CurrentFormula, FailedCompileStillEvaluates) {
+    // Whatever stays of the formula evaluates without fault; a good compile then restores order.
+    for (const std::string& text : {std::string("x+1e400"), std::string("1e400"), std::string("sin(1e400)"),
+                                    "x*" + std::string(kMaxFormulaDepth, '-') + "x"}) {
+        ASSERT_EQ(SetFormula("x*x"), 0);
+        ASSERT_EQ(SetFormula(text), 200) << text;
+        const double fast = FormulaValue(2);
+        EXPECT_EQ(fast, EvaluateAt(CurrentFormula, 2)) << text;
+        EXPECT_NO_THROW(FirstDerivative(2));
+    }
+    ASSERT_EQ(SetFormula("x*x"), 0);
+    EXPECT_EQ(FormulaValue(3), 9);
+}
+
+TEST(CurrentFormula, ForwardDifferences) {
+    ASSERT_EQ(SetFormula("x*x"), 0);
+    // The error of a difference quotient is a few rounding errors of f divided by h.
+    const double first = 4 * kEps / kH, second = 4 * kEps / (kH * kH);
+    EXPECT_NEAR(FirstDerivative(1), 2.000001, 2 * first);
+    EXPECT_NEAR(FirstDerivative(0), 1e-6, 1e-6 * kEps * 4);
+    EXPECT_NEAR(SecondDerivative(1), 2, 4 * second);
+    EXPECT_NE(SecondDerivative(1), 2);  // cancellation shows
+    // Beyond 2^34 x + h rounds back to x.
+    EXPECT_EQ(FirstDerivative(2e10), 0);
+    EXPECT_EQ(FirstDerivative(-3e10), 0);
+
+    ASSERT_EQ(SetFormula("x*x*x"), 0);
+    EXPECT_NEAR(FirstDerivative(2), 12, 6 * kH + 2 * 8 * first);
+    EXPECT_NEAR(SecondDerivative(2), 12, 12 * kH + 8 * 4 * second);
+}
+
+TEST(CurrentFormula, DerivativesDrawInTheirOrder) {
+    // The value at t is taken before the value at x; the second derivative draws at t + h, t, t, x.
+    ASSERT_EQ(SetFormula("rnd"), 0);
+    RandomSeed = 0;
+    double d[4];
+    for (double& draw : d) draw = RandomReal();
+    RandomSeed = 0;
+    const double first = FirstDerivative(0);
+    EXPECT_NEAR(first, (d[0] - d[1]) / kH, std::fabs(first) * 2 * kEps);
+    EXPECT_LT(first, 0);  // d[0] < d[1]: the draw at t came first
+    RandomSeed = 0;
+    const double second = SecondDerivative(0);
+    const double expected = ((d[0] - d[1]) / kH - (d[2] - d[3]) / kH) / kH;
+    EXPECT_NEAR(second, expected, std::fabs(expected) * 4 * kEps);
+    std::uint32_t afterFour = 0;
+    for (int i = 0; i < 4; ++i) afterFour = afterFour * 134775813u + 1u;
+    EXPECT_EQ(RandomSeed, afterFour);
+}
+
+}  // namespace
