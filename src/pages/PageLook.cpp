@@ -25,7 +25,7 @@ QLabel* Heading(QWidget* page, const char* name, const QString& text, QRect boun
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
+    font.setPixelSize(19);
     label->setFont(font);
     Fill(label, kMoneyGreen);
     return label;
@@ -37,7 +37,9 @@ QLabel* BoldLabel(QWidget* page, const char* name, const QString& text, QRect bo
     label->setGeometry(bounds);
     QFont font = label->font();
     font.setBold(true);
+    font.setPixelSize(13);
     label->setFont(font);
+    if (bounds.width() <= 0) label->adjustSize(), label->move(bounds.topLeft());
     return label;
 }
 

@@ -1,9 +1,16 @@
 #include "pages/PageModules.h"
 
+#include "pages/ufDiffequa.h"
+#include "pages/ufEguation.h"
+#include "pages/ufIntegral.h"
 #include "pages/ufLineprog.h"
 #include "pages/ufNavigate.h"
 
+// Each module writes only its own page numbers, so the order does not matter; it is fixed all the same.
 void RegisterPageModules() {
+    RegisterUfEguation();
+    RegisterUfIntegral();
     RegisterUfLineprog();
+    RegisterUfDiffequa();
     RegisterUfNavigate();
 }

@@ -1,0 +1,61 @@
+// The three formula pages (equations, integrals, differential equations) share one form: a formula
+// field compiled into the current formula on every keystroke, a method list, the ends A and B, and
+// "Очистити" / "Виконати" over the output box.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/TForm.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+struct FormulaPageTexts {
+    std::string formula, a, b;
+    int method = 0;  // -1 when the list's text was typed over
+};
+
+struct FormulaPageDesign {
+    const char* className;
+    QSize size;
+    QString heading;
+    int frameHeight;            // the frame around the rows and the output box
+    int fieldWidth;             // EditFormula, Metod, EditA, EditB
+    QRect memo;
+    QPoint labelPositions[4];   // "Функція f=", "Метод", "Початок A=", "Кінець   B="
+    const std::vector<std::string>* methods;
+    std::string defaultFormula, defaultA, defaultB;
+    std::function<void(const FormulaPageTexts&)> run;
+};
+
+class FormulaPage : public TForm {
+    Q_OBJECT
+public:
+    explicit FormulaPage(const FormulaPageDesign& design);
+
+    QLabel* Label5;
+    QLabel* Label1;
+    QLineEdit* EditFormula;
+    QLabel* Label4;
+    QComboBox* Metod;
+    QLabel* Label2;
+    QLineEdit* EditA;
+    QLabel* Label3;
+    QLineEdit* EditB;
+    QPushButton* SpeedButton3;
+    QPushButton* SpeedButton1;
+    QPlainTextEdit* Memo1;
+
+    void FormCreate();
+    void EditFormulaChange();
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::function<void(const FormulaPageTexts&)> run_;
+};
