@@ -1,0 +1,134 @@
+// The equations, integrals and ODE pages: controls and defaults, the formula field compiling on every
+// keystroke, "Виконати" writing through the topic's run, "Очистити", and errors shown with nothing written.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "formula/Pohidna.h"
+#include "pages/ufDiffequa.h"
+#include "pages/ufEguation.h"
+#include "pages/ufIntegral.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+
+namespace {
+std::unique_ptr<FormulaPage> MakePage(int number) {
+    switch (number) {
+    case 0: return std::make_unique<TfrmEguation>();
+    case 3: return std::make_unique<TfrmIntegral>();
+    default: return std::make_unique<TfrmDiffequa>();
+    }
+}
+
+QStringList Lines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
+}
+}  // namespace
+
+class FormulaPagesTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+    }
+    void init() { messages.clear(); }
+
+    void controlsAndDefaults_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("equations") << 0 << QSize(477, 613) << "Наближене розвя'зування рівнянь"
+                                   << QStringList{"хорд", "дотичних", "Комбінований", "половинного поділу",
+                                                  "простої ітерації"};
+        QTest::newRow("integrals") << 3 << QSize(475, 588) << "Обчислення визначених інтегралів"
+                                   << QStringList{"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ",
+                                                  "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
+                                                  "ПОДВІЙНОГО ПЕРЕРАХУНКУ"};
+        QTest::newRow("ode") << 6 << QSize(473, 594) << "Розв'язування диференціальних рівнянь"
+                             << QStringList{"Ейлера", "Рунге-Кутта", "Мілна", "Адамса"};
+    }
+
+    void controlsAndDefaults() {
+        QFETCH(int, number);
+        QFETCH(QSize, size);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, items);
+        auto page = MakePage(number);
+        QCOMPARE(page->size(), size);
+        QCOMPARE(page->Label5->text(), heading);
+        QCOMPARE(page->Label1->text(), QStringLiteral("Функція f="));
+        QCOMPARE(page->Label4->text(), QStringLiteral("Метод"));
+        QCOMPARE(page->Label2->text(), QStringLiteral("Початок A="));
+        QCOMPARE(page->Label3->text(), QStringLiteral("Кінець   B="));
+        QCOMPARE(page->EditFormula->text(), QStringLiteral("x*x"));
+        QCOMPARE(page->EditA->text(), QStringLiteral("0"));
+        QCOMPARE(page->EditB->text(), QStringLiteral("10"));
+        QCOMPARE(page->SpeedButton3->text(), QStringLiteral("Очистити"));
+        QCOMPARE(page->SpeedButton1->text(), QStringLiteral("Виконати"));
+        QStringList shown;
+        for (int i = 0; i < page->Metod->count(); ++i) shown << page->Metod->itemText(i);
+        QCOMPARE(shown, items);
+        QCOMPARE(page->Metod->currentIndex(), 0);
+        QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
+        QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
+    }
+
+    void typingRecompilesTheCurrentFormula() {
+        auto page = MakePage(0);
+        page->EditFormula->clear();
+        QTest::keyClicks(page->EditFormula, "x+1");
+        QCOMPARE(FormulaValue(2), 3.0);
+        QTest::keyClick(page->EditFormula, Qt::Key_Backspace);
+        QCOMPARE(FormulaValue(2), 2.0);  // "x+" : the missing operand is 0
+    }
+
+    void runWritesTheLinesAndClearEmptiesTheBox() {
+        auto page = MakePage(0);
+        page->Metod->setCurrentIndex(3);
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page->Memo1), QStringList({"Метод половинного поділу", "  видає такий корень x=3.814697265625E-5",
+                                                  "  для рівняння: x*x = 1.45519152283669E-9"}));
+        QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
+        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page->Memo1).size(), 3);  // still bound after clearing
+        QVERIFY(messages.isEmpty());
+    }
+
+    void errorsAreShownAndNothingIsWritten_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("A not whole") << 0 << "1.5" << "хорд" << "'1.5' is not a valid integer value";
+        QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << "Floating point overflow";
+        QTest::newRow("method typed over") << 3 << "0" << "трапецій" << "Оберіть метод зі списку";
+        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "'' is not a valid integer value";
+    }
+
+    void errorsAreShownAndNothingIsWritten() {
+        QFETCH(int, number);
+        QFETCH(QString, a);
+        QFETCH(QString, method);
+        QFETCH(QString, message);
+        auto page = MakePage(number);
+        page->EditA->setText(a);
+        if (message.startsWith("''")) page->EditB->clear();
+        page->Metod->setCurrentText(method);
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(messages, QStringList({message}));
+        QVERIFY(page->Memo1->toPlainText().isEmpty());
+    }
+};
+
+QTEST_MAIN(FormulaPagesTest)
+#include "tst_formula_pages.moc"
