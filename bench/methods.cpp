@@ -1,0 +1,296 @@
+// The formula topics' methods on their page defaults against the same loops written in plain double
+// arithmetic over the same formula: the ratio is the cost of the methods' own code (80-bit evaluation,
+// checked stores, the iteration bound) over the bare formula evaluations.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formula/Pohidna.h"
+#include "formula/evalcomp.h"
+#include "methods/uDiffequa.h"
+#include "methods/uIntegral.h"
+#include "methods/uRivnana.h"
+
+namespace {
+
+double f(double x) { return FormulaValue(x); }
+double f(double x, double y) { return FormulaValueXY(x, y); }
+
+// ---- plain double versions of the loops ----
+
+double PlainBisection(double a, double b) {
+    do {
+        const double m = (a + b) / 2;
+        if ((f(a) > 0) != (f(m) > 0)) b = m;
+        else a = m;
+    } while (std::fabs(b - a) > RootEps);
+    return (a + b) / 2;
+}
+
+double PlainChord(double a, double b) {  // the fixed end is b for x*x on [0, 10]
+    double x = a - f(a) * (b - a) / (f(b) - f(a)), p;
+    do {
+        p = x;
+        x = p - f(p) * (b - p) / (f(b) - f(p));
+    } while (std::fabs(x - p) > RootEps);
+    return x;
+}
+
+double FirstDiff(double x) { return (f(x + 1e-6) - f(x)) / 1e-6; }
+
+double PlainTangent(double a, double) {  // starts from a for x*x on [0, 10]
+    double x = a - f(a) / FirstDiff(a), p;
+    do {
+        p = x;
+        x = p - f(p) / FirstDiff(p);
+    } while (std::fabs(p - x) >= RootEps);
+    return x;
+}
+
+double PlainCombined(double a, double b) {  // the same ends as PlainChord and PlainTangent
+    double t = a - f(a) / FirstDiff(a);
+    double c = a - f(a) * (b - a) / (f(b) - f(a)), q;
+    do {
+        c = c - f(c) * (b - c) / (f(b) - f(c));
+        q = t;
+        t = q - f(q) / FirstDiff(q);
+    } while (std::fabs(c - t) > RootEps);
+    return (c + q) / 2;
+}
+
+double PlainSimpleIteration(double a, double b) {
+    const double lambda = -1 / FirstDiff(a);
+    const double x0 = (a + b) / 2;
+    double x = f(x0) * lambda + x0, p;
+    do {
+        p = x;
+        x = f(p) * lambda + p;
+    } while (std::fabs(p - x) > RootEps);
+    return x;
+}
+
+constexpr double h = IntegralStep;
+
+double PlainLeft(double a, double b) {
+    double x = a, s = 0;
+    while (x < b) {
+        x += h;
+        s += f(x) * h;
+    }
+    return s;
+}
+
+double PlainRight(double a, double b) {
+    double x = a, s = 0;
+    while (x <= b) {
+        s += f(x + h / 2) * h;
+        x += h;
+    }
+    return s;
+}
+
+double PlainMiddle(double a, double b) {
+    double x = a, s = 0;
+    while (x <= b) {
+        x += h;
+        s += f(x + h / 2) * h;
+    }
+    return s;
+}
+
+double PlainTrapezoids(double a, double b) {
+    double x = a, t = (f(a) + f(b)) / 2;
+    while (x < b) {
+        t += f(x);
+        x += h;
+    }
+    return t * h;
+}
+
+double PlainMaxOnGrid(double a, double b) {
+    double x = a, m = 0;
+    while (x <= b) {
+        x += h;
+        if (f(x) > m) m = f(x);
+    }
+    return m;
+}
+
+double PlainMonteCarlo(double a, double b) {
+    const double m = PlainMaxOnGrid(a, b), w = (b - a) * m;
+    int count = 0;
+    for (int i = 0; i < MonteCarloPoints; ++i) {
+        const double xr = RandomReal() * (b - a) + a;
+        const double yr = RandomReal() * m;
+        if (f(xr) > yr) ++count;
+    }
+    return count * w / MonteCarloPoints;
+}
+
+template <typename Pass>
+double PlainRefine(Pass pass) {
+    int n = 2;
+    double previous, current = pass(n);
+    do {
+        n += 2;
+        previous = current;
+        current = pass(n);
+    } while (std::fabs(previous - current) >= IntegralTolerance);
+    return current;
+}
+
+double PlainSimpson(double a, double b) {
+    return PlainRefine([=](int n) {
+        const double hn = (b - a) / n;
+        double s4 = 0, s2 = 0;
+        for (int k = 1; k <= n / 2 - 1; ++k) {
+            s4 += f(a + (2 * k - 1) * hn);
+            s2 += f(a + 2 * k * hn);
+        }
+        s4 += f(a + (n - 1) * hn);
+        return (f(b) + f(a) + 4 * s4 + 2 * s2) * (hn / 3);
+    });
+}
+
+double PlainDoubleRecount(double a, double b) {
+    return PlainRefine([=](int n) {
+        const double hn = (b - a) / n;
+        double x = a, sum = 0;
+        while (x <= b) {
+            x += hn;
+            sum += f(x + hn / 2) * hn;
+        }
+        return sum;
+    });
+}
+
+constexpr double dh = OdeStep;
+
+double PlainEuler(double a, double b) {
+    double x = a, y = 0;
+    for (; x <= b; x += dh) y += f(x, y) * dh;
+    return y;
+}
+
+double PlainRungeKuttaStep(double x, double y, double step) {
+    const double k1 = f(x, y);
+    const double k2 = f(x + step / 2, y + k1 * step / 2);
+    const double k3 = f(x + step / 2, y + k2 * step / 2);
+    const double k4 = f(x + step, y + k3 * step);
+    return ((k2 + k3) * 2 + k1 + k4) / 6 * step + y;
+}
+
+double PlainRungeKutta(double a, double b) {
+    double x = a, y = 0;
+    for (; x <= b; x += dh) y = PlainRungeKuttaStep(x, y, dh);
+    return y;
+}
+
+// Slopes and values at a - 3h .. a, oldest first.
+void PlainHistory(double a, double fs[4], double ys[4]) {
+    double x = a, y = 0;
+    ys[3] = y;
+    fs[3] = f(x, y);
+    for (int i = 2; i >= 0; --i) {
+        y = PlainRungeKuttaStep(x, y, -dh);
+        x -= dh;
+        ys[i] = y;
+        fs[i] = f(x, y);
+    }
+}
+
+double PlainAdams(double a, double b) {
+    double fs[4], ys[4], x = a, y = 0;
+    PlainHistory(a, fs, ys);
+    for (; x <= b; x += dh) {
+        const double yp = (55 * fs[3] - 59 * fs[2] + 37 * fs[1] - 9 * fs[0]) * dh / 24 + y;
+        const double fp = f(x + dh, yp);
+        y = (9 * fp + 19 * fs[3] - 5 * fs[2] + fs[1]) * dh / 24 + y;
+        fs[0] = fs[1], fs[1] = fs[2], fs[2] = fs[3], fs[3] = f(x + dh, y);
+    }
+    return y;
+}
+
+double PlainMilne(double a, double b) {
+    double fs[4], ys[4], x = a;
+    PlainHistory(a, fs, ys);
+    for (; x <= b; x += dh) {
+        const double yp = ((fs[3] + fs[1]) * 2 - fs[2]) * dh * 4 / 3 + ys[0];
+        const double fp = f(x + dh, yp);
+        const double yc = (4 * fs[3] + fs[2] + fp) * dh / 3 + ys[2];
+        fs[0] = fs[1], fs[1] = fs[2], fs[2] = fs[3], fs[3] = f(x + dh, yc);
+        ys[0] = ys[1], ys[1] = ys[2], ys[2] = ys[3], ys[3] = yc;
+    }
+    return ys[3];
+}
+
+// ---- the pairs ----
+
+struct Pair {
+    const char* name;
+    const char* formula;
+    double a, b;
+    double (*method)(double, double);
+    double (*plain)(double, double);
+};
+
+// The page defaults (x*x on [0, 10]); simple iteration diverges there, so it runs on x*x-2 over [1, 2].
+const Pair kPairs[] = {
+    {"equation/chord", "x*x", 0, 10, ChordMethod, PlainChord},
+    {"equation/tangent", "x*x", 0, 10, TangentMethod, PlainTangent},
+    {"equation/combined", "x*x", 0, 10, CombinedMethod, PlainCombined},
+    {"equation/bisection", "x*x", 0, 10, BisectionMethod, PlainBisection},
+    {"equation/iteration(x*x-2,1,2)", "x*x-2", 1, 2, SimpleIterationMethod, PlainSimpleIteration},
+    {"integral/left", "x*x", 0, 10, LeftRectangles, PlainLeft},
+    {"integral/right", "x*x", 0, 10, RightRectangles, PlainRight},
+    {"integral/middle", "x*x", 0, 10, MiddleRectangles, PlainMiddle},
+    {"integral/trapezoid", "x*x", 0, 10, Trapezoids, PlainTrapezoids},
+    {"integral/monte-carlo", "x*x", 0, 10, MonteCarlo, PlainMonteCarlo},
+    {"integral/simpson", "x*x", 0, 10, Simpson, PlainSimpson},
+    {"integral/double-recount", "x*x", 0, 10, DoubleRecount, PlainDoubleRecount},
+    {"ode/euler", "x*x", 0, 10, EulerMethod, PlainEuler},
+    {"ode/runge-kutta", "x*x", 0, 10, RungeKuttaMethod, PlainRungeKutta},
+    {"ode/milne", "x*x", 0, 10, MilneMethod, PlainMilne},
+    {"ode/adams", "x*x", 0, 10, AdamsMethod, PlainAdams},
+};
+
+void Measure(benchmark::State& state, const Pair& pair, double (*run)(double, double)) {
+    SetFormula(pair.formula);
+    for (auto _ : state) benchmark::DoNotOptimize(run(pair.a, pair.b));
+}
+
+// Prints as usual and keeps each run's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Pair& pair : kPairs) {
+        benchmark::RegisterBenchmark((std::string(pair.name) + "/method").c_str(), Measure, pair, pair.method);
+        benchmark::RegisterBenchmark((std::string(pair.name) + "/plain").c_str(), Measure, pair, pair.plain);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%-32s %14s\n", "method vs plain double loop", "time ratio");
+    for (const Pair& pair : kPairs) {
+        const auto method = reporter.times.find(std::string(pair.name) + "/method");
+        const auto plain = reporter.times.find(std::string(pair.name) + "/plain");
+        if (method != reporter.times.end() && plain != reporter.times.end())
+            std::printf("%-32s %14.2f\n", pair.name, method->second / plain->second);
+    }
+    benchmark::Shutdown();
+}

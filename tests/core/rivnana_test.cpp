@@ -1,0 +1,89 @@
+// Root finding: the five methods on the current formula, their stopping tests, faults and the cap.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "formula_topic_support.h"
+#include "methods/uRivnana.h"
+
+namespace {
+
+const std::string kNoConvergence =
+    "Метод не збігається: розв'язок не знайдено за " + std::to_string(RootMaxIterations) + " ітерацій";
+
+struct Case {
+    const char* name;
+    const char* formula;
+    RootMethod method;
+    double a, b;
+    double expected;        // compared bit for bit unless `tolerance` is set
+    double tolerance = -1;
+};
+
+TEST(RootMethods, Values) {
+    const double root2 = std::sqrt(2.0);
+    const Case cases[] = {
+        // The page's defaults: x*x on [0, 10].
+        {"chord hits the root at once", "x*x", ChordMethod, 0, 10, 0},
+        {"tangent from a = 0", "x*x", TangentMethod, 0, 10, 0},
+        {"combined", "x*x", CombinedMethod, 0, 10, 0},
+        {"bisection: 17 halvings, then the midpoint", "x*x", BisectionMethod, 0, 10, 3.814697265625e-5},
+        // No sign change: the left end follows the midpoint every pass and the result tends to b.
+        {"bisection without a root", "x*x+1", BisectionMethod, 0, 10, 9.99996185302734375},
+        {"bisection with a = b", "x*x-2", BisectionMethod, 3, 3, 3},
+        // Width exactly RootEps after one pass: the test is <=, so it stops there.
+        {"bisection stops at width == RootEps", "x", BisectionMethod, 0, 2 * RootEps, RootEps / 2},
+        // A root that needs real iterations, also with the ends given in reverse.
+        {"chord", "x*x-2", ChordMethod, 1, 2, root2, RootEps},
+        {"chord, a > b", "x*x-2", ChordMethod, 2, 1, root2, RootEps},
+        {"tangent", "x*x-2", TangentMethod, 1, 2, root2, RootEps},
+        {"combined", "x*x-2", CombinedMethod, 1, 2, root2, RootEps},
+        {"bisection", "x*x-2", BisectionMethod, 1, 2, root2, RootEps},
+        {"simple iteration", "x*x-2", SimpleIterationMethod, 1, 2, root2, RootEps},
+        {"tangent, descending function", "exp(-x)-0.5", TangentMethod, 0, 3, std::log(2.0), RootEps},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        const double x = c.method(c.a, c.b);
+        if (c.tolerance < 0) EXPECT_EQ(x, c.expected);
+        else EXPECT_NEAR(x, c.expected, c.tolerance);
+    }
+}
+
+TEST(RootMethods, EndpointTestPicksTheFixedEnd) {
+    UseFormula("x*x");
+    EXPECT_TRUE(EndpointTest(0));   // f'(0) ~ 1e-6, f''(0) ~ 2
+    EXPECT_FALSE(EndpointTest(-1));  // f' < 0 < f''
+    UseFormula("5");
+    EXPECT_FALSE(EndpointTest(0));  // 0 * 0 is not > 0
+}
+
+TEST(RootMethods, Errors) {
+    const struct {
+        const char* name;
+        const char* formula;
+        RootMethod method;
+        double a, b;
+        std::string error;
+    } cases[] = {
+        // 5, -2.5e7, -6.3e20, -3.9e47, -1.5e101, -2.3e208, then x*x leaves the double range.
+        {"simple iteration diverges on the defaults", "x*x", SimpleIterationMethod, 0, 10, "Floating point overflow"},
+        {"chord: f(b) = f(a)", "5", ChordMethod, 0, 10, "Floating point division by zero"},
+        {"tangent: f' = 0", "5", TangentMethod, 0, 10, "Floating point division by zero"},
+        {"combined: f' = 0", "5", CombinedMethod, 0, 10, "Floating point division by zero"},
+        {"simple iteration: f'(a) = 0", "5", SimpleIterationMethod, 0, 10, "Floating point division by zero"},
+        {"chord: 0/0 on the zero formula", "0", ChordMethod, 0, 10, "Invalid floating point operation"},
+        {"formula fault inside the method", "ln(x)", BisectionMethod, -1, 10, "Invalid floating point operation"},
+        // x - (x*x+1)/(2x) jumps about forever: every step moves by at least 1.
+        {"tangent without a real root hits the cap", "x*x+1", TangentMethod, 0.5, 10, kNoConvergence},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        EXPECT_EQ(ErrorOf([&] { c.method(c.a, c.b); }), c.error);
+    }
+}
+
+}  // namespace
