@@ -97,3 +97,23 @@ void TStringGrid::Refill() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) ShowCell(c, r);
 }
+
+std::vector<std::vector<std::string>> TStringGrid::AllTexts() const {
+    int columns = columnCount(), rows = rowCount();
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
+        columns = std::max(columns, int(it.key() >> 32) + 1);
+        rows = std::max(rows, int(it.key() & 0xFFFFFFFFu) + 1);
+    }
+    std::vector<std::vector<std::string>> texts(rows, std::vector<std::string>(columns));
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it)
+        texts[it.key() & 0xFFFFFFFFu][it.key() >> 32] = it.value().toStdString();
+    return texts;
+}
+
+void TStringGrid::SetAllTexts(const std::vector<std::vector<std::string>>& texts) {
+    cells_.clear();
+    for (std::size_t r = 0; r < texts.size(); ++r)
+        for (std::size_t c = 0; c < texts[r].size(); ++c)
+            if (!texts[r][c].empty()) cells_[Key(int(c), int(r))] = QString::fromStdString(texts[r][c]);
+    Refill();
+}

@@ -32,6 +32,11 @@ public:
     void SetCell(int column, int row, const QString& text);
     // The visible cells as UTF-8 texts, [row][column].
     std::vector<std::vector<std::string>> Texts() const;
+    // Every cell that holds text, visible or hidden by a reduction, as UTF-8 texts [row][column]; rows
+    // and columns reach as far as the farthest such cell (or the visible size, if larger).
+    std::vector<std::vector<std::string>> AllTexts() const;
+    // Replaces every cell's text by `texts` [row][column] (visible or not); the size stays as it is.
+    void SetAllTexts(const std::vector<std::vector<std::string>>& texts);
 
 private:
     static quint64 Key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
