@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "methods/uLineQsys.h"
+#include "linear_test_support.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -36,16 +37,6 @@ Values Elements(const Vector1D& B) {
     Values values;
     for (int i = 1; i < B.Length(); ++i) values.push_back(B[i]);
     return values;
-}
-
-template <typename F>
-std::optional<std::string> ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
 }
 
 // Within `ulps` units of the last place of the expected value (0: the same bits).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "linear_test_support.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/LinearRun.h"
@@ -13,16 +14,6 @@
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
-
-template <typename F>
-std::optional<std::string> ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
-}
 
 // The visible part of the grid, row by row.
 Table Visible(const SystemGrid& grid) {
