@@ -1,6 +1,7 @@
 #include "runs/LabelledGrid.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -57,6 +58,20 @@ void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count) {
 
 void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText) {
     SetupLabelledGrid(grid, StrToInt(countText));
+}
+
+LabelledGrid LabelledGridWithCells(const std::vector<std::vector<std::string>>& rows) {
+    LabelledGrid grid = EmptyLabelledGrid(static_cast<int>(rows.size()));
+    std::size_t longest = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        longest = std::max(longest, rows[row].size());
+        // Cells past the widest grid are not stored: the count below is refused anyway.
+        for (std::size_t k = 0; k < rows[row].size() && k < kMaxLabelledGridColumns; ++k)
+            grid.SetCell(static_cast<int>(row), static_cast<int>(k) + 1, rows[row][k]);
+    }
+    const std::size_t count = std::min<std::size_t>(longest + 1, std::numeric_limits<std::int32_t>::max());
+    SetupLabelledGrid(grid, static_cast<std::int32_t>(count));
+    return grid;
 }
 
 LabelledGrid NewPointGrid() {

@@ -38,6 +38,10 @@ void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count);
 // The same with the count field's text ("'%s' is not a valid integer value", grid unchanged).
 void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText);
 
+// A grid with rows[r] typed into columns 1, 2, … of row r, then set up as "Встановити" does with one
+// column per cell of the longest row plus the label column: labels and "0" in every missing cell.
+LabelledGrid LabelledGridWithCells(const std::vector<std::vector<std::string>>& rows);
+
 // The grids of a fresh page: SetupLabelledGrid with kDefaultGridCount.
 LabelledGrid NewPointGrid();
 LabelledGrid NewQueryGrid();

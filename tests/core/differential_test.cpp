@@ -1,67 +1,25 @@
 // Numerical differentiation: the derivative of Newton's forward polynomial, its parts, and the run of
 // "Виконати".
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <functional>
-#include <optional>
 
 #include "methods/uDifferential.h"
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "point_table_support.h"
 #include "runs/DifferentialRun.h"
-#include "runs/LabelledGrid.h"
-#include "runs/ResultLog.h"
 
 namespace {
-
-template <typename F>
-std::optional<std::string> ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
-}
-
-struct SeparatorScope {
-    std::string saved = DecimalSeparator();
-    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator(saved); }
-};
-
-struct CapturedLines : LineList {
-    std::vector<std::string> lines;
-    CapturedLines() { SetResultLog(*this); }
-    ~CapturedLines() override { ReleaseResultLog(*this); }
-    void Clear() override { lines.clear(); }
-    void Add(const std::string& line) override { lines.push_back(line); }
-};
-
-TDiffPointTable Table(const std::vector<Extended>& xs, const std::vector<Extended>& ys) {
-    TDiffPointTable table(2, TVector1D(xs.size() + 2, 0));
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        table[0][i + 1] = xs[i];
-        table[1][i + 1] = ys[i];
-    }
-    return table;
-}
 
 // Nodes 0, 1, …, count - 1 with every value 0.
 TDiffPointTable Flat(int count) {
     std::vector<Extended> xs;
     for (int i = 0; i < count; ++i) xs.push_back(i);
-    return Table(xs, std::vector<Extended>(count, 0));
+    return PointTable(xs, std::vector<Extended>(count, 0));
 }
 
-bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
 TEST(DerivativeMethod, Values) {
-    const TDiffPointTable squares = Table({0, 1, 2, 3}, {0, 1, 4, 9});
-    const TDiffPointTable two = Table({1, 3}, {2, 7});
-    const TDiffPointTable line = Table({0, 0.5L, 1}, {1, 1.5L, 2});
-    const TDiffPointTable third = Table({0, 3}, {0, 1});
+    const TDiffPointTable squares = PointTable({0, 1, 2, 3}, {0, 1, 4, 9});
+    const TDiffPointTable two = PointTable({1, 3}, {2, 7});
+    const TDiffPointTable line = PointTable({0, 0.5L, 1}, {1, 1.5L, 2});
+    const TDiffPointTable third = PointTable({0, 3}, {0, 1});
     const struct { const char* name; Extended x; const TDiffPointTable& table; Extended expected; } rows[] = {
         {"x² at 0", 0, squares, 0},
         {"x² at 1.5", 1.5L, squares, 3},
@@ -82,13 +40,13 @@ TEST(DerivativeMethod, Values) {
 }
 
 TEST(DerivativeMethod, Faults) {
-    const TDiffPointTable equalFirst = Table({1, 1, 2}, {0, 1, 4});
-    const TDiffPointTable huge = Table({0, 1e-300L}, {0, 1});
+    const TDiffPointTable equalFirst = PointTable({1, 1, 2}, {0, 1, 4});
+    const TDiffPointTable huge = PointTable({0, 1e-300L}, {0, 1});
     const struct { const char* name; std::function<void()> action; const char* error; } rows[] = {
-        {"no point", [] { DerivativeMethod(0, Table({}, {}), 0); }, "Для цього методу потрібно щонайменше дві точки"},
-        {"one point", [] { DerivativeMethod(0, Table({1}, {1}), 1); }, "Для цього методу потрібно щонайменше дві точки"},
-        {"a negative count", [] { DerivativeMethod(0, Table({}, {}), -1); }, "Для цього методу потрібно щонайменше дві точки"},
-        {"the page's defaults: 0/0", [] { DerivativeMethod(0, Table({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); }, "Invalid floating point operation"},
+        {"no point", [] { DerivativeMethod(0, PointTable({}, {}), 0); }, "Для цього методу потрібно щонайменше дві точки"},
+        {"one point", [] { DerivativeMethod(0, PointTable({1}, {1}), 1); }, "Для цього методу потрібно щонайменше дві точки"},
+        {"a negative count", [] { DerivativeMethod(0, PointTable({}, {}), -1); }, "Для цього методу потрібно щонайменше дві точки"},
+        {"the page's defaults: 0/0", [] { DerivativeMethod(0, PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); }, "Invalid floating point operation"},
         {"equal first nodes: x/0", [&] { DerivativeMethod(3, equalFirst, 3); }, "Floating point division by zero"},
         {"equal first nodes at x_1: 0/0", [&] { DerivativeMethod(1, equalFirst, 3); }, "Invalid floating point operation"},
         {"t beyond the 64-bit range", [&] { DerivativeMethod(1e10L, huge, 2); }, "Floating point overflow"},
@@ -130,13 +88,8 @@ TEST(DifferentiationParts, DerivativeSumOrderLimit) {
 DifferentialInput Page(const std::vector<std::string>& xs, const std::vector<std::string>& ys,
                        const std::vector<std::string>& queries) {
     DifferentialInput input;
-    input.points = EmptyLabelledGrid(kPointGridRows);
-    input.queries = EmptyLabelledGrid(kQueryGridRows);
-    for (std::size_t i = 0; i < xs.size(); ++i) input.points.SetCell(0, static_cast<int>(i) + 1, xs[i]);
-    for (std::size_t i = 0; i < ys.size(); ++i) input.points.SetCell(1, static_cast<int>(i) + 1, ys[i]);
-    for (std::size_t i = 0; i < queries.size(); ++i) input.queries.SetCell(0, static_cast<int>(i) + 1, queries[i]);
-    SetupLabelledGrid(input.points, static_cast<std::int32_t>(std::max(xs.size(), ys.size()) + 1));
-    SetupLabelledGrid(input.queries, static_cast<std::int32_t>(queries.size() + 1));
+    input.points = LabelledGridWithCells({xs, ys});
+    input.queries = LabelledGridWithCells({queries});
     return input;
 }
 

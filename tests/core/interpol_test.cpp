@@ -1,63 +1,19 @@
 // Interpolation: the three routines, the grids of the page and the run of "Виконати".
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <functional>
-#include <optional>
 
 #include "methods/uInterpol.h"
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "point_table_support.h"
 #include "runs/InterpolRun.h"
-#include "runs/LabelledGrid.h"
-#include "runs/ResultLog.h"
 
 namespace {
 
-template <typename F>
-std::optional<std::string> ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
-}
-
-struct SeparatorScope {
-    std::string saved = DecimalSeparator();
-    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator(saved); }
-};
-
-// Binds the result log to a plain list for one test.
-struct CapturedLines : LineList {
-    std::vector<std::string> lines;
-    CapturedLines() { SetResultLog(*this); }
-    ~CapturedLines() override { ReleaseResultLog(*this); }
-    void Clear() override { lines.clear(); }
-    void Add(const std::string& line) override { lines.push_back(line); }
-};
-
-// The point table layout: points in indices 1..n, 0 in indices 0 and n + 1.
-TPointTable Table(const std::vector<Extended>& xs, const std::vector<Extended>& ys) {
-    TPointTable table(2, TVector1D(xs.size() + 2, 0));
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        table[0][i + 1] = xs[i];
-        table[1][i + 1] = ys[i];
-    }
-    return table;
-}
-
-bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-const TPointTable kSquares = Table({1.00L, 1.01L, 1.02L, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
+const TPointTable kSquares = PointTable({1.00L, 1.01L, 1.02L, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
 
 TEST(InterpolMethods, ValuesOfTheThreeFormulas) {
     const SeparatorScope scope(".");
-    const TPointTable line = Table({1, 2, 3}, {2, 3, 4});
-    const TPointTable odd = Table({0.1L, 0.7L, 2.3L}, {1.0L / 3, -7.25L, 1e-5L});
-    const TPointTable zeros = Table({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+    const TPointTable line = PointTable({1, 2, 3}, {2, 3, 4});
+    const TPointTable odd = PointTable({0.1L, 0.7L, 2.3L}, {1.0L / 3, -7.25L, 1e-5L});
+    const TPointTable zeros = PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
     const struct { const char* name; TInterpolMethod method; Extended x; const TPointTable& table; int n; Extended expected; } rows[] = {
         {"Lagrange extrapolates a line", LagrangeMethod, 4, line, 3, 5},
         {"Lagrange at the first node gives y_1 exactly", LagrangeMethod, 0.1L, odd, 3, 1.0L / 3},
@@ -69,7 +25,7 @@ TEST(InterpolMethods, ValuesOfTheThreeFormulas) {
         {"backward at x_n gives y_n", NewtonBackwardMethod, 1.03L, kSquares, 4, 1.0609L},
         {"forward through one point is constant", NewtonForwardMethod, 123, kSquares, 1, 1},
         {"backward through one point is constant", NewtonBackwardMethod, -5, odd, 1, 1.0L / 3},
-        {"backward without points", NewtonBackwardMethod, 7, Table({}, {}), 0, 0},
+        {"backward without points", NewtonBackwardMethod, 7, PointTable({}, {}), 0, 0},
         {"forward on zero points", NewtonForwardMethod, 0, zeros, 5, 0},
         {"backward on zero points", NewtonBackwardMethod, 0, zeros, 5, 0},
     };
@@ -86,8 +42,8 @@ TEST(InterpolMethods, NewtonFormsOnASquareBetweenNodes) {
 
 TEST(InterpolMethods, NewtonFormsReadOnlyTheirEndNode) {
     // The step is always NewtonStep: the inner nodes (and x_n or x_1) are never read.
-    const TPointTable forwardOnly = Table({1.00L, 2, 3, 4}, {1, 1.0201L, 1.0404L, 1.0609L});
-    const TPointTable backwardOnly = Table({7, -8, 9, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
+    const TPointTable forwardOnly = PointTable({1.00L, 2, 3, 4}, {1, 1.0201L, 1.0404L, 1.0609L});
+    const TPointTable backwardOnly = PointTable({7, -8, 9, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
     for (const Extended x : {1.015L, 0.9L, 1.2L, 1.03L}) {
         EXPECT_TRUE(SameBits(NewtonForwardMethod(x, forwardOnly, 4), NewtonForwardMethod(x, kSquares, 4))) << x;
         EXPECT_TRUE(SameBits(NewtonBackwardMethod(x, backwardOnly, 4), NewtonBackwardMethod(x, kSquares, 4))) << x;
@@ -95,15 +51,15 @@ TEST(InterpolMethods, NewtonFormsReadOnlyTheirEndNode) {
 }
 
 TEST(InterpolMethods, Faults) {
-    const TPointTable zeros = Table({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
-    const TPointTable twin = Table({1, 2, 2}, {1, 2, 3});
-    const TPointTable huge = Table({-1e4932L, 1e4932L}, {1, 2});
+    const TPointTable zeros = PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+    const TPointTable twin = PointTable({1, 2, 2}, {1, 2, 3});
+    const TPointTable huge = PointTable({-1e4932L, 1e4932L}, {1, 2});
     const struct { const char* name; std::function<void()> action; const char* error; } rows[] = {
         {"Lagrange on the page's defaults: 0/0", [&] { LagrangeMethod(0, zeros, 5); }, "Invalid floating point operation"},
         {"Lagrange with equal nodes", [&] { LagrangeMethod(5, twin, 3); }, "Floating point division by zero"},
         {"Lagrange with equal nodes at that node", [&] { LagrangeMethod(2, twin, 3); }, "Invalid floating point operation"},
         {"Lagrange beyond the 80-bit range", [&] { LagrangeMethod(0, huge, 2); }, "Floating point overflow"},
-        {"forward without points has no row 1", [&] { NewtonForwardMethod(1, Table({}, {}), 0); }, "Range check error"},
+        {"forward without points has no row 1", [&] { NewtonForwardMethod(1, PointTable({}, {}), 0); }, "Range check error"},
         {"forward beyond the 80-bit range", [&] { NewtonForwardMethod(1e4932L, huge, 2); }, "Floating point overflow"},
         {"backward beyond the 80-bit range", [&] { NewtonBackwardMethod(-1e4932L, huge, 2); }, "Floating point overflow"},
         {"a table shorter than n", [&] { LagrangeMethod(0, twin, 5); }, "Range check error"},
@@ -174,19 +130,17 @@ TEST(LabelledGrids, RejectedCountsLeaveTheGridUnchanged) {
     LabelledGrid widest = NewQueryGrid();
     SetupLabelledGrid(widest, "1000");
     EXPECT_EQ(widest.Cell(0, 999), "0");
+    // Cells given as a whole (the command line): one column per cell plus the label column.
+    EXPECT_EQ(LabelledGridWithCells({std::vector<std::string>(999, "1")}).columnCount, 1000);
+    EXPECT_EQ(ErrorOf([] { LabelledGridWithCells({std::vector<std::string>(1000, "1")}); }), "Range check error");
 }
 
-// A page whose grids hold the given cells (columns 1, 2, …), shaped with their own column counts.
+// A page whose grids hold the given cells, each grid as wide as its cells.
 InterpolInput Page(const std::vector<std::string>& xs, const std::vector<std::string>& ys,
                    const std::vector<std::string>& queries, int method) {
     InterpolInput input;
-    input.points = EmptyLabelledGrid(kPointGridRows);
-    input.queries = EmptyLabelledGrid(kQueryGridRows);
-    for (std::size_t i = 0; i < xs.size(); ++i) input.points.SetCell(0, static_cast<int>(i) + 1, xs[i]);
-    for (std::size_t i = 0; i < ys.size(); ++i) input.points.SetCell(1, static_cast<int>(i) + 1, ys[i]);
-    for (std::size_t i = 0; i < queries.size(); ++i) input.queries.SetCell(0, static_cast<int>(i) + 1, queries[i]);
-    SetupLabelledGrid(input.points, static_cast<std::int32_t>(std::max(xs.size(), ys.size()) + 1));
-    SetupLabelledGrid(input.queries, static_cast<std::int32_t>(queries.size() + 1));
+    input.points = LabelledGridWithCells({xs, ys});
+    input.queries = LabelledGridWithCells({queries});
     input.method = method;
     return input;
 }
