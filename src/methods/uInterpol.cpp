@@ -37,6 +37,7 @@ Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n) {
 Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
     const Extended t = CheckExtended(CheckExtended(x - X(table, 1)) / NewtonStep);
 
+    Y(table, n);  // the y row must hold n points before a table is sized by n
     TVector2D d = NewDifferenceTable(n);
     for (std::int32_t i = 1; i <= n; ++i) d[i][1] = Y(table, i);
     for (std::int32_t j = 2; j <= n; ++j)
@@ -59,6 +60,7 @@ Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t
     if (n <= 0) return 0;  // no point, no polynomial: nothing to read
     const Extended t = CheckExtended(CheckExtended(x - X(table, n)) / NewtonStep);
 
+    Y(table, n);  // the y row must hold n points before a table is sized by n
     TVector2D d = NewDifferenceTable(n);
     for (std::int32_t i = 1; i <= n; ++i) d[i][1] = Y(table, i);
     for (std::int32_t j = 2; j <= n; ++j)

@@ -10,7 +10,6 @@ namespace {
 const TPointTable kSquares = PointTable({1.00L, 1.01L, 1.02L, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
 
 TEST(InterpolMethods, ValuesOfTheThreeFormulas) {
-    const SeparatorScope scope(".");
     const TPointTable line = PointTable({1, 2, 3}, {2, 3, 4});
     const TPointTable odd = PointTable({0.1L, 0.7L, 2.3L}, {1.0L / 3, -7.25L, 1e-5L});
     const TPointTable zeros = PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
