@@ -46,6 +46,9 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.classNa
     Memo1 = Memo(this, "Memo1", design.memo);
     Memo1->setPlainText(QStringLiteral("Memo1"));
 
+    // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
+    SetRunControls({EditFormula, Metod, EditA, EditB, SpeedButton3, SpeedButton1}, {32, 192, 385, 33});
+
     connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { EditFormulaChange(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
@@ -60,8 +63,10 @@ void FormulaPage::FormCreate() {
 void FormulaPage::EditFormulaChange() { SetFormula(EditFormula->text().toStdString()); }
 
 void FormulaPage::Button1Click() {
-    run_({EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
-          SelectedIndex(Metod)});
+    StartRun([run = run_, texts = FormulaPageTexts{EditFormula->text().toStdString(), EditA->text().toStdString(),
+                                                   EditB->text().toStdString(), SelectedIndex(Metod)}] {
+        run(texts);
+    });
 }
 
 void FormulaPage::Button2Click() { Memo1->clear(); }

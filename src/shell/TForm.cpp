@@ -1,12 +1,157 @@
 #include "shell/TForm.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+
+#include "platform/Errors.h"
+#include "platform/RunControl.h"
+#include "shell/ErrorHandler.h"
+
+namespace {
+// A run that ends within this time finishes as if it had run on the window's thread: no flicker of
+// disabled controls or progress for the common short run.
+constexpr std::chrono::milliseconds kQuietRunTime(150);
+constexpr int kProgressRefreshMs = 50;
+}  // namespace
+
+void MemoLines::Add(const std::string& line) {
+    if (holding_)
+        held_.push_back(line);
+    else
+        memo_->appendPlainText(QString::fromStdString(line));
+}
+
+void MemoLines::ReleaseLines(bool append) {
+    holding_ = false;
+    if (append)
+        for (const auto& line : held_) memo_->appendPlainText(QString::fromStdString(line));
+    held_.clear();
+}
+
 TForm::TForm(const QString& className, QSize designedSize) {
     setObjectName(className);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     resize(designedSize);
 }
+
+TForm::~TForm() { StopAndWait(); }
 
 void TForm::BindResultLog(QPlainTextEdit* memo) {
     resultLines_ = std::make_unique<MemoLines>(memo);
     SetResultLog(*resultLines_);
+}
+
+void TForm::SetRunControls(std::vector<QWidget*> inputs, QRect statusArea) {
+    runInputs_.assign(inputs.begin(), inputs.end());
+    status_ = new QWidget(this);
+    status_->setObjectName("RunStatus");
+    status_->setGeometry(statusArea);
+    status_->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(status_);
+    layout->setContentsMargins(4, 2, 4, 2);
+    RunProgress = new QProgressBar(status_);
+    RunProgress->setObjectName("RunProgress");
+    RunProgress->setRange(0, 10000);
+    RunProgress->setTextVisible(true);
+    iterationsLabel_ = new QLabel(status_);
+    iterationsLabel_->setObjectName("RunIterations");
+    StopButton = new QPushButton(QStringLiteral("Зупинити"), status_);
+    StopButton->setObjectName("StopButton");
+    layout->addWidget(RunProgress, 1);
+    layout->addWidget(iterationsLabel_);
+    layout->addWidget(StopButton);
+    status_->hide();
+    connect(StopButton, &QPushButton::clicked, this, [this] { StopRun(); });
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(kProgressRefreshMs);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { UpdateProgress(); });
+}
+
+void TForm::StartRun(std::function<void()> run) {
+    if (Running()) return;  // one run at a time
+    run_control::Reset();
+    failure_ = nullptr;
+    if (resultLines_) resultLines_->HoldLines();
+    std::promise<void> done;
+    finished_ = done.get_future();
+    worker_ = std::thread([this, run = std::move(run), done = std::move(done)]() mutable {
+        try {
+            run();
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+        done.set_value();
+        // If the page is gone by then, Qt drops this call with it.
+        QMetaObject::invokeMethod(this, [this] { Guarded([this] { FinishRun(); }); }, Qt::QueuedConnection);
+    });
+    if (finished_.wait_for(kQuietRunTime) == std::future_status::ready) {
+        FinishRun();
+        return;
+    }
+    ShowRunning(true);
+}
+
+void TForm::FinishRun() {
+    if (!worker_.joinable()) return;  // already finished (the queued call after a quiet run)
+    worker_.join();
+    ShowRunning(false);
+    std::exception_ptr failure = std::exchange(failure_, nullptr);
+    bool cancelled = false;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Error& error) {
+            cancelled = error.kind() == ErrorKind::Cancelled;
+        } catch (...) {
+        }
+    }
+    if (resultLines_) {
+        resultLines_->ReleaseLines(!cancelled);
+        if (cancelled) resultLines_->Add(ErrorText(ErrorKind::Cancelled));
+    }
+    run_control::Reset();
+    if (failure && !cancelled) std::rethrow_exception(failure);
+}
+
+void TForm::StopRun() {
+    if (Running()) run_control::RequestStop();
+}
+
+void TForm::StopAndWait() {
+    if (!worker_.joinable()) return;
+    run_control::RequestStop();
+    worker_.join();
+    if (resultLines_) resultLines_->ReleaseLines(false);
+    run_control::Reset();
+}
+
+void TForm::ShowRunning(bool running) {
+    for (const auto& input : runInputs_)
+        if (input) input->setEnabled(!running);
+    if (!status_) return;
+    status_->setVisible(running);
+    if (running) {
+        status_->raise();
+        UpdateProgress();
+        progressTimer_->start();
+        StopButton->setFocus();
+    } else {
+        progressTimer_->stop();
+    }
+}
+
+void TForm::UpdateProgress() {
+    const std::uint32_t permyriad = run_control::ProgressPermyriad();
+    if (permyriad == run_control::kUnknownProgress) {
+        RunProgress->setRange(0, 0);  // busy indicator
+    } else {
+        RunProgress->setRange(0, 10000);
+        RunProgress->setValue(static_cast<int>(permyriad));
+    }
+    const std::uint64_t passes = run_control::Iterations();
+    iterationsLabel_->setText(passes ? QStringLiteral("ітерацій: %1").arg(passes) : QString());
 }

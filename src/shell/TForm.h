@@ -1,16 +1,30 @@
-// The base of every page the host shows: a form created by class name, which runs its creation
-// handler while it is being constructed and keeps its designed size when hosted.
+// The base of every page the host shows: a form created by class name, which runs its creation handler
+// while it is being constructed and keeps its designed size when hosted. A topic page's "Виконати"
+// runs its computation on a worker thread through StartRun, so the window never freezes.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QWidget>
 
+#include <exception>
+#include <functional>
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "runs/ResultLog.h"
 
-// The output box's lines as the result log sees them. Unbinds the log when it goes away, so nothing
-// is ever written into the list of a page that is gone.
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// The output box's lines as the result log sees them. While a run computes on its worker thread, the
+// lines it writes are held back and appended to the box when it ends. Unbinds the log when it goes away,
+// so nothing is ever written into the list of a page that is gone.
 class MemoLines : public LineList {
 public:
     explicit MemoLines(QPlainTextEdit* memo) : memo_(memo) {}
@@ -18,10 +32,17 @@ public:
     MemoLines& operator=(const MemoLines&) = delete;
     ~MemoLines() override { ReleaseResultLog(*this); }
     void Clear() override { memo_->clear(); }
-    void Add(const std::string& line) override { memo_->appendPlainText(QString::fromStdString(line)); }
+    void Add(const std::string& line) override;
+
+    // Set and read on the window's thread only, before the worker starts and after it has ended.
+    void HoldLines() { holding_ = true; }
+    // Ends holding; appends the held lines to the box, or drops them.
+    void ReleaseLines(bool append);
 
 private:
     QPlainTextEdit* memo_;
+    bool holding_ = false;
+    std::vector<std::string> held_;
 };
 
 class TForm : public QWidget {
@@ -29,11 +50,41 @@ class TForm : public QWidget {
 public:
     // `designedSize` is the form's client size: the size it has inside the host panel.
     TForm(const QString& className, QSize designedSize);
+    ~TForm() override;
+
+    bool Running() const { return worker_.joinable(); }
+    // "Зупинити": asks the run to stop; it ends at its next check, within a fraction of a second.
+    void StopRun();
+    // Asks the run to stop and waits until it has ended (the page is going away).
+    void StopAndWait();
+
+    QPushButton* StopButton = nullptr;
+    QProgressBar* RunProgress = nullptr;
 
 protected:
     // Binds the result log to this page's output box and empties it (topic pages, in FormCreate).
     void BindResultLog(QPlainTextEdit* memo);
 
+    // The controls a run disables while it computes, and where its progress and "Зупинити" appear.
+    void SetRunControls(std::vector<QWidget*> inputs, QRect statusArea);
+
+    // Runs `run` (a topic run writing through the result log) on a worker thread. A run that ends within
+    // a moment finishes here as if it ran on this thread; a longer one disables the inputs and shows its
+    // progress and "Зупинити", and finishes when it ends. Either way its lines reach the box only when it
+    // has ended, and its error (if any) is raised to the caller's handler or shown then.
+    void StartRun(std::function<void()> run);
+
 private:
+    void FinishRun();
+    void ShowRunning(bool running);
+    void UpdateProgress();
+
     std::unique_ptr<MemoLines> resultLines_;  // released before the box itself is destroyed
+    std::thread worker_;
+    std::future<void> finished_;
+    std::exception_ptr failure_;
+    std::vector<QPointer<QWidget>> runInputs_;
+    QWidget* status_ = nullptr;
+    QLabel* iterationsLabel_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
 };
