@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "platform/Errors.h"
+
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -40,7 +42,10 @@ std::vector<std::string> SplitCells(const std::string& text) {
 }
 
 int ReportFailure(const std::exception& error) {
+    constexpr int kExitFailure = 1;
+    constexpr int kExitInterrupted = 130;  // as a shell reports a run ended by Ctrl+C
     std::cout.flush();
     std::cerr << error.what() << std::endl;
-    return 1;
+    const auto* own = dynamic_cast<const Error*>(&error);
+    return own && own->kind() == ErrorKind::Cancelled ? kExitInterrupted : kExitFailure;
 }

@@ -1,6 +1,7 @@
 // tervalan-cli: runs a topic page's computation without a window and prints the page's lines.
 #include <QLocale>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "cli/CliCommand.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/RunControl.h"
 #include "runs/ResultLog.h"
 
 namespace {
@@ -80,6 +82,12 @@ int main(int argc, char** argv) {
         }
     }
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    // Ctrl+C asks the computation to stop at its next check; it then ends with status 130. A second
+    // Ctrl+C ends the process at once.
+    std::signal(SIGINT, [](int) {
+        run_control::RequestStop();
+        std::signal(SIGINT, SIG_DFL);
+    });
     StdoutLines out;
     SetResultLog(out);
     try {
