@@ -63,6 +63,8 @@ struct FormulaWord {
 // The infix operators in search order (the first binds loosest) and the prefix names in match order.
 extern const std::array<FormulaWord, 18> kFormulaOperators;
 extern const std::array<FormulaWord, 33> kFormulaNames;
+// The operation of the infix operator `text` ("+", "mod", ...), or nullptr.
+FormulaOperation OperatorOperation(std::string_view text);
 
 // The whole-text names that follow the name table.
 double OpRandomReal(double left, double right);     // "rnd"

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "formula/Arithmetic.h"
+#include "formula/X87Math.h"
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
@@ -39,14 +40,31 @@ std::int64_t T(double value) { return TruncToInt64(value); }
 double FromInt(std::int64_t value) { return static_cast<double>(value); }
 double FromBool(bool value) { return value ? 1.0 : 0.0; }
 
-Extended Sine(Extended value) { return std::fabs(value) >= kTrigLimit ? 0 : sinl(value); }
-Extended Cosine(Extended value) { return std::fabs(value) >= kTrigLimit ? 0 : cosl(value); }
+void SineCosine(Extended value, Extended& sine, Extended& cosine) {
+    if (std::fabs(value) >= kTrigLimit) {
+        sine = cosine = 0;
+        return;
+    }
+    x87::SinCos(value, sine, cosine);
+}
+
+Extended Sine(Extended value) {
+    Extended sine, cosine;
+    SineCosine(value, sine, cosine);
+    return sine;
+}
+
+Extended Cosine(Extended value) {
+    Extended sine, cosine;
+    SineCosine(value, sine, cosine);
+    return cosine;
+}
 
 // The logarithm faults as the unit's: 0 divides by zero, a negative value is invalid.
 Extended Ln(Extended value) {
     if (value == 0) Raise(ErrorKind::FloatZeroDivide);
     if (!(value > 0)) Raise(ErrorKind::FloatInvalid);
-    return logl(value);
+    return x87::Ln(value);
 }
 
 Extended Sqrt(Extended value) {
@@ -54,12 +72,12 @@ Extended Sqrt(Extended value) {
     return sqrtl(value);
 }
 
-Extended Sinh(Extended value) { return (expl(value) - expl(-value)) * 0.5L; }
-Extended Cosh(Extended value) { return (expl(value) + expl(-value)) * 0.5L; }
+Extended Sinh(Extended value) { return (x87::Exp(value) - x87::Exp(-value)) * 0.5L; }
+Extended Cosh(Extended value) { return (x87::Exp(value) + x87::Exp(-value)) * 0.5L; }
 
 Extended Arcsin(double left) {
     if (left == 1) return static_cast<double>(kHalfPi);
-    return atanl(Divide(left, Sqrt(1 - static_cast<Extended>(left) * left)));
+    return x87::Atan(Divide(left, Sqrt(1 - static_cast<Extended>(left) * left)));
 }
 
 }  // namespace
@@ -108,13 +126,35 @@ double OpDiv(double left, double right) {
     return FromInt(a / b);
 }
 
-// Base 0 gives 0 for every exponent; a negative base needs a whole exponent.
+// Whole exponents up to this size are multiplied out.
+constexpr double kMaxMultipliedExponent = 64;
+
+// base^n by squaring in Extended: within a few 80-bit units, where e^(n ln base) loses as many bits as
+// n ln base has before the point. Too large for Extended is infinite, too small 0, as e^(n ln base) is.
+Extended WholePower(Extended base, std::int64_t n) {
+    Extended result = 1, square = base;
+    for (std::uint64_t m = n < 0 ? -static_cast<std::uint64_t>(n) : n; m != 0;) {
+        if (m & 1) result *= square;
+        m >>= 1;
+        if (m != 0) square *= square;
+    }
+    if (n >= 0) return result;
+    return result == 0 ? INFINITY : 1 / result;
+}
+
+// L^R = e^(R ln L). Base 0 gives 0 for every exponent; a negative base needs a whole exponent.
 double OpPower(double left, double right) {
     if (left == 0) return 0;
-    if (left > 0) return StoreDouble(expl(right * logl(left)));
+    if (left > 0) {
+        if (std::trunc(right) == right && std::fabs(right) <= kMaxMultipliedExponent)
+            return StoreDouble(WholePower(left, static_cast<std::int64_t>(right)));
+        return StoreDouble(x87::Exp(right * x87::Ln(left)));
+    }
     const std::int64_t whole = T(right);
     if (static_cast<Extended>(whole) != right) Raise(ErrorKind::PowerFailed);
-    const Extended magnitude = expl(right * logl(-static_cast<Extended>(left)));
+    const Extended base = -static_cast<Extended>(left);
+    const Extended magnitude = std::fabs(right) <= kMaxMultipliedExponent ? WholePower(base, whole)
+                                                                          : x87::Exp(right * x87::Ln(base));
     return StoreDouble((whole & 1) ? -magnitude : magnitude);
 }
 
@@ -139,8 +179,17 @@ double OpTanh(double left, double) { return StoreDouble(Divide(StoreDouble(Sinh(
 double OpCoth(double left, double) { return StoreDouble(Divide(StoreDouble(Cosh(left)), StoreDouble(Sinh(left)))); }
 double OpSin(double left, double) { return StoreDouble(Sine(left)); }
 double OpCos(double left, double) { return StoreDouble(Cosine(left)); }
-double OpTan(double left, double) { return StoreDouble(Divide(Sine(left), Cosine(left))); }
-double OpCot(double left, double) { return StoreDouble(Divide(Cosine(left), Sine(left))); }
+double OpTan(double left, double) {
+    Extended sine, cosine;
+    SineCosine(left, sine, cosine);
+    return StoreDouble(Divide(sine, cosine));
+}
+
+double OpCot(double left, double) {
+    Extended sine, cosine;
+    SineCosine(left, sine, cosine);
+    return StoreDouble(Divide(cosine, sine));
+}
 double OpSqrt(double left, double) { return StoreDouble(Sqrt(left)); }
 double OpSqr(double left, double) { return ApplyProduct(left, left); }
 
@@ -159,12 +208,12 @@ double OpArctanh(double left, double) { return StoreDouble(Ln(Divide(1 + static_
 double OpArccoth(double left, double) { return StoreDouble(Ln(Divide(1 - static_cast<Extended>(left), 1 + static_cast<Extended>(left))) / 2); }
 double OpArcsin(double left, double) { return StoreDouble(Arcsin(left)); }
 double OpArccos(double left, double) { return StoreDouble(kHalfPi - StoreDouble(Arcsin(left))); }
-double OpArctan(double left, double) { return StoreDouble(atanl(left)); }
-double OpArccot(double left, double) { return StoreDouble(kHalfPi - atanl(left)); }
+double OpArctan(double left, double) { return StoreDouble(x87::Atan(left)); }
+double OpArccot(double left, double) { return StoreDouble(kHalfPi - x87::Atan(left)); }
 double OpHeavy(double left, double) { return FromBool(left > 0); }
 double OpSgn(double left, double) { return left == 0 ? 0 : (left > 0 ? 1 : -1); }
 double OpFrac(double left, double) { return StoreDouble(left - truncl(left)); }
-double OpExp(double left, double) { return StoreDouble(expl(left)); }
+double OpExp(double left, double) { return StoreDouble(x87::Exp(left)); }
 double OpAbs(double left, double) { return std::fabs(left); }
 double OpTrunc(double left, double) { return FromInt(T(left)); }
 double OpLn(double left, double) { return StoreDouble(Ln(left)); }
@@ -218,6 +267,12 @@ const std::array<FormulaWord, 33> kFormulaNames = {{
     {"pred", &OpPred},       {"succ", &OpSucc},       {"round", &OpRound},     {"int", &OpInt},
     {"fac", &OpFac},
 }};
+
+FormulaOperation OperatorOperation(std::string_view text) {
+    for (const FormulaWord& word : kFormulaOperators)
+        if (word.Text == text) return word.Operation;
+    return nullptr;
+}
 
 double EvaluateNode(const FormulaNode* node) {
     const double left = node->Left ? EvaluateNode(node->Left) : node->LeftValue;

@@ -13,12 +13,16 @@ namespace fpcheck_detail {
 [[noreturn]] void RaiseNonFinite(Extended value);
 }
 
+// From this magnitude on (the midpoint between the largest 64-bit real and 2^1024) an Extended value
+// rounds to infinity when stored as a 64-bit real.
+inline constexpr Extended kStoreOverflowThreshold = 0x1.fffffffffffff8p1023L;
+
 // Round an Extended result to the 64-bit real it is stored as. NaN is an invalid operation; an infinity
 // (or a finite value beyond the 64-bit range) is an overflow. Division by zero is caught by Divide.
+// The test is made on the Extended value, so the rounded value can go straight to its destination.
 inline double StoreDouble(Extended value) {
-    const double stored = static_cast<double>(value);
-    if (std::isfinite(stored)) [[likely]]
-        return stored;
+    if (std::fabs(value) < kStoreOverflowThreshold) [[likely]]
+        return static_cast<double>(value);
     fpcheck_detail::RaiseNonFinite(value);
 }
 

@@ -248,6 +248,11 @@ TEST(FormulaOperations, ArithmeticComparisonsAndPower) {
         {"negative base, broken exponent", "(-8)^(1/3)", 0, 0, Fails(kPowerFailed)},
         {"negative base, exponent beyond 64 bits", "(-2)^1e19", 0, 0, Fails(kInvalid)},
         {"both operands are evaluated", "0^(1/0)", 0, 0, Fails(kZeroDivide)},
+        {"whole exponent multiplied out exactly", "10^22", 0, 0, Is(1e22)},
+        {"negative whole exponent", "2^(0-3)", 0, 0, Is(0.125)},
+        {"whole exponent of a negative base", "(-3)^(0-2)", 0, 0, Near(1.0 / 9)},
+        {"reciprocal of a power below the 80-bit range", "(1e-200)^(0-30)", 0, 0, Fails(kOverflow)},
+        {"power beyond the 80-bit range", "(1e200)^30", 0, 0, Fails(kOverflow)},
         {"power overflow", "10^400", 0, 0, Fails(kOverflow)},
         {"power underflow", "10^(0-400)", 0, 0, Is(0)},
     });

@@ -1,0 +1,223 @@
+// The formula evaluator next to muParser on typical student formulas: ns per evaluation of the current
+// formula (80-bit arithmetic, a fault check per operation) against muParser's 64-bit bytecode, both at
+// the same million x values, and µs per compile (every keystroke compiles). Then compile times of the
+// worst shapes a 32,767-character field can hold. The tables at the end give ours / muParser.
+#include <benchmark/benchmark.h>
+
+#include <muParser.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "formula/Pohidna.h"
+#include "formula/evalcomp.h"
+#include "platform/Errors.h"
+
+namespace {
+
+struct Formula {
+    const char* ours;
+    const char* muparser;  // the same function in muParser's syntax
+    bool functions;        // has a function or a power
+};
+
+const Formula kFormulas[] = {
+    {"x*x", "x*x", false},
+    {"x*x-2", "x*x-2", false},
+    {"x^3-2*x-5", "x^3-2*x-5", true},
+    {"sin(x)*exp(-x)", "sin(x)*exp(-x)", true},
+    {"sqrt(1+x*x)", "sqrt(1+x*x)", true},
+    {"ln(x+2)/(x*x+1)", "ln(x+2)/(x*x+1)", true},
+    {"sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2", true},
+    {"(x+1)*(x-1)*(x+2)*(x-2)/(x*x+3)", "(x+1)*(x-1)*(x+2)*(x-2)/(x*x+3)", false},
+    {"x*x*x-2*x*x+3*x-4+x/5-x*x/6+7*x-8/(x+9)+11", "x*x*x-2*x*x+3*x-4+x/5-x*x/6+7*x-8/(x+9)+11", false},
+};
+constexpr int kFormulaCount = static_cast<int>(std::size(kFormulas));
+
+constexpr int kPoints = 1000000;
+
+// x from -1.5 to 2.5: inside every formula's domain (ln needs x > -2).
+const std::vector<double>& Points() {
+    static const std::vector<double> points = [] {
+        std::vector<double> xs(kPoints);
+        for (int i = 0; i < kPoints; ++i) xs[i] = -1.5 + 4.0 * (i + 0.5) / kPoints;
+        return xs;
+    }();
+    return points;
+}
+
+struct MuParser {
+    mu::Parser parser;
+    double x = 0;
+    explicit MuParser(const char* text) {
+        parser.DefineVar("x", &x);
+        parser.SetExpr(text);
+    }
+    double operator()(double at) {
+        x = at;
+        return parser.Eval();
+    }
+};
+
+// Both evaluators compute the same function: checked before anything is timed.
+bool SameFunctions() {
+    bool same = true;
+    for (const Formula& formula : kFormulas) {
+        SetFormula(formula.ours);
+        MuParser theirs(formula.muparser);
+        for (double x : {-1.25, 0.0, 0.3, 1.0, 2.4}) {
+            const double a = FormulaValue(x), b = theirs(x);
+            if (std::fabs(a - b) > 1e-12 * std::max(1.0, std::fabs(b))) {
+                std::fprintf(stderr, "%s differs at %g: %.17g against %.17g\n", formula.ours, x, a, b);
+                same = false;
+            }
+        }
+    }
+    return same;
+}
+
+void BM_EvalOurs(benchmark::State& state) {
+    SetFormula(kFormulas[state.range(0)].ours);
+    const std::vector<double>& xs = Points();
+    for (auto _ : state) {
+        double sum = 0;
+        for (double x : xs) sum += FormulaValue(x);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+void BM_EvalMuParser(benchmark::State& state) {
+    MuParser theirs(kFormulas[state.range(0)].muparser);
+    const std::vector<double>& xs = Points();
+    for (auto _ : state) {
+        double sum = 0;
+        for (double x : xs) sum += theirs(x);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+// A compile and the first evaluation (muParser parses on its first Eval).
+void BM_CompileOurs(benchmark::State& state) {
+    const char* text = kFormulas[state.range(0)].ours;
+    for (auto _ : state) {
+        SetFormula(text);
+        benchmark::DoNotOptimize(FormulaValue(0.5));
+    }
+}
+
+void BM_CompileMuParser(benchmark::State& state) {
+    const char* text = kFormulas[state.range(0)].muparser;
+    mu::Parser parser;
+    double x = 0.5;
+    parser.DefineVar("x", &x);
+    for (auto _ : state) {
+        parser.SetExpr(text);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+// The worst shapes for the compiler, each at most 32,767 characters.
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+const std::vector<std::pair<std::string, std::string>>& WorstShapes() {
+    static const std::vector<std::pair<std::string, std::string>> shapes = {
+        {"deep brackets", Repeat("(", 16383) + "x" + Repeat(")", 16383)},
+        {"open brackets only", Repeat("(", 32767)},
+        {"brackets in a function's operand", "sin" + Repeat("(", 16382) + "x" + Repeat(")", 16382)},
+        {"bracket runs in one operand", Repeat("(x)", 10922)},
+        {"chain at the depth limit", "x" + Repeat("+x", kMaxFormulaDepth - 1)},
+        {"chain past the limit (fails)", "x" + Repeat("+x", 16383)},
+        {"nested functions at the limit", Repeat("sin(", kMaxFormulaDepth - 1) + "x" + Repeat(")", kMaxFormulaDepth - 1)},
+        {"long mantissa", "0." + Repeat("1", 32765)},
+        {"long number (fails)", Repeat("1", 32767)},
+        {"digits before a chain", Repeat("1", 28000) + Repeat("+x", 1999)},
+        {"minus signs", Repeat("-", 32766) + "x"},
+    };
+    return shapes;
+}
+
+void BM_CompileWorst(benchmark::State& state) {
+    const std::string& text = WorstShapes()[state.range(0)].second;
+    int status = 0;
+    for (auto _ : state) status = SetFormula(text);
+    state.SetLabel(WorstShapes()[state.range(0)].first + (status ? ", status 200" : ""));
+}
+
+BENCHMARK(BM_EvalOurs)->Name("EvalOurs")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvalMuParser)->Name("EvalMuParser")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileOurs)->Name("CompileOurs")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompileMuParser)->Name("CompileMuParser")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompileWorst)->Name("CompileWorst")->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+
+// The console report, and the CPU time per iteration of every run by name and argument (the least over
+// --benchmark_repetitions).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            // The least of the repetitions: the one least disturbed by other work on the machine.
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            const auto [at, added] = seconds_.try_emplace({run.run_name.function_name, std::stoi(run.run_name.args)}, seconds);
+            if (!added && seconds < at->second) at->second = seconds;
+        }
+    }
+
+    void PrintTables() const {
+        std::printf("\n%-44s %12s %12s %8s %12s %12s %8s\n", "formula", "ours ns", "muParser ns", "ratio",
+                    "ours µs/comp", "muP µs/comp", "ratio");
+        double logSum = 0;
+        int count = 0;
+        for (int i = 0; i < kFormulaCount; ++i) {
+            const double ours = Find("EvalOurs", i) / kPoints * 1e9, theirs = Find("EvalMuParser", i) / kPoints * 1e9;
+            const double compileOurs = Find("CompileOurs", i) * 1e6, compileTheirs = Find("CompileMuParser", i) * 1e6;
+            std::printf("%-44s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f%s\n", kFormulas[i].ours, ours, theirs,
+                        ours / theirs, compileOurs, compileTheirs, compileOurs / compileTheirs,
+                        kFormulas[i].functions ? "" : "  (no function or power)");
+            if (ours > 0 && theirs > 0) {
+                logSum += std::log(ours / theirs);
+                ++count;
+            }
+        }
+        if (count) std::printf("geometric mean of the evaluation ratios: %.2f\n", std::exp(logSum / count));
+        std::printf("\n%-40s %8s %12s\n", "worst shape", "chars", "compile ms");
+        for (std::size_t i = 0; i < WorstShapes().size(); ++i)
+            std::printf("%-40s %8zu %12.2f\n", WorstShapes()[i].first.c_str(), WorstShapes()[i].second.size(),
+                        Find("CompileWorst", static_cast<int>(i)) * 1e3);
+    }
+
+private:
+    double Find(const std::string& name, int arg) const {
+        const auto found = seconds_.find({name, arg});
+        return found == seconds_.end() ? 0 : found->second;
+    }
+    std::map<std::pair<std::string, int>, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!SameFunctions()) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTables();
+    benchmark::Shutdown();
+    return 0;
+}
