@@ -6,7 +6,9 @@
 
 #include <muParser.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -82,26 +84,38 @@ bool SameFunctions() {
     return same;
 }
 
-void BM_EvalOurs(benchmark::State& state) {
-    SetFormula(kFormulas[state.range(0)].ours);
-    const std::vector<double>& xs = Points();
-    for (auto _ : state) {
-        double sum = 0;
-        for (double x : xs) sum += FormulaValue(x);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-void BM_EvalMuParser(benchmark::State& state) {
+// Both evaluators in turns of a few thousand points, each timed on the thread's CPU clock, so that
+// other work on the machine weighs on both alike. One iteration is the million points for each.
+void BM_Eval(benchmark::State& state) {
+    SetFormula(kFormulas[state.range(0)].ours);
     MuParser theirs(kFormulas[state.range(0)].muparser);
     const std::vector<double>& xs = Points();
+    constexpr int kTurn = 4096;
+    double ours_seconds = 0, theirs_seconds = 0;
     for (auto _ : state) {
-        double sum = 0;
-        for (double x : xs) sum += theirs(x);
-        benchmark::DoNotOptimize(sum);
+        for (int begin = 0; begin < kPoints; begin += kTurn) {
+            const int end = std::min(begin + kTurn, kPoints);
+            double sum = 0;
+            const double t0 = ThreadSeconds();
+            for (int i = begin; i < end; ++i) sum += FormulaValue(xs[i]);
+            const double t1 = ThreadSeconds();
+            for (int i = begin; i < end; ++i) sum += theirs(xs[i]);
+            const double t2 = ThreadSeconds();
+            benchmark::DoNotOptimize(sum);
+            ours_seconds += t1 - t0;
+            theirs_seconds += t2 - t1;
+        }
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+    const double evaluations = static_cast<double>(state.iterations()) * kPoints;
+    state.counters["ours_ns"] = ours_seconds / evaluations * 1e9;
+    state.counters["muparser_ns"] = theirs_seconds / evaluations * 1e9;
+    state.counters["ratio"] = ours_seconds / theirs_seconds;
 }
 
 // A compile and the first evaluation (muParser parses on its first Eval).
@@ -155,14 +169,13 @@ void BM_CompileWorst(benchmark::State& state) {
     state.SetLabel(WorstShapes()[state.range(0)].first + (status ? ", status 200" : ""));
 }
 
-BENCHMARK(BM_EvalOurs)->Name("EvalOurs")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EvalMuParser)->Name("EvalMuParser")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eval)->Name("Eval")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileOurs)->Name("CompileOurs")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompileMuParser)->Name("CompileMuParser")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompileWorst)->Name("CompileWorst")->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
-// The console report, and the CPU time per iteration of every run by name and argument (the least over
-// --benchmark_repetitions).
+// The console report, the evaluation counters of every repetition, and the least CPU time per iteration
+// of the other runs over --benchmark_repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
@@ -171,30 +184,38 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::pair<std::string, int> key{run.run_name.function_name, std::stoi(run.run_name.args)};
+            if (key.first == "Eval") {
+                // The repetition with the median ratio.
+                evaluations_[key.second].push_back(
+                    {run.counters.at("ours_ns"), run.counters.at("muparser_ns"), run.counters.at("ratio")});
+                continue;
+            }
             // The least of the repetitions: the one least disturbed by other work on the machine.
             const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            const auto [at, added] = seconds_.try_emplace({run.run_name.function_name, std::stoi(run.run_name.args)}, seconds);
+            const auto [at, added] = seconds_.try_emplace(key, seconds);
             if (!added && seconds < at->second) at->second = seconds;
         }
     }
 
     void PrintTables() const {
-        std::printf("\n%-44s %12s %12s %8s %12s %12s %8s\n", "formula", "ours ns", "muParser ns", "ratio",
+        std::printf("\n%-44s %9s %11s %7s %12s %12s %7s\n", "formula", "ours ns", "muParser ns", "ratio",
                     "ours µs/comp", "muP µs/comp", "ratio");
-        double logSum = 0;
+        double log_sum = 0;
         int count = 0;
         for (int i = 0; i < kFormulaCount; ++i) {
-            const double ours = Find("EvalOurs", i) / kPoints * 1e9, theirs = Find("EvalMuParser", i) / kPoints * 1e9;
-            const double compileOurs = Find("CompileOurs", i) * 1e6, compileTheirs = Find("CompileMuParser", i) * 1e6;
-            std::printf("%-44s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f%s\n", kFormulas[i].ours, ours, theirs,
-                        ours / theirs, compileOurs, compileTheirs, compileOurs / compileTheirs,
+            const Evaluation evaluation = Median(i);
+            const double compile_ours = Find("CompileOurs", i) * 1e6, compile_theirs = Find("CompileMuParser", i) * 1e6;
+            std::printf("%-44s %9.2f %11.2f %7.2f %12.2f %12.2f %7.2f%s\n", kFormulas[i].ours, evaluation.ours_ns,
+                        evaluation.theirs_ns, evaluation.ratio, compile_ours, compile_theirs,
+                        compile_theirs > 0 ? compile_ours / compile_theirs : 0,
                         kFormulas[i].functions ? "" : "  (no function or power)");
-            if (ours > 0 && theirs > 0) {
-                logSum += std::log(ours / theirs);
+            if (evaluation.ratio > 0) {
+                log_sum += std::log(evaluation.ratio);
                 ++count;
             }
         }
-        if (count) std::printf("geometric mean of the evaluation ratios: %.2f\n", std::exp(logSum / count));
+        if (count) std::printf("geometric mean of the evaluation ratios: %.2f\n", std::exp(log_sum / count));
         std::printf("\n%-40s %8s %12s\n", "worst shape", "chars", "compile ms");
         for (std::size_t i = 0; i < WorstShapes().size(); ++i)
             std::printf("%-40s %8zu %12.2f\n", WorstShapes()[i].first.c_str(), WorstShapes()[i].second.size(),
@@ -202,11 +223,22 @@ public:
     }
 
 private:
+    struct Evaluation {
+        double ours_ns = 0, theirs_ns = 0, ratio = 0;
+    };
+    Evaluation Median(int formula) const {
+        const auto found = evaluations_.find(formula);
+        if (found == evaluations_.end()) return {};
+        std::vector<Evaluation> runs = found->second;
+        std::sort(runs.begin(), runs.end(), [](const Evaluation& a, const Evaluation& b) { return a.ratio < b.ratio; });
+        return runs[runs.size() / 2];
+    }
     double Find(const std::string& name, int arg) const {
         const auto found = seconds_.find({name, arg});
         return found == seconds_.end() ? 0 : found->second;
     }
     std::map<std::pair<std::string, int>, double> seconds_;
+    std::map<int, std::vector<Evaluation>> evaluations_;
 };
 
 }  // namespace

@@ -8,13 +8,23 @@
 
 namespace {
 constexpr std::size_t kSlotX = 0, kSlotY = 1, kSlotZ = 2, kVariableSlots = 3;
+
+// Tests on the bits, so that they stay off the path of the x87 arithmetic (no load into SSE registers).
+constexpr std::uint64_t kInfinityShifted = 0x7ffull << 53;  // the exponent field without the sign
+inline std::uint64_t ShiftedBits(const double* value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, value, sizeof bits);
+    return bits << 1;
 }
+inline bool IsFinite(const double* value) { return ShiftedBits(value) < kInfinityShifted; }
+inline bool IsFiniteNonZero(const double* value) { return ShiftedBits(value) - 1 < kInfinityShifted - 1; }
+}  // namespace
 
 void FormulaProgram::Clear() {
     values_.clear();
     steps_.clear();
     result_ = nullptr;
-    results_begin_ = results_end_ = nullptr;
+    handlers_set_ = false;
 }
 
 // Post-order, left before right, as EvaluateNode runs. Recursion is as deep as the tree, which the
@@ -65,11 +75,9 @@ void FormulaProgram::Build(const FormulaNode* root) {
         steps_.push_back({nullptr, step.kind, step.operation, address(step.left, step.left_result),
                           address(step.right, step.right_result), base + first_result + i});
     }
-    steps_.push_back({nullptr, kEnd, nullptr, nullptr, nullptr, nullptr});
     result_ = address(result.index, result.result);
-    results_begin_ = base + first_result;
-    results_end_ = base + values_.size();
-    Execute(true);
+    steps_.push_back({nullptr, kEnd, nullptr, result_, nullptr, nullptr});
+    handlers_set_ = false;
 }
 
 void FormulaProgram::SetVariables(double x, double y) {
@@ -79,48 +87,6 @@ void FormulaProgram::SetVariables(double x, double y) {
     values_[kSlotX] = x;
     values_[kSlotY] = y;
     values_[kSlotZ] = 0;
-}
-
-// Threaded code: each step jumps straight to the next step's handler.
-[[gnu::noinline]] bool FormulaProgram::Execute(bool resolve_handlers) {
-    static const void* const kHandlers[] = {&&sum, &&difference, &&product, &&quotient, &&call, &&end};
-    if (resolve_handlers) {
-        for (Step& step : steps_) step.handler = kHandlers[step.kind];
-        return true;
-    }
-    const Step* step = steps_.data();
-    goto *step->handler;
-sum:
-    *step->result = static_cast<double>(static_cast<Extended>(*step->left) + *step->right);
-    ++step;
-    goto *step->handler;
-difference:
-    *step->result = static_cast<double>(static_cast<Extended>(*step->left) - *step->right);
-    ++step;
-    goto *step->handler;
-product:
-    *step->result = static_cast<double>(static_cast<Extended>(*step->left) * *step->right);
-    ++step;
-    goto *step->handler;
-quotient:
-    if (*step->right == 0) return false;
-    *step->result = static_cast<double>(static_cast<Extended>(*step->left) / *step->right);
-    ++step;
-    goto *step->handler;
-call:
-    *step->result = step->operation(*step->left, *step->right);
-    ++step;
-    goto *step->handler;
-end:
-    // An unchecked result that is not finite marks a fault the checked pass must report.
-    constexpr std::uint64_t kExponent = 0x7ff0000000000000ull;
-    std::uint64_t faults = 0;
-    for (const double* value = results_begin_; value != results_end_; ++value) {
-        std::uint64_t bits;
-        std::memcpy(&bits, value, sizeof bits);
-        faults |= (bits & kExponent) == kExponent;
-    }
-    return faults == 0;
 }
 
 double FormulaProgram::RunChecked() {
@@ -137,17 +103,53 @@ double FormulaProgram::RunChecked() {
     return *result_;
 }
 
+// Threaded code: each step jumps straight to the next step's handler.
 double FormulaProgram::Run(double x, double y) {
+    static const void* const kHandlers[] = {&&sum, &&difference, &&product, &&quotient, &&call, &&end};
+    if (!handlers_set_) [[unlikely]] {
+        for (Step& step : steps_) step.handler = kHandlers[step.kind];
+        handlers_set_ = true;
+    }
     SetVariables(x, y);
-    // Variables that are not finite (only from the command line) would hide faults from the final test.
-    if (!std::isfinite(x) || !std::isfinite(y)) return RunChecked();
-    const std::uint32_t seed = RandomSeed;
+    // Variables that are not finite (only from the command line) would pass the tests below.
+    if (!std::isfinite(x) || !std::isfinite(y)) [[unlikely]]
+        return RunChecked();
+    seed_ = RandomSeed;
     try {
-        if (Execute(false)) return *result_;
+        const Step* step = steps_.data();
+        goto *step->handler;
+    sum:
+        *step->result = static_cast<double>(static_cast<Extended>(*step->left) + *step->right);
+        ++step;
+        goto *step->handler;
+    difference:
+        *step->result = static_cast<double>(static_cast<Extended>(*step->left) - *step->right);
+        ++step;
+        goto *step->handler;
+    product:
+        *step->result = static_cast<double>(static_cast<Extended>(*step->left) * *step->right);
+        ++step;
+        goto *step->handler;
+    quotient:
+        if (!IsFiniteNonZero(step->right)) goto checked;
+        *step->result = static_cast<double>(static_cast<Extended>(*step->left) / *step->right);
+        ++step;
+        goto *step->handler;
+    call:
+        if (!IsFinite(step->left) || !IsFinite(step->right)) goto checked;
+        *step->result = step->operation(*step->left, *step->right);
+        ++step;
+        goto *step->handler;
+    end:
+        if (const double value = *step->left; std::isfinite(value)) return value;
     } catch (const Error&) {
     }
-    // Again from the start, as if the fast pass had never run.
-    RandomSeed = seed;
-    SetVariables(x, y);
+checked:
+    return RunAgainChecked();
+}
+
+[[gnu::noinline]] double FormulaProgram::RunAgainChecked() {
+    RandomSeed = seed_;
+    SetVariables(values_[kSlotX], values_[kSlotY]);
     return RunChecked();
 }

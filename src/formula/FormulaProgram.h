@@ -1,9 +1,11 @@
 // A tree compiled for repeated evaluation: its operation nodes as steps in evaluation order over one
 // array of values, where constants and the variables x, y, z need no step. Run gives exactly what
-// EvaluateAtXY gives on the same tree (same values, errors, draws and variable cells), faster: the
-// sum, difference, product and quotient steps store their results unchecked, one test after the last
-// step finds any that is not finite, and only then (or on any error) the evaluation is done again with
-// every step checked, which raises the error the tree walk raises.
+// EvaluateAtXY gives on the same tree (same values, errors, draws and variable cells), faster: sums,
+// differences, products and quotients store their results unchecked. A result that is not finite can
+// only flow on into its parent, and every parent keeps it non-finite except a quotient (as divisor) or
+// an operation routine; so those test their operands, and the final value is tested. On any such test
+// failing, or any error, the evaluation is done again from the start with every step checked, which
+// raises the error the tree walk raises.
 #pragma once
 
 #include <cstdint>
@@ -43,13 +45,13 @@ private:
 
     Slot Emit(const FormulaNode* node, std::vector<PendingStep>& pending, std::vector<double>& constants);
     void SetVariables(double x, double y);
-    // The fast pass: false when a step needs the checked pass (a quotient by 0, an error).
-    bool Execute(bool resolve_handlers);
     double RunChecked();
+    // After the fast pass gave up: the seed and the cells as they were at the start, then RunChecked.
+    double RunAgainChecked();
 
     std::vector<double> values_;  // x, y, z, the constants, then the step results in step order
-    std::vector<Step> steps_;     // ends with a kEnd step
+    std::vector<Step> steps_;     // ends with a kEnd step, whose left operand is the formula's value
     const double* result_ = nullptr;
-    const double* results_begin_ = nullptr;  // the step results
-    const double* results_end_ = nullptr;
+    bool handlers_set_ = false;   // Run fills in the handlers on its first call after Build
+    std::uint32_t seed_ = 0;      // RandomSeed at the start of the fast pass
 };
