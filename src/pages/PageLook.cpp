@@ -16,6 +16,18 @@ const QColor kLinkColour(0x00, 0x00, 0xCC);
 void Fill(QWidget* widget, const QColor& colour) {
     widget->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colour.name()));
 }
+
+QLabel* TextLabel(QWidget* page, const char* name, const QString& text, QRect bounds, bool bold) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setGeometry(bounds);
+    QFont font = label->font();
+    font.setBold(bold);
+    font.setPixelSize(13);
+    label->setFont(font);
+    if (bounds.width() <= 0) label->adjustSize(), label->move(bounds.topLeft());
+    return label;
+}
 }  // namespace
 
 QLabel* Heading(QWidget* page, const char* name, const QString& text, QRect bounds) {
@@ -31,16 +43,12 @@ QLabel* Heading(QWidget* page, const char* name, const QString& text, QRect boun
     return label;
 }
 
+QLabel* Label(QWidget* page, const char* name, const QString& text, QRect bounds) {
+    return TextLabel(page, name, text, bounds, false);
+}
+
 QLabel* BoldLabel(QWidget* page, const char* name, const QString& text, QRect bounds) {
-    auto* label = new QLabel(text, page);
-    label->setObjectName(name);
-    label->setGeometry(bounds);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(13);
-    label->setFont(font);
-    if (bounds.width() <= 0) label->adjustSize(), label->move(bounds.topLeft());
-    return label;
+    return TextLabel(page, name, text, bounds, true);
 }
 
 QLineEdit* Edit(QWidget* page, const char* name, const QString& text, QRect bounds) {
@@ -96,6 +104,12 @@ QFrame* Frame(QWidget* page, QRect bounds) {
     palette.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
     frame->setPalette(palette);
     return frame;
+}
+
+QStringList ItemList(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const auto& item : items) list << QString::fromStdString(item);
+    return list;
 }
 
 int SelectedIndex(const QComboBox* list) {

@@ -12,6 +12,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     verticalHeader()->setMinimumSectionSize(8);
+    horizontalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -32,6 +33,16 @@ void TStringGrid::SetColCount(int count) {
 
 void TStringGrid::SetRowCount(int count) {
     setRowCount(std::max(1, count));
+    Refill();
+}
+
+void TStringGrid::SetSizeAndTexts(int columns, int rows, const std::vector<std::vector<std::string>>& texts) {
+    StoreTexts(texts);
+    columns = std::max(1, columns);
+    const int old = columnCount();
+    setColumnCount(columns);
+    for (int c = old; c < columns; ++c) setColumnWidth(c, defaultColWidth_);
+    setRowCount(std::max(1, rows));
     Refill();
 }
 
@@ -74,22 +85,24 @@ std::vector<std::vector<std::string>> TStringGrid::Texts() const {
 
 void TStringGrid::ShowCell(int column, int row) {
     const bool fixed = column < fixedCols_ || row < fixedRows_;
-    QTableWidgetItem* current = item(row, column);
-    if (!current) {
-        current = new QTableWidgetItem;
-        const bool wasRefilling = refilling_;
-        refilling_ = true;
-        setItem(row, column, current);
-        refilling_ = wasRefilling;
-    }
-    const bool wasRefilling = refilling_;
-    refilling_ = true;
-    current->setText(Cell(column, row));
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     if (!fixed) flags |= Qt::ItemIsSelectable;
     if (!fixed && editable_) flags |= Qt::ItemIsEditable;
-    current->setFlags(flags);
-    current->setBackground(fixed ? QBrush(kFixedColour) : QBrush());
+    const QBrush background = fixed ? QBrush(kFixedColour) : QBrush();
+    const QString text = Cell(column, row);
+    const bool wasRefilling = refilling_;
+    refilling_ = true;
+    if (QTableWidgetItem* current = item(row, column)) {
+        // Only what changed: every change is a signal, and a large grid refills many cells.
+        if (current->text() != text) current->setText(text);
+        if (current->flags() != flags) current->setFlags(flags);
+        if (current->background() != background) current->setBackground(background);
+    } else {
+        auto* fresh = new QTableWidgetItem(text);
+        fresh->setFlags(flags);
+        fresh->setBackground(background);
+        setItem(row, column, fresh);
+    }
     refilling_ = wasRefilling;
 }
 
@@ -111,9 +124,13 @@ std::vector<std::vector<std::string>> TStringGrid::AllTexts() const {
 }
 
 void TStringGrid::SetAllTexts(const std::vector<std::vector<std::string>>& texts) {
+    StoreTexts(texts);
+    Refill();
+}
+
+void TStringGrid::StoreTexts(const std::vector<std::vector<std::string>>& texts) {
     cells_.clear();
     for (std::size_t r = 0; r < texts.size(); ++r)
         for (std::size_t c = 0; c < texts[r].size(); ++c)
             if (!texts[r][c].empty()) cells_[Key(int(c), int(r))] = QString::fromStdString(texts[r][c]);
-    Refill();
 }

@@ -37,10 +37,13 @@ public:
     std::vector<std::vector<std::string>> AllTexts() const;
     // Replaces every cell's text by `texts` [row][column] (visible or not); the size stays as it is.
     void SetAllTexts(const std::vector<std::vector<std::string>>& texts);
+    // Both at once, with one refill: the size (each count below 1 becomes 1) and every cell's text.
+    void SetSizeAndTexts(int columns, int rows, const std::vector<std::vector<std::string>>& texts);
 
 private:
     static quint64 Key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
     void Refill();
+    void StoreTexts(const std::vector<std::vector<std::string>>& texts);
     void ShowCell(int column, int row);
 
     QHash<quint64, QString> cells_;

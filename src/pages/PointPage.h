@@ -1,0 +1,63 @@
+// The interpolation and differentiation pages share one form: a grid of points and a grid of query
+// values, each with its count field and "Встановити", an optional method list, and "Очистити" /
+// "Виконати" over the output box.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runs/LabelledGrid.h"
+#include "shell/TForm.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TStringGrid;
+
+struct PointPageDesign {
+    const char* className;
+    QString heading;
+    const std::vector<std::string>* methods;  // the list `Metod`, or null on a page without one
+    bool wrapLines;                           // long output lines wrap in the box
+    // The topic's run: the point grid, the query grid and the selected list position (-1: none).
+    std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run;
+};
+
+class PointPage : public TForm {
+    Q_OBJECT
+public:
+    explicit PointPage(const PointPageDesign& design);
+
+    QLabel* Label5;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QPushButton* SpeedButton5;
+    QLabel* Label3;
+    QLineEdit* Edit3;
+    QPushButton* SpeedButton4;
+    QLabel* Label1 = nullptr;  // only with a method list
+    QComboBox* Metod = nullptr;
+    QPushButton* SpeedButton3;
+    QPushButton* SpeedButton1;
+    TStringGrid* StringGrid1;
+    TStringGrid* StringGrid2;
+    QPlainTextEdit* Memo1;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    // Shapes a grid to `count` columns: labels and "0" into its empty cells, typed cells kept.
+    void SetupGrid(TStringGrid* grid, std::int32_t count);
+    // A grid's texts (hidden ones too) and column count as the runs read them.
+    static LabelledGrid GridTexts(const TStringGrid* grid);
+
+private:
+    std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run_;
+};

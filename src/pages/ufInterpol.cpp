@@ -1,0 +1,15 @@
+#include "pages/ufInterpol.h"
+
+#include "runs/InterpolRun.h"
+#include "shell/ufTools.h"
+
+TfrmInterpol::TfrmInterpol()
+    : PointPage({"TfrmInterpol", QStringLiteral("Інтерполяція"), &kInterpolMethods, true,
+                 [](const LabelledGrid& points, const LabelledGrid& queries, int method) {
+                     RunInterpol({points, queries, method});
+                 }}) {}
+
+void RegisterUfInterpol() {
+    RegisterPageClass<TfrmInterpol>("TfrmInterpol");
+    RegisterPage(2, "TfrmInterpol");
+}

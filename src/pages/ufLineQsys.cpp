@@ -1,0 +1,123 @@
+#include "pages/ufLineQsys.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "pages/PageLook.h"
+#include "pages/StringGrid.h"
+#include "platform/NumberText.h"
+#include "runs/LinearRun.h"
+#include "shell/ErrorHandler.h"
+#include "shell/ufTools.h"
+
+using namespace page_look;
+
+namespace {
+// The grid has a header column and a right-hand-side column besides the variables, and a header row.
+constexpr int kMaxVariables = TStringGrid::kMaxCount - 2;
+constexpr int kMaxEquations = TStringGrid::kMaxCount - 1;
+constexpr int kStripes = 5;
+
+// True, with the value, when the text is a whole number; otherwise its error is raised where it is read.
+bool IsWholeNumber(const std::string& text, std::int32_t& value) {
+    try {
+        value = StrToInt(text);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void RefuseTooLarge(std::int32_t count, int largest) {
+    if (count > largest) Raise(ErrorKind::CountTooLarge, std::to_string(largest));
+}
+}  // namespace
+
+TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
+    Frame(this, {8, 56, 465, 178});
+    for (int i = 0; i < kStripes; ++i) Stripe(this, {9, 64 + 33 * i, 463, 33}, i % 2 == 0);
+    Frame(this, {16, 416, 441, 257});
+
+    Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"), {16, 16, 441, 24});
+    Label2 = BoldLabel(this, "Label2", QStringLiteral("Кілкість зміні:"), {55, 75, 0, 0});
+    edtWidth = Edit(this, "edtWidth", QString::fromStdString(kLinearDefaultCount), {232, 72, 200, 19});
+    Label3 = BoldLabel(this, "Label3", QStringLiteral("Кілкість рівннянь:"), {55, 109, 0, 0});
+    edtHeight = Edit(this, "edtHeight", QString::fromStdString(kLinearDefaultCount), {232, 104, 200, 19});
+    SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Змінити таблицю"), {217, 129, 223, 32});
+    Label1 = BoldLabel(this, "Label1", QStringLiteral("Метод :"), {57, 171, 0, 0});
+    Metod = ComboBox(this, "Metod", ItemList(kLinearMethods), {232, 168, 201, 21});
+    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {217, 193, 112, 31});
+    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {328, 193, 112, 31});
+
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setGeometry(16, 248, 441, 161);
+    StringGrid1->SetFixed(1, 1);
+    StringGrid1->SetDefaultColWidth(kSystemGridColumnWidth);
+
+    Memo1 = Memo(this, "Memo1", {24, 424, 425, 241});
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    setTabOrder(StringGrid1, Memo1);
+    setTabOrder(Memo1, edtWidth);
+    setTabOrder(edtWidth, edtHeight);
+    setTabOrder(edtHeight, Metod);
+
+    // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
+    SetRunControls({edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1},
+                   {9, 196, 463, 33});
+
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    FormCreate();
+}
+
+void TfrmLineQsys::FormCreate() {
+    BindResultLog(Memo1);
+    StringGrid1->SetColWidth(0, kSystemGridHeaderColumnWidth);
+    BuildGrid();
+}
+
+void TfrmLineQsys::Button1Click() {
+    StartRun([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString()}] {
+        RunLinear(input);
+    });
+}
+
+void TfrmLineQsys::Button2Click() { BuildGrid(); }
+
+void TfrmLineQsys::Button3Click() { Memo1->clear(); }
+
+SystemGrid TfrmLineQsys::GridTexts() const {
+    return {StringGrid1->ColCount(), StringGrid1->RowCount(), StringGrid1->AllTexts()};
+}
+
+void TfrmLineQsys::BuildGrid() {
+    const std::string width = edtWidth->text().toStdString();
+    const std::string height = edtHeight->text().toStdString();
+    // Counts beyond what the grid shows are refused before anything changes.
+    RefuseTooLarge(StrToInt(width), kMaxVariables);
+    if (std::int32_t equations = 0; IsWholeNumber(height, equations)) RefuseTooLarge(equations, kMaxEquations);
+    SystemGrid grid = GridTexts();
+    try {
+        BuildSystemGrid(grid, width, height);
+    } catch (...) {
+        ShowGrid(grid);  // a bad equation count comes after the new column count is applied
+        throw;
+    }
+    ShowGrid(grid);
+}
+
+void TfrmLineQsys::ShowGrid(const SystemGrid& grid) {
+    StringGrid1->SetSizeAndTexts(grid.columnCount, grid.rowCount, grid.cells);
+}
+
+void RegisterUfLineQsys() {
+    RegisterPageClass<TfrmLineQsys>("TfrmLineQsys");
+    RegisterPage(1, "TfrmLineQsys");
+}

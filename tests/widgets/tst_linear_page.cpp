@@ -1,0 +1,235 @@
+// The linear systems page: controls and defaults, the grid rebuilt for typed counts with typed and hidden
+// cells kept, the counts' errors, and "Виконати" / "Очистити" writing through the run.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "GridTyping.h"
+#include "pages/StringGrid.h"
+#include "pages/ufLineQsys.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+#include "shell/ufTools.h"
+
+namespace {
+QStringList Column(const TStringGrid* grid, int column) {
+    QStringList texts;
+    for (int r = 0; r < grid->RowCount(); ++r) texts << grid->Cell(column, r);
+    return texts;
+}
+
+QStringList Lines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
+}
+
+void Resize(TfrmLineQsys& page, const QString& width, const QString& height) {
+    page.edtWidth->setText(width);
+    page.edtHeight->setText(height);
+    QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+}
+}  // namespace
+
+class LinearPageTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+    }
+    void init() { messages.clear(); }
+
+    void controlsAndDefaults() {
+        TfrmLineQsys page;
+        QCOMPARE(page.size(), QSize(482, 701));
+        QCOMPARE(page.Label5->text(), QStringLiteral("Системи лінійних рівнянь"));
+        QCOMPARE(page.Label2->text(), QStringLiteral("Кілкість зміні:"));
+        QCOMPARE(page.Label3->text(), QStringLiteral("Кілкість рівннянь:"));
+        QCOMPARE(page.Label1->text(), QStringLiteral("Метод :"));
+        QCOMPARE(page.SpeedButton4->text(), QStringLiteral("Змінити таблицю"));
+        QCOMPARE(page.SpeedButton3->text(), QStringLiteral("Очистити"));
+        QCOMPARE(page.SpeedButton1->text(), QStringLiteral("Виконати"));
+        QCOMPARE(page.edtWidth->text(), QStringLiteral("5"));
+        QCOMPARE(page.edtHeight->text(), QStringLiteral("5"));
+        QStringList items;
+        for (int i = 0; i < page.Metod->count(); ++i) items << page.Metod->itemText(i);
+        QCOMPARE(items, QStringList({"Крамера", "Жордано-Гауса", "Гауса", "оберненої матриці", "Зейделя",
+                                     "простої ітерації"}));
+        QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
+        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QCOMPARE(page.StringGrid1->geometry(), QRect(16, 248, 441, 161));
+        QCOMPARE(page.Memo1->geometry(), QRect(24, 424, 425, 241));
+
+        const TStringGrid* grid = page.StringGrid1;
+        QCOMPARE(grid->ColCount(), 7);
+        QCOMPARE(grid->RowCount(), 6);
+        QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", "x3", "x4", "x5", ""}));
+        QCOMPARE(Column(grid, 0), QStringList({" ", "1", "2", "3", "4", "5"}));
+        for (int r = 1; r < 6; ++r) QCOMPARE(Row(grid, r).mid(1), QStringList(6, "0"));
+        QCOMPARE(grid->columnWidth(0), 24);
+        for (int c = 1; c < 7; ++c) QCOMPARE(grid->columnWidth(c), 48);
+        QVERIFY(!(grid->item(0, 3)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(grid->item(2, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid->item(2, 3)->flags() & Qt::ItemIsEditable);
+    }
+
+    void registeredAsPageOne() {
+        RegisterUfLineQsys();
+        QCOMPARE(PageRegistry[1], std::string("TfrmLineQsys"));
+        QVERIFY(qobject_cast<TfrmLineQsys*>(PageClasses().Create("TfrmLineQsys").get()));
+    }
+
+    void resizingKeepsTypedAndHiddenCells() {
+        TfrmLineQsys page;
+        TStringGrid* grid = page.StringGrid1;
+        Type(grid, 1, 1, "7");
+        Type(grid, 6, 1, "9");  // right-hand side of equation 1
+        Type(grid, 5, 5, "8");
+
+        Resize(page, "2", "3");
+        QCOMPARE(grid->ColCount(), 4);
+        QCOMPARE(grid->RowCount(), 4);
+        QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", ""}));
+        QCOMPARE(Column(grid, 0), QStringList({" ", "1", "2", "3"}));
+        QCOMPARE(Row(grid, 1), QStringList({"1", "7", "0", "0"}));
+
+        Resize(page, "6", "6");
+        QCOMPARE(grid->ColCount(), 8);
+        QCOMPARE(grid->RowCount(), 7);
+        QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", "x3", "x4", "x5", "x6", ""}));
+        QCOMPARE(Row(grid, 1), QStringList({"1", "7", "0", "0", "0", "0", "9", "0"}));  // 9 came back
+        QCOMPARE(grid->Cell(5, 5), QStringLiteral("8"));
+        QCOMPARE(Row(grid, 6).mid(1), QStringList(7, "0"));  // the new equation
+        QCOMPARE(grid->columnWidth(0), 24);
+        QCOMPARE(grid->columnWidth(7), 48);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void countsBelowOne_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("no variables, no equations") << "0" << "0" << QStringList{" ", ""} << 1;
+        QTest::newRow("negative") << "-3" << "-1" << QStringList{" "} << 1;
+        QTest::newRow("hexadecimal") << "$2" << "0x1" << QStringList{" ", "x1", "x2", ""} << 2;
+    }
+
+    void countsBelowOne() {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QStringList, header);
+        QFETCH(int, rows);
+        TfrmLineQsys page;
+        Resize(page, width, height);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Row(page.StringGrid1, 0), header);
+        QCOMPARE(page.StringGrid1->RowCount(), rows);
+    }
+
+    void badCounts_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("columns");  // the column count after the error
+        QTest::newRow("variables not a number") << "п'ять" << "3" << "'п'ять' is not a valid integer value" << 4;
+        QTest::newRow("variables reported first") << "2.5" << "9999" << "'2.5' is not a valid integer value" << 4;
+        QTest::newRow("too many variables") << "499" << "3" << "Завелика кількість: допустимо не більше 498" << 4;
+        QTest::newRow("too many equations") << "3" << "500" << "Завелика кількість: допустимо не більше 499" << 4;
+        // The column count is applied before the equation count is read; the headers stay as they were.
+        QTest::newRow("equations not a number") << "4" << "" << "'' is not a valid integer value" << 6;
+    }
+
+    void badCounts() {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, message);
+        QFETCH(int, columns);
+        TfrmLineQsys page;
+        Resize(page, "2", "2");
+        const auto before = page.StringGrid1->AllTexts();
+        Resize(page, width, height);
+        QCOMPARE(messages, QStringList({message}));
+        QCOMPARE(page.StringGrid1->ColCount(), columns);
+        QCOMPARE(page.StringGrid1->RowCount(), 3);
+        QCOMPARE(page.StringGrid1->AllTexts(), before);
+    }
+
+    void runWritesTheLinesAndClearEmptiesTheBox_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2";
+        QTest::newRow("Гауса") << 2 << "  видає такий результат  x1=1 x2=2";
+        QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.99975 x2=2.0001";
+        QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=0.99975 x2=2.001";
+    }
+
+    void runWritesTheLinesAndClearEmptiesTheBox() {
+        QFETCH(int, method);
+        QFETCH(QString, result);
+        TfrmLineQsys page;
+        Resize(page, "2", "2");
+        const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) Type(page.StringGrid1, c + 1, r + 1, cells[r][c]);
+        page.Metod->setCurrentIndex(method);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        const QString heading = "Метод " + page.Metod->itemText(method);
+        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, heading, result}));
+        QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
+        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page.Memo1), QStringList({heading, result}));  // still bound after clearing
+        QVERIFY(messages.isEmpty());
+    }
+
+    void runReadsCellsHiddenByAReduction() {
+        // Order 3 on a grid of two variables: the right-hand sides come from column 4, hidden now.
+        TfrmLineQsys page;
+        for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, i, i, "1");
+        for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, 4, i, QString::number(i + 3));
+        Resize(page, "2", "3");
+        QCOMPARE(page.StringGrid1->ColCount(), 4);
+        page.Metod->setCurrentIndex(2);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page.Memo1), QStringList({"Метод Гауса", "  видає такий результат  x1=4 x2=5 x3=6"}));
+    }
+
+    void freshPageRuns_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cramer, determinant 0")
+            << "Крамера" << QStringList{"Метод Крамера", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"} << "";
+        QTest::newRow("inverse matrix, zero pivot")
+            << "оберненої матриці" << QStringList{} << "Invalid floating point operation";
+        QTest::newRow("method typed over") << "Гаус" << QStringList{} << "Оберіть метод зі списку";
+    }
+
+    void freshPageRuns() {
+        QFETCH(QString, method);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        TfrmLineQsys page;
+        page.Metod->setCurrentText(method);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page.Memo1), lines);
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
+        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "0", "0", "0", "0", "0", "0"}));
+    }
+
+    void noEquations() {
+        TfrmLineQsys page;
+        Resize(page, "5", "0");
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page.Memo1), QStringList({"Метод Крамера", "  видає такий результат "}));
+    }
+};
+
+QTEST_MAIN(LinearPageTest)
+#include "tst_linear_page.moc"

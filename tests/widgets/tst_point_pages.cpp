@@ -1,0 +1,267 @@
+// The interpolation and differentiation pages: controls and defaults, "Встановити" shaping the point and
+// query grids with typed cells kept, the counts' errors, and "Виконати" / "Очистити" writing through the runs.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "GridTyping.h"
+#include "pages/StringGrid.h"
+#include "pages/ufDifferential.h"
+#include "pages/ufInterpol.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+#include "shell/ufTools.h"
+
+namespace {
+enum Topic { Interpolation, Differentiation };
+
+std::unique_ptr<PointPage> MakePage(int topic) {
+    if (topic == Interpolation) return std::make_unique<TfrmInterpol>();
+    return std::make_unique<TfrmDifferential>();
+}
+
+QStringList Lines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
+}
+
+void TypeRow(TStringGrid* grid, int row, const QStringList& texts) {
+    for (int k = 0; k < texts.size(); ++k) Type(grid, k + 1, row, texts[k]);
+}
+
+// Sets a count field and presses its "Встановити": the point grid's (which 1) or the query grid's (2).
+void SetCount(PointPage& page, int which, const QString& count) {
+    (which == 1 ? page.Edit2 : page.Edit3)->setText(count);
+    QTest::mouseClick(which == 1 ? page.SpeedButton5 : page.SpeedButton4, Qt::LeftButton);
+}
+}  // namespace
+
+class PointPagesTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+    void topics() {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("interpolation") << int(Interpolation);
+        QTest::newRow("differentiation") << int(Differentiation);
+    }
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+    }
+    void init() { messages.clear(); }
+
+    void controlsAndDefaults_data() { topics(); }
+
+    void controlsAndDefaults() {
+        QFETCH(int, topic);
+        auto page = MakePage(topic);
+        QCOMPARE(page->Label5->text(), topic == Interpolation ? QStringLiteral("Інтерполяція")
+                                                              : QStringLiteral("Наближене деференціювання"));
+        QCOMPARE(page->Label2->text(), QStringLiteral("Кількість елементів у многчленні"));
+        QCOMPARE(page->Label3->text(), QStringLiteral("Кількість  зміних для підрахунку"));
+        QCOMPARE(page->Edit2->text(), QStringLiteral("6"));
+        QCOMPARE(page->Edit3->text(), QStringLiteral("6"));
+        QCOMPARE(page->SpeedButton5->text(), QStringLiteral("Встановити"));
+        QCOMPARE(page->SpeedButton4->text(), QStringLiteral("Встановити"));
+        QCOMPARE(page->SpeedButton3->text(), QStringLiteral("Очистити"));
+        QCOMPARE(page->SpeedButton1->text(), QStringLiteral("Виконати"));
+        QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
+        QCOMPARE(page->palette().color(QPalette::Window), QColor(Qt::white));
+        if (topic == Interpolation) {
+            QCOMPARE(page->Label1->text(), QStringLiteral("Інтерполяційний многочлен"));
+            QStringList items;
+            for (int i = 0; i < page->Metod->count(); ++i) items << page->Metod->itemText(i);
+            QCOMPARE(items, QStringList({"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"}));
+            QCOMPARE(page->Metod->currentIndex(), 0);
+        } else {
+            QVERIFY(!page->Metod);
+            QVERIFY(!page->findChild<QComboBox*>());
+        }
+
+        // Five points and five query values, all "0", under the labels of the fixed column 0.
+        QCOMPARE(page->StringGrid1->RowCount(), 2);
+        QCOMPARE(Row(page->StringGrid1, 0), QStringList({"x=", "0", "0", "0", "0", "0"}));
+        QCOMPARE(Row(page->StringGrid1, 1), QStringList({"y=", "0", "0", "0", "0", "0"}));
+        QCOMPARE(page->StringGrid2->RowCount(), 1);
+        QCOMPARE(Row(page->StringGrid2, 0), QStringList({"x=", "0", "0", "0", "0", "0"}));
+        QVERIFY(!(page->StringGrid1->item(1, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(page->StringGrid1->item(1, 1)->flags() & Qt::ItemIsEditable);
+    }
+
+    void registeredAsPagesTwoAndFour() {
+        RegisterUfInterpol();
+        RegisterUfDifferential();
+        QCOMPARE(PageRegistry[2], std::string("TfrmInterpol"));
+        QCOMPARE(PageRegistry[4], std::string("TfrmDifferential"));
+        QVERIFY(qobject_cast<TfrmInterpol*>(PageClasses().Create("TfrmInterpol").get()));
+        QVERIFY(qobject_cast<TfrmDifferential*>(PageClasses().Create("TfrmDifferential").get()));
+    }
+
+    void setupGridKeepsTypedCells_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("which");
+        QTest::newRow("interpolation points") << int(Interpolation) << 1;
+        QTest::newRow("interpolation queries") << int(Interpolation) << 2;
+        QTest::newRow("differentiation points") << int(Differentiation) << 1;
+        QTest::newRow("differentiation queries") << int(Differentiation) << 2;
+    }
+
+    void setupGridKeepsTypedCells() {
+        QFETCH(int, topic);
+        QFETCH(int, which);
+        auto page = MakePage(topic);
+        TStringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
+        TStringGrid* other = which == 1 ? page->StringGrid2 : page->StringGrid1;
+        Type(grid, 1, 0, "1.5");
+        Type(grid, 5, 0, "abc");
+
+        SetCount(*page, which, "3");
+        QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", "0"}));
+        SetCount(*page, which, "1");  // the label column alone
+        QCOMPARE(Row(grid, 0), QStringList({"x="}));
+        SetCount(*page, which, "8");  // hidden cells come back, new ones are "0"
+        QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", "0", "0", "0", "abc", "0", "0"}));
+        if (which == 1) QCOMPARE(Row(grid, 1), QStringList({"y=", "0", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(other->ColCount(), 6);  // the other grid is left alone
+        QVERIFY(messages.isEmpty());
+    }
+
+    void badCountsChangeNothing_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("points, not a number") << int(Interpolation) << 1 << "шість" << "'шість' is not a valid integer value";
+        QTest::newRow("queries, real") << int(Interpolation) << 2 << "2.5" << "'2.5' is not a valid integer value";
+        QTest::newRow("points, empty") << int(Differentiation) << 1 << "" << "'' is not a valid integer value";
+        QTest::newRow("queries, beyond the grid")
+            << int(Differentiation) << 2 << "501" << "Завелика кількість: допустимо не більше 500";
+        QTest::newRow("points, beyond 32 bits")
+            << int(Interpolation) << 1 << "2147483648" << "'2147483648' is not a valid integer value";
+    }
+
+    void badCountsChangeNothing() {
+        QFETCH(int, topic);
+        QFETCH(int, which);
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        auto page = MakePage(topic);
+        TStringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
+        Type(grid, 2, 0, "7");
+        const auto before = grid->AllTexts();
+        SetCount(*page, which, count);
+        QCOMPARE(messages, QStringList({message}));
+        QCOMPARE(grid->ColCount(), 6);
+        QCOMPARE(grid->AllTexts(), before);
+    }
+
+    void interpolationRuns_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("points");   // Edit2
+        QTest::addColumn<QString>("queries");  // Edit3
+        QTest::addColumn<QStringList>("typedQueries");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        const QStringList none;
+        QTest::newRow("untouched, Newton forward")
+            << "Ньютона першого вигляду" << "6" << "6" << none
+            << QStringList{"Метод Ньютона першого вигляду", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"} << "";
+        QTest::newRow("untouched, Lagrange") << "Лангранжа" << "6" << "6" << none << none
+                                             << "Invalid floating point operation";
+        QTest::newRow("three points, Lagrange at 4")
+            << "Лангранжа" << "4" << "2" << QStringList{"4"}
+            << QStringList{"Метод Лангранжа", "  видає такий результат  x1=5"} << "";
+        QTest::newRow("no query values") << "Ньютона другого вигляду" << "4" << "1" << none
+                                         << QStringList{"Метод Ньютона другого вигляду", "  видає такий результат "}
+                                         << "";
+        QTest::newRow("query not a number") << "Лангранжа" << "4" << "3" << QStringList{"4", "abc"} << none
+                                            << "'abc' is not a valid floating point value";
+        QTest::newRow("method typed over") << "Ньютона" << "4" << "2" << none << none << "Оберіть метод зі списку";
+    }
+
+    void interpolationRuns() {
+        QFETCH(QString, method);
+        QFETCH(QString, points);
+        QFETCH(QString, queries);
+        QFETCH(QStringList, typedQueries);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        TfrmInterpol page;
+        if (points != "6") {
+            SetCount(page, 1, points);
+            TypeRow(page.StringGrid1, 0, {"1", "2", "3"});
+            TypeRow(page.StringGrid1, 1, {"2", "3", "4"});
+        }
+        SetCount(page, 2, queries);
+        TypeRow(page.StringGrid2, 0, typedQueries);
+        page.Metod->setCurrentText(method);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page.Memo1), lines);
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
+    }
+
+    void differentiationRuns_data() {
+        QTest::addColumn<QString>("points");   // Edit2
+        QTest::addColumn<QString>("queries");  // Edit3
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        const QStringList none;
+        QTest::newRow("y = x² at 1.5 and 3") << "5" << "3" << QStringList{"  видає такий результат ", " x1=3", " x2=6"}
+                                            << "";
+        QTest::newRow("no query values") << "5" << "1" << QStringList{"  видає такий результат "} << "";
+        QTest::newRow("untouched: step 0") << "6" << "6" << none << "Invalid floating point operation";
+        QTest::newRow("one point") << "2" << "3" << none << "Для цього методу потрібно щонайменше дві точки";
+    }
+
+    void differentiationRuns() {
+        QFETCH(QString, points);
+        QFETCH(QString, queries);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        TfrmDifferential page;
+        if (points != "6") {
+            SetCount(page, 1, points);
+            const QStringList xs{"0", "1", "2", "3"}, ys{"0", "1", "4", "9"};
+            TypeRow(page.StringGrid1, 0, xs.mid(0, page.StringGrid1->ColCount() - 1));
+            TypeRow(page.StringGrid1, 1, ys.mid(0, page.StringGrid1->ColCount() - 1));
+        }
+        if (queries != "6") {
+            SetCount(page, 2, queries);
+            TypeRow(page.StringGrid2, 0, QStringList{"1.5", "3"}.mid(0, page.StringGrid2->ColCount() - 1));
+        }
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page.Memo1), lines);
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
+    }
+
+    void runsAccumulateAndClearEmptiesTheBox_data() { topics(); }
+
+    void runsAccumulateAndClearEmptiesTheBox() {
+        QFETCH(int, topic);
+        auto page = MakePage(topic);
+        if (page->Metod) page->Metod->setCurrentIndex(1);
+        SetCount(*page, 1, "3");  // points (0, 0) and (1, 0): a zero line
+        Type(page->StringGrid1, 2, 0, "1");
+        SetCount(*page, 2, "2");
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        const QStringList once = Lines(page->Memo1);
+        QCOMPARE(once.size(), 2);
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page->Memo1), once + once);
+        QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
+        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page->Memo1), once);  // still bound after clearing
+        QVERIFY(messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(PointPagesTest)
+#include "tst_point_pages.moc"
