@@ -25,6 +25,7 @@ void FormulaProgram::Clear() {
     steps_.clear();
     result_ = nullptr;
     handlers_set_ = false;
+    with_calls_ = false;
 }
 
 // Post-order, left before right, as EvaluateNode runs. Recursion is as deep as the tree, which the
@@ -78,15 +79,17 @@ void FormulaProgram::Build(const FormulaNode* root) {
     result_ = address(result.index, result.result);
     steps_.push_back({nullptr, kEnd, nullptr, result_, nullptr, nullptr});
     handlers_set_ = false;
+    with_calls_ = false;
+    for (const PendingStep& step : pending) with_calls_ |= step.kind == kCall;
 }
 
+// The slot of z holds 0 from Build on; no step writes it.
 void FormulaProgram::SetVariables(double x, double y) {
     VarX = x;
     VarY = y;
     VarZ = 0;
     values_[kSlotX] = x;
     values_[kSlotY] = y;
-    values_[kSlotZ] = 0;
 }
 
 double FormulaProgram::RunChecked() {
@@ -103,53 +106,61 @@ double FormulaProgram::RunChecked() {
     return *result_;
 }
 
-// Threaded code: each step jumps straight to the next step's handler.
-double FormulaProgram::Run(double x, double y) {
+// Threaded code: each step jumps straight to the next step's handler. Without operation routines
+// nothing can raise, so that variant needs no handler for errors and no saved registers.
+template <bool kWithCalls>
+double FormulaProgram::Execute(double x, double y) {
     static const void* const kHandlers[] = {&&sum, &&difference, &&product, &&quotient, &&call, &&end};
     if (!handlers_set_) [[unlikely]] {
         for (Step& step : steps_) step.handler = kHandlers[step.kind];
         handlers_set_ = true;
     }
+    // No test of x and y: a variable that is not finite is caught by the tests below like a result.
     SetVariables(x, y);
-    // Variables that are not finite (only from the command line) would pass the tests below.
-    if (!std::isfinite(x) || !std::isfinite(y)) [[unlikely]]
-        return RunChecked();
-    seed_ = RandomSeed;
-    try {
-        const Step* step = steps_.data();
-        goto *step->handler;
-    sum:
-        *step->result = static_cast<double>(static_cast<Extended>(*step->left) + *step->right);
-        ++step;
-        goto *step->handler;
-    difference:
-        *step->result = static_cast<double>(static_cast<Extended>(*step->left) - *step->right);
-        ++step;
-        goto *step->handler;
-    product:
-        *step->result = static_cast<double>(static_cast<Extended>(*step->left) * *step->right);
-        ++step;
-        goto *step->handler;
-    quotient:
-        if (!IsFiniteNonZero(step->right)) goto checked;
-        *step->result = static_cast<double>(static_cast<Extended>(*step->left) / *step->right);
-        ++step;
-        goto *step->handler;
-    call:
-        if (!IsFinite(step->left) || !IsFinite(step->right)) goto checked;
+    if constexpr (kWithCalls) seed_ = RandomSeed;  // only routines draw
+    const Step* step = steps_.data();
+    goto *step->handler;
+sum:
+    *step->result = static_cast<double>(static_cast<Extended>(*step->left) + *step->right);
+    ++step;
+    goto *step->handler;
+difference:
+    *step->result = static_cast<double>(static_cast<Extended>(*step->left) - *step->right);
+    ++step;
+    goto *step->handler;
+product:
+    *step->result = static_cast<double>(static_cast<Extended>(*step->left) * *step->right);
+    ++step;
+    goto *step->handler;
+quotient:
+    if (!IsFiniteNonZero(step->right)) return RunAgainChecked(kWithCalls);
+    *step->result = static_cast<double>(static_cast<Extended>(*step->left) / *step->right);
+    ++step;
+    goto *step->handler;
+call:
+    if constexpr (kWithCalls) {
+        if (!IsFinite(step->left) || !IsFinite(step->right)) return RunAgainChecked(true);
         *step->result = step->operation(*step->left, *step->right);
         ++step;
         goto *step->handler;
-    end:
-        if (const double value = *step->left; std::isfinite(value)) return value;
-    } catch (const Error&) {
     }
-checked:
-    return RunAgainChecked();
+end:
+    if (const double value = *step->left; std::isfinite(value)) return value;
+    return RunAgainChecked(kWithCalls);
 }
 
-[[gnu::noinline]] double FormulaProgram::RunAgainChecked() {
-    RandomSeed = seed_;
+template double FormulaProgram::Execute<false>(double x, double y);
+
+double FormulaProgram::RunWithCalls(double x, double y) {
+    try {
+        return Execute<true>(x, y);
+    } catch (const Error&) {
+        return RunAgainChecked(true);
+    }
+}
+
+[[gnu::noinline]] double FormulaProgram::RunAgainChecked(bool restore_seed) {
+    if (restore_seed) RandomSeed = seed_;
     SetVariables(values_[kSlotX], values_[kSlotY]);
     return RunChecked();
 }

@@ -20,7 +20,7 @@ public:
     void Clear();
     bool Ready() const { return result_ != nullptr; }
     // Sets VarX, VarY and VarZ (0) as EvaluateAtXY does and evaluates.
-    double Run(double x, double y);
+    double Run(double x, double y) { return with_calls_ ? RunWithCalls(x, y) : Execute<false>(x, y); }
 
 private:
     enum StepKind : std::uint8_t { kSum, kDifference, kProduct, kQuotient, kCall, kEnd };
@@ -45,13 +45,19 @@ private:
 
     Slot Emit(const FormulaNode* node, std::vector<PendingStep>& pending, std::vector<double>& constants);
     void SetVariables(double x, double y);
+    // The fast pass; any doubt goes to RunAgainChecked.
+    template <bool kWithCalls>
+    double Execute(double x, double y);
+    double RunWithCalls(double x, double y);
     double RunChecked();
-    // After the fast pass gave up: the seed and the cells as they were at the start, then RunChecked.
-    double RunAgainChecked();
+    // After the fast pass gave up: the cells (and the seed, where routines ran) as they were at the
+    // start, then RunChecked.
+    double RunAgainChecked(bool restore_seed);
 
     std::vector<double> values_;  // x, y, z, the constants, then the step results in step order
     std::vector<Step> steps_;     // ends with a kEnd step, whose left operand is the formula's value
     const double* result_ = nullptr;
-    bool handlers_set_ = false;   // Run fills in the handlers on its first call after Build
+    bool handlers_set_ = false;   // Execute fills in the handlers on its first call after Build
+    bool with_calls_ = false;     // some step calls an operation routine
     std::uint32_t seed_ = 0;      // RandomSeed at the start of the fast pass
 };

@@ -48,17 +48,8 @@ void SineCosine(Extended value, Extended& sine, Extended& cosine) {
     x87::SinCos(value, sine, cosine);
 }
 
-Extended Sine(Extended value) {
-    Extended sine, cosine;
-    SineCosine(value, sine, cosine);
-    return sine;
-}
-
-Extended Cosine(Extended value) {
-    Extended sine, cosine;
-    SineCosine(value, sine, cosine);
-    return cosine;
-}
+Extended Sine(Extended value) { return std::fabs(value) >= kTrigLimit ? 0 : x87::Sin(value); }
+Extended Cosine(Extended value) { return std::fabs(value) >= kTrigLimit ? 0 : x87::Cos(value); }
 
 // The logarithm faults as the unit's: 0 divides by zero, a negative value is invalid.
 Extended Ln(Extended value) {

@@ -43,16 +43,16 @@ TEST(X87Math, SineAndCosineWithTheReduction) {
         x87::SinCos(x, s, c);
         return c;
     };
-    for (const Extended limit : {1.0L, 10.0L, 1e4L, 1e9L}) {
-        ExpectClose("sin", sine, [](Extended x) { return sinl(x); }, -limit, limit, 2);
-        ExpectClose("cos", cosine, [](Extended x) { return cosl(x); }, -limit, limit, 2);
+    for (const Extended limit : {1.0L, 10.0L, 1e4L, 1e9L, 1e12L}) {
+        ExpectClose("sin", x87::Sin, [](Extended x) { return sinl(x); }, -limit, limit, 2);
+        ExpectClose("cos", x87::Cos, [](Extended x) { return cosl(x); }, -limit, limit, 2);
+        ExpectClose("sin of sincos", sine, [](Extended x) { return sinl(x); }, -limit, limit, 2);
+        ExpectClose("cos of sincos", cosine, [](Extended x) { return cosl(x); }, -limit, limit, 2);
     }
     // Doubles next to multiples of pi/2, where the reduction cancels.
     for (const double x : {3.141592653589793, 1.5707963267948966, 6.283185307179586, 355.0, 103993.0, 1e9 * 3.141592653589793}) {
-        Extended s, c;
-        x87::SinCos(x, s, c);
-        EXPECT_LE(Ulps(s, sinl(x)), 2) << x;
-        EXPECT_LE(Ulps(c, cosl(x)), 2) << x;
+        EXPECT_LE(Ulps(x87::Sin(x), sinl(x)), 2) << x;
+        EXPECT_LE(Ulps(x87::Cos(x), cosl(x)), 2) << x;
     }
 }
 
