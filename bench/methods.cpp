@@ -32,19 +32,28 @@ double PlainBisection(double a, double b) {
     return (a + b) / 2;
 }
 
-double PlainChord(double a, double b) {  // the fixed end is b for x*x on [0, 10]
+double FirstDiff(double x) { return (f(x + 1e-6) - f(x)) / 1e-6; }
+double SecondDiff(double x) { return (FirstDiff(x + 1e-6) - FirstDiff(x)) / 1e-6; }
+// True: the chords' fixed end is b and the tangent starts from a.
+bool PlainEndpointTest(double a) { return FirstDiff(a) * SecondDiff(a) > 0; }
+
+double PlainChordStep(double p, double a, double b, bool s) {
+    return s ? p - f(p) * (b - p) / (f(b) - f(p)) : p - f(p) * (p - a) / (f(p) - f(a));
+}
+
+double PlainChord(double a, double b) {
+    const bool s = PlainEndpointTest(a);
     double x = a - f(a) * (b - a) / (f(b) - f(a)), p;
     do {
         p = x;
-        x = p - f(p) * (b - p) / (f(b) - f(p));
+        x = PlainChordStep(p, a, b, s);
     } while (std::fabs(x - p) > RootEps);
     return x;
 }
 
-double FirstDiff(double x) { return (f(x + 1e-6) - f(x)) / 1e-6; }
-
-double PlainTangent(double a, double) {  // starts from a for x*x on [0, 10]
-    double x = a - f(a) / FirstDiff(a), p;
+double PlainTangent(double a, double b) {
+    const double start = PlainEndpointTest(a) ? a : b;
+    double x = start - f(start) / FirstDiff(start), p;
     do {
         p = x;
         x = p - f(p) / FirstDiff(p);
@@ -52,11 +61,13 @@ double PlainTangent(double a, double) {  // starts from a for x*x on [0, 10]
     return x;
 }
 
-double PlainCombined(double a, double b) {  // the same ends as PlainChord and PlainTangent
-    double t = a - f(a) / FirstDiff(a);
+double PlainCombined(double a, double b) {
+    const bool s = PlainEndpointTest(a);
+    const double start = s ? a : b;
+    double t = start - f(start) / FirstDiff(start);
     double c = a - f(a) * (b - a) / (f(b) - f(a)), q;
     do {
-        c = c - f(c) * (b - c) / (f(b) - f(c));
+        c = PlainChordStep(c, a, b, s);
         q = t;
         t = q - f(q) / FirstDiff(q);
     } while (std::fabs(c - t) > RootEps);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "formula/Pohidna.h"
+#include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"
@@ -43,3 +45,21 @@ public:
     void Add(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };
+
+// How many draws of the shared generator `action` makes when it starts from seed 0 (-1 beyond `most`).
+// The seed is put back afterwards.
+template <typename F>
+int DrawsMadeBy(F&& action, int most = 1 << 20) {
+    const std::uint32_t saved = RandomSeed;
+    RandomSeed = 0;
+    action();
+    const std::uint32_t after = RandomSeed;
+    RandomSeed = 0;
+    int draws = 0;
+    while (RandomSeed != after && draws <= most) {
+        RandomReal();
+        ++draws;
+    }
+    RandomSeed = saved;
+    return draws <= most ? draws : -1;
+}

@@ -90,14 +90,7 @@ TEST(IntegralRules, RefiningRules) {
     // The first pass never stops, n grows by 2: with rnd*0 each evaluation is one draw, and the passes
     // n = 2 and n = 4 make 3 + 5 evaluations in each rule before their equal results end the loop.
     UseFormula("rnd*0");
-    for (const IntegralRule rule : {Simpson, DoubleRecount}) {
-        SeedScope seed(0);
-        EXPECT_EQ(rule(0, 1), 0);
-        const std::uint32_t after = RandomSeed;
-        RandomSeed = 0;
-        for (int i = 0; i < 8; ++i) RandomReal();
-        EXPECT_EQ(after, RandomSeed);
-    }
+    for (const IntegralRule rule : {Simpson, DoubleRecount}) EXPECT_EQ(DrawsMadeBy([&] { rule(0, 1); }), 3 + 5);
 }
 
 TEST(IntegralRules, MonteCarloDrawsFromTheSharedGenerator) {
@@ -107,11 +100,8 @@ TEST(IntegralRules, MonteCarloDrawsFromTheSharedGenerator) {
     const double spread = 5 * 1000 * std::sqrt(2.0 / 9 / MonteCarloPoints);
     const double first = MonteCarlo(0, 10);
     EXPECT_NEAR(first, kExact, spread);
-    // Two draws per point and no others: the generator moved by exactly 2N.
-    const std::uint32_t after = RandomSeed;
-    RandomSeed = 0;
-    for (int i = 0; i < 2 * MonteCarloPoints; ++i) RandomReal();
-    EXPECT_EQ(after, RandomSeed);
+    // Two draws per point and no others.
+    EXPECT_EQ(DrawsMadeBy([] { MonteCarlo(0, 10); }), 2 * MonteCarloPoints);
     // The same seed gives the same value; a > b gives the signed integral.
     RandomSeed = 0;
     EXPECT_EQ(MonteCarlo(0, 10), first);

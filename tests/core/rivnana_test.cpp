@@ -41,6 +41,10 @@ TEST(RootMethods, Values) {
         {"combined", "x*x-2", CombinedMethod, 1, 2, root2, RootEps},
         {"bisection", "x*x-2", BisectionMethod, 1, 2, root2, RootEps},
         {"simple iteration", "x*x-2", SimpleIterationMethod, 1, 2, root2, RootEps},
+        // The tangent from 0.1 reaches 2 only on the sixth pass, after the chord: the mean takes the tangent
+        // value before that step, 2.0066..., not the newest, 2.00001.
+        {"combined: mean with the tangent before its last step", "x*x-4", CombinedMethod, 0.1, 3,
+         2.0032876437130889, RootEps},
         {"tangent, descending function", "exp(-x)-0.5", TangentMethod, 0, 3, std::log(2.0), RootEps},
     };
     for (const Case& c : cases) {
@@ -58,6 +62,23 @@ TEST(RootMethods, EndpointTestPicksTheFixedEnd) {
     EXPECT_FALSE(EndpointTest(-1));  // f' < 0 < f''
     UseFormula("5");
     EXPECT_FALSE(EndpointTest(0));  // 0 * 0 is not > 0
+}
+
+TEST(RootMethods, EachWrittenEvaluationIsMadeOnce) {
+    // With rnd*0 in the formula every evaluation is one draw of the generator.
+    // Chord: 6 for f'(a) and f''(a), 3 for the chord through the ends, 3 per step (f(p) twice). On x-1 the
+    // first chord lands on 1 and one step confirms it (fixed end a); on x*x-1 the steps towards the fixed
+    // end b run c -> (2c + 1) / (c + 2) from 0.5 and the ninth moves less than RootEps.
+    // Bisection: f(a) anew and f(m) in each of 14 passes over [0, 1].
+    const struct { const char* formula; RootMethod method; double a, b; int draws; } rows[] = {
+        {"rnd*0+x-1", ChordMethod, 0, 2, 6 + 3 + 3},
+        {"rnd*0+x*x-1", ChordMethod, 0, 2, 6 + 3 + 3 * 9},
+        {"rnd*0", BisectionMethod, 0, 1, 2 * 14},
+    };
+    for (const auto& row : rows) {
+        UseFormula(row.formula);
+        EXPECT_EQ(DrawsMadeBy([&] { row.method(row.a, row.b); }), row.draws) << row.formula;
+    }
 }
 
 TEST(RootMethods, Errors) {
