@@ -76,7 +76,9 @@ QPushButton* FlatButton(QWidget* page, const char* name, const QString& text, QR
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, kLinkColour);
+    // Link-coloured while usable; a disabled button keeps the style's grey.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, kLinkColour);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, kLinkColour);
     button->setPalette(palette);
     return button;
 }
