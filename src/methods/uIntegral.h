@@ -8,8 +8,8 @@ inline constexpr double IntegralStep = 0.0002;
 inline constexpr double IntegralTolerance = 0.0002;
 // Random points of MonteCarlo, and its divisor.
 inline constexpr int MonteCarloPoints = 50000;
-// Passes after which Simpson or DoubleRecount give up with NoConvergence. A pass at n costs about n
-// evaluations, so the last passes together cost about 10^8.
+// Passes after which Simpson or DoubleRecount give up with NoConvergence. The pass at n costs about n
+// evaluations, so reaching the bound costs about 10^8 (n = 20000 at the last pass).
 inline constexpr int IntegralMaxPasses = 10000;
 
 // Exchanges lo and hi when hi < lo.
