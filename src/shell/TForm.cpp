@@ -78,7 +78,8 @@ void TForm::StartRun(std::function<void()> run) {
     if (resultLines_) resultLines_->HoldLines();
     std::promise<void> done;
     finished_ = done.get_future();
-    worker_ = std::thread([this, run = std::move(run), done = std::move(done)]() mutable {
+    const std::uint64_t id = ++runId_;
+    worker_ = std::thread([this, id, run = std::move(run), done = std::move(done)]() mutable {
         try {
             run();
         } catch (...) {
@@ -86,17 +87,18 @@ void TForm::StartRun(std::function<void()> run) {
         }
         done.set_value();
         // If the page is gone by then, Qt drops this call with it.
-        QMetaObject::invokeMethod(this, [this] { Guarded([this] { FinishRun(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, id] { Guarded([this, id] { FinishRun(id); }); }, Qt::QueuedConnection);
     });
     if (finished_.wait_for(kQuietRunTime) == std::future_status::ready) {
-        FinishRun();
+        FinishRun(id);
         return;
     }
     ShowRunning(true);
 }
 
-void TForm::FinishRun() {
-    if (!worker_.joinable()) return;  // already finished (the queued call after a quiet run)
+void TForm::FinishRun(std::uint64_t id) {
+    // The queued call of a run that already finished here (a quiet run) may arrive during a later run.
+    if (id != runId_ || !worker_.joinable()) return;
     worker_.join();
     ShowRunning(false);
     std::exception_ptr failure = std::exchange(failure_, nullptr);

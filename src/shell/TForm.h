@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
@@ -75,7 +76,7 @@ protected:
     void StartRun(std::function<void()> run);
 
 private:
-    void FinishRun();
+    void FinishRun(std::uint64_t id);
     void ShowRunning(bool running);
     void UpdateProgress();
 
@@ -83,6 +84,7 @@ private:
     std::thread worker_;
     std::future<void> finished_;
     std::exception_ptr failure_;
+    std::uint64_t runId_ = 0;  // which run a queued end belongs to
     std::vector<QPointer<QWidget>> runInputs_;
     QWidget* status_ = nullptr;
     QLabel* iterationsLabel_ = nullptr;
