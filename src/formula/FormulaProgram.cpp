@@ -46,7 +46,9 @@ FormulaProgram::Slot FormulaProgram::Emit(const FormulaNode* node, std::vector<P
     const Slot left = node->Left ? Emit(node->Left, pending, constants) : constant(node->LeftValue);
     const Slot right = node->Right ? Emit(node->Right, pending, constants) : constant(node->RightValue);
     StepKind kind = kCall;
-    if (operation == OperatorOperation("+")) kind = kSum;
+    if (operation == OperatorOperation("^") && !node->Right && (node->RightValue == 2 || node->RightValue == 3))
+        kind = node->RightValue == 2 ? kSquare : kCube;
+    else if (operation == OperatorOperation("+")) kind = kSum;
     else if (operation == OperatorOperation("-")) kind = kDifference;
     else if (operation == OperatorOperation("*")) kind = kProduct;
     else if (operation == OperatorOperation("/")) kind = kQuotient;
@@ -99,6 +101,8 @@ double FormulaProgram::RunChecked() {
         case kDifference: *step.result = ApplyDifference(*step.left, *step.right); break;
         case kProduct: *step.result = ApplyProduct(*step.left, *step.right); break;
         case kQuotient: *step.result = ApplyQuotient(*step.left, *step.right); break;
+        case kSquare:
+        case kCube:
         case kCall: *step.result = step.operation(*step.left, *step.right); break;
         case kEnd: break;
         }
@@ -110,7 +114,8 @@ double FormulaProgram::RunChecked() {
 // nothing can raise, so that variant needs no handler for errors and no saved registers.
 template <bool kWithCalls>
 double FormulaProgram::Execute(double x, double y) {
-    static const void* const kHandlers[] = {&&sum, &&difference, &&product, &&quotient, &&call, &&end};
+    static const void* const kHandlers[] = {&&sum,    &&difference, &&product, &&quotient,
+                                            &&square, &&cube,       &&call,    &&end};
     if (!handlers_set_) [[unlikely]] {
         for (Step& step : steps_) step.handler = kHandlers[step.kind];
         handlers_set_ = true;
@@ -137,6 +142,17 @@ quotient:
     *step->result = static_cast<double>(static_cast<Extended>(*step->left) / *step->right);
     ++step;
     goto *step->handler;
+square:
+    *step->result = static_cast<double>(static_cast<Extended>(*step->left) * *step->left);
+    ++step;
+    goto *step->handler;
+cube: {
+    // L (L L) like the routine's squaring; + 0 turns the cube of -0 into the routine's 0.
+    const Extended base = *step->left;
+    *step->result = static_cast<double>(base * (base * base) + 0.0L);
+    ++step;
+    goto *step->handler;
+}
 call:
     if constexpr (kWithCalls) {
         if (!IsFinite(step->left) || !IsFinite(step->right)) return RunAgainChecked(true);

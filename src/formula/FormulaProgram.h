@@ -23,7 +23,8 @@ public:
     double Run(double x, double y) { return with_calls_ ? RunWithCalls(x, y) : Execute<false>(x, y); }
 
 private:
-    enum StepKind : std::uint8_t { kSum, kDifference, kProduct, kQuotient, kCall, kEnd };
+    // kSquare and kCube: "^" with the constant exponent 2 or 3, multiplied out as the routine does.
+    enum StepKind : std::uint8_t { kSum, kDifference, kProduct, kQuotient, kSquare, kCube, kCall, kEnd };
     struct Step {
         const void* handler;  // the kind's code in Execute
         StepKind kind;
