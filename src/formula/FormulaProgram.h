@@ -15,6 +15,11 @@
 
 class FormulaProgram {
 public:
+    FormulaProgram() = default;
+    // The steps point into the program's own value array.
+    FormulaProgram(const FormulaProgram&) = delete;
+    FormulaProgram& operator=(const FormulaProgram&) = delete;
+
     // Mirrors `root` (nullptr: the value 0). The tree may change or go afterwards.
     void Build(const FormulaNode* root);
     void Clear();
