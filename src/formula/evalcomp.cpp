@@ -348,7 +348,8 @@ FormulaSplit SplitFormula(const std::string& text) {
         if (IsFormulaNumber(s)) return {&OpIdentity, s, ""};
         for (const FormulaWord& op : kFormulaOperators) {
             std::size_t p = 0;
-            if (FindOperator(s, op.Text, p)) return {op.Operation, s.substr(0, p - 1), s.substr(p - 1 + op.Text.size())};
+            if (FindOperator(s, op.Text, p))
+                return {op.Operation, s.substr(0, p - 1), s.substr(p - 1 + op.Text.size())};
         }
         if (s[0] != '(') break;
         // Drop the first character and the last one, a whole character even where it takes several bytes.

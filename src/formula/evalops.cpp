@@ -195,8 +195,16 @@ double OpArccosh(double left, double) {
     return StoreDouble(Ln(l + sign * Sqrt(l * l - 1)));
 }
 
-double OpArctanh(double left, double) { return StoreDouble(Ln(Divide(1 + static_cast<Extended>(left), 1 - static_cast<Extended>(left))) / 2); }
-double OpArccoth(double left, double) { return StoreDouble(Ln(Divide(1 - static_cast<Extended>(left), 1 + static_cast<Extended>(left))) / 2); }
+double OpArctanh(double left, double) {
+    const Extended l = left;
+    return StoreDouble(Ln(Divide(1 + l, 1 - l)) / 2);
+}
+
+// ln((1 - L) / (1 + L)) / 2, that is -arctanh(L), not the usual inverse hyperbolic cotangent.
+double OpArccoth(double left, double) {
+    const Extended l = left;
+    return StoreDouble(Ln(Divide(1 - l, 1 + l)) / 2);
+}
 double OpArcsin(double left, double) { return StoreDouble(Arcsin(left)); }
 double OpArccos(double left, double) { return StoreDouble(kHalfPi - StoreDouble(Arcsin(left))); }
 double OpArctan(double left, double) { return StoreDouble(x87::Atan(left)); }

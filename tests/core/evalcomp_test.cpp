@@ -52,7 +52,8 @@ Outcome Capture(F&& evaluate) {
 }
 
 bool SameOutcome(const Outcome& a, const Outcome& b) {
-    return a.failed == b.failed && a.error == b.error && a.seed == b.seed && (a.failed || Bits(a.value) == Bits(b.value));
+    return a.failed == b.failed && a.error == b.error && a.seed == b.seed &&
+           (a.failed || Bits(a.value) == Bits(b.value));
 }
 
 // Evaluates a tree by the tree walk, and checks that the compiled program gives the same from the same seed.
@@ -390,17 +391,16 @@ TEST(RandomGenerator, RealAndIntegerDrawsFromAFreshStart) {
     EXPECT_EQ(RandomBelow(0), 0u);
 
     // In formulas: each evaluation draws once, and the draws carry on.
-    for (const char* text : {"rnd"}) {
-        RandomSeed = 0;
-        for (double expected : reals) EXPECT_EQ(Bits(Evaluate(text, 0).value), Bits(expected)) << text;
-    }
+    RandomSeed = 0;
+    for (double expected : reals) EXPECT_EQ(Bits(Evaluate("rnd", 0).value), Bits(expected));
     for (const char* text : {"rnd 6", "rnd(6)", "rnd x"}) {
         RandomSeed = 0;
         for (double expected : {0.0, 0.0, 5.0}) EXPECT_EQ(Evaluate(text, 6).value, expected) << text;
     }
     // Left before right: the first draw goes to the left operand.
     RandomSeed = 0;
-    EXPECT_EQ(Bits(Evaluate("rnd-rnd", 0).value), Bits(static_cast<double>(static_cast<Extended>(reals[0]) - reals[1])));
+    const double difference = static_cast<double>(static_cast<Extended>(reals[0]) - reals[1]);
+    EXPECT_EQ(Bits(Evaluate("rnd-rnd", 0).value), Bits(difference));
     // The argument is read as 32 unsigned bits: -1 is 2^32 - 1.
     RandomSeed = 0;
     EXPECT_EQ(Evaluate("rnd(-1)", 0).value, 0);

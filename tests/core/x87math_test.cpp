@@ -50,7 +50,8 @@ TEST(X87Math, SineAndCosineWithTheReduction) {
         ExpectClose("cos of sincos", cosine, [](Extended x) { return cosl(x); }, -limit, limit, 2);
     }
     // Doubles next to multiples of pi/2, where the reduction cancels.
-    for (const double x : {3.141592653589793, 1.5707963267948966, 6.283185307179586, 355.0, 103993.0, 1e9 * 3.141592653589793}) {
+    for (const double x :
+         {3.141592653589793, 1.5707963267948966, 6.283185307179586, 355.0, 103993.0, 1e9 * 3.141592653589793}) {
         EXPECT_LE(Ulps(x87::Sin(x), sinl(x)), 2) << x;
         EXPECT_LE(Ulps(x87::Cos(x), cosl(x)), 2) << x;
     }

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0.0;
         });
         if (reference.error != compiled.error) Finding("compile error differs from the literal steps", text);
-        if (!compiled.failed && !SameTree(tree.get(), literal.get())) Finding("tree differs from the literal steps", text);
+        if (!compiled.failed && !SameTree(tree.get(), literal.get()))
+            Finding("tree differs from the literal steps", text);
     }
 
     if (tree) {
