@@ -3,6 +3,7 @@
 #include "formula/FormulaProgram.h"
 #include "formula/evalcomp.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 FormulaNode* CurrentFormula = nullptr;
 
@@ -28,6 +29,7 @@ int SetFormula(const std::string& text) {
 }
 
 double FormulaValueXY(double x, double y) {
+    run_control::CheckStop();  // every formula topic evaluates here: a stop request ends its run
     return CurrentProgram.Ready() ? CurrentProgram.Run(x, y) : EvaluateAtXY(CurrentFormula, x, y);
 }
 

@@ -2,6 +2,7 @@
 
 #include "formula/Pohidna.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ History StartingHistory(double a) {
 double EulerMethod(double a, double b) {
     double x = a;
     double y = kStartY;
+    run_control::MarchProgress progress(a, b);
     while (x <= b) {
+        progress.At(x);
         y = StoreDouble(Extended(FormulaValueXY(x, y)) * h + y);
         x = Advance(x, h);
     }
@@ -57,7 +60,9 @@ double EulerMethod(double a, double b) {
 double RungeKuttaMethod(double a, double b) {
     double x = a;
     double y = kStartY;
+    run_control::MarchProgress progress(a, b);
     while (x <= b) {
+        progress.At(x);
         y = RungeKuttaStep(x, y, h);
         x = Advance(x, h);
     }
@@ -70,7 +75,9 @@ double AdamsMethod(double a, double b) {
     if (!(x <= b)) return y;
     const History start = StartingHistory(a);
     double f1 = start.f[0], f2 = start.f[1], f3 = start.f[2], f4 = start.f[3];
+    run_control::MarchProgress progress(a, b);
     while (x <= b) {
+        progress.At(x);
         const double xNext = Advance(x, h);
         const double yp =
             StoreDouble((55 * Extended(f4) - 59 * Extended(f3) + 37 * Extended(f2) - 9 * Extended(f1)) * h / 24 + y);
@@ -93,7 +100,9 @@ double MilneMethod(double a, double b) {
     // Milne's formulas never read the oldest slope.
     double f2 = start.f[1], f3 = start.f[2], f4 = start.f[3];
     double y1 = start.y[0], y2 = start.y[1], y3 = start.y[2], y4 = start.y[3];
+    run_control::MarchProgress progress(a, b);
     while (x <= b) {
+        progress.At(x);
         const double xNext = Advance(x, h);
         const double yp = StoreDouble(((Extended(f4) + f2) * 2 - f3) * h * 4 / 3 + y1);
         const double fp = FormulaValueXY(xNext, yp);

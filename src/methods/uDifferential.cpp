@@ -3,6 +3,7 @@
 #include "methods/CheckedIndex.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 namespace {
 // ProductDerivative takes its order as an 8-bit unsigned number.
@@ -29,6 +30,7 @@ void DifferenceCoefficients(TVector1D& coefficients, const TVector1D& values, st
     Extended divisor = scale;
     for (std::int32_t i = 0; i <= n; ++i) a[i] = values[i + 1];
     for (std::int32_t k = 1; k <= n; ++k) {
+        run_control::CheckStop();
         a[n - k + 2] = CheckExtended(Divide(a[0], divisor));
         divisor = CheckExtended(k * divisor);
         // The front of the array becomes the next column of forward differences.
@@ -50,6 +52,7 @@ double ProductDerivative(std::uint8_t k, double t) {
 double DerivativeSum(const TVector1D& coefficients, std::int32_t n, double t, double h) {
     double sum = 0;
     for (std::int32_t i = 1; i <= n - 1; ++i) {
+        run_control::CheckStop();
         const std::int32_t order = n - i + 1;
         if (order > kMaxProductOrder) Raise(ErrorKind::RangeCheck);
         const Extended term = CheckExtended(ProductDerivative(static_cast<std::uint8_t>(order), t) *

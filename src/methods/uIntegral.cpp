@@ -8,6 +8,7 @@
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ double RefineUntilStable(Pass pass) {
         n += 2;
         const double previous = current;
         current = pass(n);
+        run_control::CountIteration();
         if (passes > 1 && std::fabs(Extended(previous) - current) < IntegralTolerance) return current;
     }
     Raise(ErrorKind::NoConvergence, std::to_string(IntegralMaxPasses));
@@ -40,9 +42,11 @@ void OrderBounds(double& lo, double& hi) {
 
 double MaxOnGrid(double a, double b) {
     OrderBounds(a, b);
+    run_control::MarchProgress progress(a, b);
     double x = a;
     double m = 0;  // the box of MonteCarlo is [0, M]
     while (x <= b) {
+        progress.At(x);
         x = Advance(x, h);
         if (FormulaValue(x) > m) m = FormulaValue(x);
     }
@@ -51,9 +55,11 @@ double MaxOnGrid(double a, double b) {
 
 double LeftRectangles(double a, double b) {
     OrderBounds(a, b);
+    run_control::MarchProgress progress(a, b);
     double x = a;
     double s = 0;
     while (x < b) {
+        progress.At(x);
         x = Advance(x, h);
         s = StoreDouble(s + Extended(FormulaValue(x)) * h);
     }
@@ -62,10 +68,12 @@ double LeftRectangles(double a, double b) {
 
 double RightRectangles(double a, double b) {
     OrderBounds(a, b);
+    run_control::MarchProgress progress(a, b);
     double x = a;
     double s = 0;
     while (x <= b) {
         s = StoreDouble(s + Extended(FormulaValue(StoreDouble(x + Extended(h) / 2))) * h);
+        progress.At(x);
         x = Advance(x, h);
     }
     return s;
@@ -73,9 +81,11 @@ double RightRectangles(double a, double b) {
 
 double MiddleRectangles(double a, double b) {
     OrderBounds(a, b);
+    run_control::MarchProgress progress(a, b);
     double x = a;
     double s = 0;
     while (x <= b) {
+        progress.At(x);
         x = Advance(x, h);
         s = StoreDouble(s + Extended(FormulaValue(StoreDouble(x + Extended(h) / 2))) * h);
     }
@@ -84,11 +94,13 @@ double MiddleRectangles(double a, double b) {
 
 double Trapezoids(double a, double b) {
     OrderBounds(a, b);
+    run_control::MarchProgress progress(a, b);
     double x = a;
     const Extended fa = FormulaValue(a);
     double t = StoreDouble((fa + FormulaValue(b)) / 2);
     while (x < b) {
         t = StoreDouble(t + Extended(FormulaValue(x)));
+        progress.At(x);
         x = Advance(x, h);
     }
     return StoreDouble(Extended(t) * h);
@@ -99,6 +111,7 @@ double MonteCarlo(double a, double b) {
     const double w = StoreDouble((Extended(b) - a) * m);
     int count = 0;
     for (int i = 0; i < MonteCarloPoints; ++i) {
+        if ((i & 1023) == 0) run_control::ReportProgress(i, MonteCarloPoints);
         const double xr = StoreDouble(Extended(RandomReal()) * (Extended(b) - a) + a);
         const double yr = StoreDouble(Extended(RandomReal()) * m);
         if (FormulaValue(xr) > yr) ++count;

@@ -2,6 +2,7 @@
 
 #include "methods/CheckedIndex.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ TVector2D NewDifferenceTable(std::int32_t n) {
 Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n) {
     Extended sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
+        run_control::CheckStop();
         const Extended xi = X(table, i);
         Extended weight = 1;
         for (std::int32_t j = 1; j <= n; ++j) {
@@ -40,9 +42,10 @@ Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t 
     Y(table, n);  // the y row must hold n points before a table is sized by n
     TVector2D d = NewDifferenceTable(n);
     for (std::int32_t i = 1; i <= n; ++i) d[i][1] = Y(table, i);
-    for (std::int32_t j = 2; j <= n; ++j)
-        for (std::int32_t i = 1; i <= n - j + 1; ++i)
-            d[i][j] = CheckExtended(d[i + 1][j - 1] - d[i][j - 1]);
+    for (std::int32_t j = 2; j <= n; ++j) {
+        run_control::CheckStop();
+        for (std::int32_t i = 1; i <= n - j + 1; ++i) d[i][j] = CheckExtended(d[i + 1][j - 1] - d[i][j - 1]);
+    }
 
     Extended result = CheckedAt(CheckedAt(d, 1), 1);  // n = 0: there is no row 1
     Extended product = 1;    // t(t - 1)...(t - k + 1)
@@ -63,9 +66,10 @@ Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t
     Y(table, n);  // the y row must hold n points before a table is sized by n
     TVector2D d = NewDifferenceTable(n);
     for (std::int32_t i = 1; i <= n; ++i) d[i][1] = Y(table, i);
-    for (std::int32_t j = 2; j <= n; ++j)
-        for (std::int32_t i = j; i <= n; ++i)
-            d[i][j] = CheckExtended(d[i][j - 1] - d[i - 1][j - 1]);
+    for (std::int32_t j = 2; j <= n; ++j) {
+        run_control::CheckStop();
+        for (std::int32_t i = j; i <= n; ++i) d[i][j] = CheckExtended(d[i][j - 1] - d[i - 1][j - 1]);
+    }
 
     Extended result = d[n][1];
     Extended product = 1;    // t(t + 1)...(t + k - 1)

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void Vector2D::CheckIndex(int index) const {
         Raise(ErrorKind::RangeCheck);
 }
 
-double Determinant(const Vector2D& A, int n) {
+double Determinant(const Vector2D& A, int n, ProgressSpan span) {
     CheckByte(n);
     if (n == 2) return StoreDouble(E(A[1][1]) * A[2][2] - E(A[1][2]) * A[2][1]);
     if (n == 1) return A[1][1];
@@ -58,6 +59,8 @@ double Determinant(const Vector2D& A, int n) {
     Vector2D M(n + 1, n + 1);
     double s = 0;
     for (int i = 1; i <= n; ++i) {
+        run_control::CheckStop();
+        if (span.width > 0) run_control::ReportProgress(span.from + span.width * (i - 1) / n, 1);
         FirstRowMinor(i, n, A, M);
         const double t = Determinant(M, n - 1);
         const E sigma = i % 2 == 1 ? 1 : -1;
@@ -85,12 +88,14 @@ void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n) {
 void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (EmptySystem(n)) return;
     Vector1D X(n + 1);
-    const double D = Determinant(A, n);
+    // Progress by minors done: n + 1 determinants of n first-row minors each.
+    const double share = 1.0 / (n + 1);
+    const double D = Determinant(A, n, {0, share});
     if (D == 0) return;
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);
-        X[j] = StoreDouble(E(Determinant(M, n)) / D);
+        X[j] = StoreDouble(E(Determinant(M, n, {j * share, share})) / D);
     }
     B = X;
 }
@@ -182,6 +187,7 @@ void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector1D X = B;
     for (int sweep = 1;; ++sweep) {
         if (sweep > MaxSystemSweeps) RaiseNoConvergence();
+        run_control::CountIteration();
         const Vector1D XOld = X;
         for (int i = 1; i <= n; ++i) {
             // X[j] for j < i already holds this sweep's value.
@@ -203,6 +209,7 @@ void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector1D X(n + 1);
     for (int sweep = 1;; ++sweep) {
         if (sweep > MaxSystemSweeps) RaiseNoConvergence();
+        run_control::CountIteration();
         bool settled = false;
         for (int i = 1; i <= n && !settled; ++i) {
             // Only the previous sweep's values enter.

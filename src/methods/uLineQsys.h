@@ -64,7 +64,11 @@ using SystemMethod = void (*)(Vector2D& A, Vector1D& B, std::int32_t n);
 
 // The determinant of rows and columns 1..n of A by cofactor expansion along the first row (cost n!).
 // n is a byte: outside 0..255 it raises "Range check error".
-double Determinant(const Vector2D& A, int n);
+// The share of a run's progress that one determinant stands for (Cramer reports by minors done).
+struct ProgressSpan {
+    double from = 0, width = 0;
+};
+double Determinant(const Vector2D& A, int n, ProgressSpan span = {});
 // dst := src without row 1 and column col, in rows and columns 1..n−1 of an (n+1)×(n+1) table.
 void FirstRowMinor(std::int32_t col, std::int32_t n, const Vector2D& src, Vector2D& dst);
 // M[i][col] := V[i] for i = 1..n; col a byte, n in 0..255.

@@ -6,6 +6,7 @@
 #include "formula/Pohidna.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ double ChordMethod(double a, double b) {
         x = ChordStep(p, a, b, s);
         if (Distance(x, p) <= RootEps) return x;
         if (pass == RootMaxIterations) RaiseNoConvergence();
+        run_control::CountIteration();
     }
 }
 
@@ -72,6 +74,7 @@ double TangentMethod(double a, double b) {
         x = TangentStep(p);
         if (Distance(p, x) < RootEps) return x;  // strictly less, unlike the others
         if (pass == RootMaxIterations) RaiseNoConvergence();
+        run_control::CountIteration();
     }
 }
 
@@ -86,6 +89,7 @@ double CombinedMethod(double a, double b) {
         // The mean takes the tangent value from before the last step.
         if (Distance(c, t) <= RootEps) return StoreDouble((Extended(c) + q) / 2);
         if (pass == RootMaxIterations) RaiseNoConvergence();
+        run_control::CountIteration();
     }
 }
 
@@ -100,6 +104,7 @@ double BisectionMethod(double a, double b) {
         else a = m;
         if (Distance(b, a) <= RootEps) return StoreDouble((Extended(a) + b) / 2);
         if (pass == RootMaxIterations) RaiseNoConvergence();
+        run_control::CountIteration();
     }
 }
 
@@ -113,5 +118,6 @@ double SimpleIterationMethod(double a, double b) {
         x = StoreDouble(Extended(FormulaValue(p)) * lambda + p);
         if (Distance(p, x) <= RootEps) return x;
         if (pass == RootMaxIterations) RaiseNoConvergence();
+        run_control::CountIteration();
     }
 }

@@ -38,6 +38,21 @@ inline void ReportProgress(double done, double total) noexcept {
     detail::progressPermyriad.store(static_cast<std::uint32_t>(fraction * 10000), std::memory_order_relaxed);
 }
 
+// Progress of a march from `from` to `to` by its running abscissa, reported every kEvery steps so the
+// common step costs one increment and one test.
+class MarchProgress {
+public:
+    MarchProgress(double from, double to) : from_(from), length_(to - from) {}
+    void At(double x) noexcept {
+        if ((++steps_ & (kEvery - 1)) == 0) ReportProgress(x - from_, length_);
+    }
+
+private:
+    static constexpr unsigned kEvery = 1024;
+    double from_, length_;
+    unsigned steps_ = 0;
+};
+
 // One more pass of an iteration whose end is not known in advance; also a cancellation point.
 inline void CountIteration() {
     detail::iterations.fetch_add(1, std::memory_order_relaxed);

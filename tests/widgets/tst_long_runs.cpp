@@ -1,0 +1,94 @@
+// Long runs keep the window alive: the window's thread keeps ticking while a long quadrature computes,
+// "Зупинити" ends it quickly, and the page is usable again with no result lines. Also: a page replaced
+// during a run stops it first.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "pages/ufDiffequa.h"
+#include "pages/ufIntegral.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+#include "shell/ufTools.h"
+
+class LongRunsTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+    }
+
+    void windowStaysAliveAndStopEndsTheRun() {
+        TfrmIntegral page;
+        page.show();
+        page.EditA->setText("-1000000");
+        page.EditB->setText("1000000");
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QVERIFY(page.Running());
+        QVERIFY(!page.SpeedButton1->isEnabled());
+        QVERIFY(!page.EditFormula->isEnabled());
+        QVERIFY(page.StopButton->isVisible());
+
+        // The window's thread ticks every 10 ms; record the longest gap while the run computes.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0, longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        ticker.start();
+        QTest::qWait(500);
+        QVERIFY(page.Running());
+        QVERIFY(page.RunProgress->value() > 0 || page.RunProgress->maximum() == 0);
+
+        QElapsedTimer stopping;
+        stopping.start();
+        QTest::mouseClick(page.StopButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
+        const qint64 stopTime = stopping.elapsed();
+        qInfo("longest gap between ticks: %lld ms; stop took %lld ms", longestGap, stopTime);
+        QVERIFY(longestGap < 1000);
+        QVERIFY(stopTime < 2000);
+
+        QCOMPARE(page.Memo1->toPlainText(), QStringLiteral("Обчислення зупинено"));
+        QVERIFY(messages.isEmpty());
+        QVERIFY(page.SpeedButton1->isEnabled() && page.EditFormula->isEnabled());
+        QVERIFY(!page.StopButton->isVisible());
+
+        // The next run starts clean.
+        page.Memo1->clear();
+        page.EditA->setText("0");
+        page.EditB->setText("10");
+        page.Metod->setCurrentIndex(5);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
+        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таку площу S=333.333333333333"));
+    }
+
+    void replacingThePageStopsItsRun() {
+        auto* page = new TfrmDiffequa;
+        page->EditA->setText("-100000000");
+        page->EditB->setText("100000000");
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QVERIFY(page->Running());
+        QElapsedTimer clock;
+        clock.start();
+        delete page;  // as ShowPage does: waits for the run to stop, writes nothing anywhere
+        QVERIFY(clock.elapsed() < 2000);
+        LogLine("after the page is gone");  // the log was released with the page
+    }
+};
+
+QTEST_MAIN(LongRunsTest)
+#include "tst_long_runs.moc"
