@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "methods/uLineQsys.h"
-#include "linear_test_support.h"
+#include "test_support.h"
 #include "platform/Errors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "linear_test_support.h"
+#include "test_support.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/LinearRun.h"
@@ -32,15 +32,6 @@ SystemGrid GridWith(int variables, int equations, const Table& rows) {
             grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, rows[i][j]);
     return grid;
 }
-
-class SeparatorScope {
-public:
-    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator(saved_); }
-
-private:
-    std::string saved_ = DecimalSeparator();
-};
 
 TEST(SystemGridTest, FreshPage) {
     EXPECT_EQ(Visible(NewSystemGrid()), (Table{{" ", "x1", "x2", "x3", "x4", "x5", ""},
@@ -133,13 +124,7 @@ TEST(ReadSystemTest, OrderIsTheEquationCount) {
 
 class LinearRunTest : public ::testing::Test {
 protected:
-    struct Lines : LineList {
-        std::vector<std::string> lines;
-        void Clear() override { lines.clear(); }
-        void Add(const std::string& line) override { lines.push_back(line); }
-    } log;
-    void SetUp() override { SetResultLog(log); }
-    void TearDown() override { ReleaseResultLog(log); }
+    CapturedLines log;
 
     // The run's lines, then its error if it raised one. The list shows the item's text unless `text` is given.
     std::vector<std::string> Run(const SystemGrid& grid, int method, std::optional<std::string> text = {}) {

@@ -7,30 +7,13 @@
 #include <limits>
 #include <optional>
 
+#include "test_support.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/NumberText.h"
 
 namespace {
-
-// Runs `action` and returns the text of the Error it raised, or nothing.
-template <typename F>
-std::optional<std::string> ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
-}
-
-// Sets the decimal separator for one test and restores it after.
-struct SeparatorScope {
-    std::string saved = DecimalSeparator();
-    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator(saved); }
-};
 
 TEST(ErrorTexts, PlatformTextsWithTheirArgument) {
     const struct { ErrorKind kind; const char* argument; const char* text; } rows[] = {

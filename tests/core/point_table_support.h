@@ -2,6 +2,8 @@
 // for one test, the result log captured, point tables built from values.
 #pragma once
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,33 +15,6 @@
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"
-
-// Runs `action` and returns the text of the Error it raised, or nothing.
-template <typename F>
-std::optional<std::string> ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
-}
-
-// Sets the decimal separator for one test and restores it after.
-struct SeparatorScope {
-    std::string saved = DecimalSeparator();
-    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator(saved); }
-};
-
-// The result log bound to a plain list for the lifetime of the object.
-struct CapturedLines : LineList {
-    std::vector<std::string> lines;
-    CapturedLines() { SetResultLog(*this); }
-    ~CapturedLines() override { ReleaseResultLog(*this); }
-    void Clear() override { lines.clear(); }
-    void Add(const std::string& line) override { lines.push_back(line); }
-};
 
 // The point table layout of both modules: point i in index i of the x row and the y row, 0 in index 0
 // and in index n + 1.

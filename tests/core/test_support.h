@@ -1,0 +1,38 @@
+// Shared by the core tests: errors read as text, the decimal separator set for one test, the result log
+// captured in a plain list.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "runs/ResultLog.h"
+
+// Runs `action` and returns the text of the Error it raised, or nothing.
+template <typename F>
+std::optional<std::string> ErrorOf(F&& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+// Sets the decimal separator for one test and restores it after.
+struct SeparatorScope {
+    std::string saved = DecimalSeparator();
+    explicit SeparatorScope(const std::string& separator) { SetDecimalSeparator(separator); }
+    ~SeparatorScope() { SetDecimalSeparator(saved); }
+};
+
+// The result log bound to a plain list for the lifetime of the object.
+struct CapturedLines : LineList {
+    std::vector<std::string> lines;
+    CapturedLines() { SetResultLog(*this); }
+    ~CapturedLines() override { ReleaseResultLog(*this); }
+    void Clear() override { lines.clear(); }
+    void Add(const std::string& line) override { lines.push_back(line); }
+};
