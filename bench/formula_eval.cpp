@@ -90,6 +90,18 @@ double ThreadSeconds() {
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
+// The loop around the evaluations with an out-of-line call that does nothing: the floor under both.
+[[gnu::noipa]] double Identity(double x) { return x; }
+
+void BM_Floor(benchmark::State& state) {
+    const std::vector<double>& xs = Points();
+    for (auto _ : state) {
+        double sum = 0;
+        for (double x : xs) sum += Identity(x);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 // Both evaluators in turns of a few thousand points, each timed on the thread's CPU clock, so that
 // other work on the machine weighs on both alike. One iteration is the million points for each.
 void BM_Eval(benchmark::State& state) {
@@ -170,6 +182,7 @@ void BM_CompileWorst(benchmark::State& state) {
     state.SetLabel(WorstShapes()[state.range(0)].first + (status ? ", status 200" : ""));
 }
 
+BENCHMARK(BM_Floor)->Name("Floor")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eval)->Name("Eval")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileOurs)->Name("CompileOurs")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompileMuParser)->Name("CompileMuParser")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
@@ -217,6 +230,8 @@ public:
             }
         }
         if (count) std::printf("geometric mean of the evaluation ratios: %.2f\n", std::exp(log_sum / count));
+        std::printf("the loop with a call that does nothing (in both figures): %.2f ns\n",
+                    Find("Floor", 0) / kPoints * 1e9);
         std::printf("\n%-40s %8s %12s\n", "worst shape", "chars", "compile ms");
         for (std::size_t i = 0; i < WorstShapes().size(); ++i)
             std::printf("%-40s %8zu %12.2f\n", WorstShapes()[i].first.c_str(), WorstShapes()[i].second.size(),
