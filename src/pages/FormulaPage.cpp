@@ -25,6 +25,7 @@ QStringList Items(const std::vector<std::string>& items) {
 }  // namespace
 
 FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.className, design.size), run_(design.run) {
+    const FormulaPageInput defaults;
     Frame(this, {16, 48, 433, design.frameHeight});
     for (int row = 0; row < kRows; ++row) {
         const bool green = row % 2 == 0;
@@ -34,13 +35,13 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.classNa
     Label5 = Heading(this, "Label5", design.heading, {16, 16, 433, 24});
     const int w = design.fieldWidth;
     Label1 = BoldLabel(this, "Label1", QStringLiteral("Функція f="), {design.labelPositions[0], QSize()});
-    EditFormula = Edit(this, "EditFormula", QString::fromStdString(design.defaultFormula), {192, 72, w, 19});
+    EditFormula = Edit(this, "EditFormula", QString::fromStdString(defaults.formula), {192, 72, w, 19});
     Label4 = BoldLabel(this, "Label4", QStringLiteral("Метод"), {design.labelPositions[1], QSize()});
     Metod = ComboBox(this, "Metod", Items(*design.methods), {192, 104, w, 21});
     Label2 = BoldLabel(this, "Label2", QStringLiteral("Початок A="), {design.labelPositions[2], QSize()});
-    EditA = Edit(this, "EditA", QString::fromStdString(design.defaultA), {192, 136, w, 19});
+    EditA = Edit(this, "EditA", QString::fromStdString(defaults.a), {192, 136, w, 19});
     Label3 = BoldLabel(this, "Label3", QStringLiteral("Кінець   B="), {design.labelPositions[3], QSize()});
-    EditB = Edit(this, "EditB", QString::fromStdString(design.defaultB), {192, 168, w, 19});
+    EditB = Edit(this, "EditB", QString::fromStdString(defaults.b), {192, 168, w, 19});
     SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {177, 193, 119, 31});
     SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {296, 193, 120, 31});
     Memo1 = Memo(this, "Memo1", design.memo);
@@ -63,7 +64,7 @@ void FormulaPage::FormCreate() {
 void FormulaPage::EditFormulaChange() { SetFormula(EditFormula->text().toStdString()); }
 
 void FormulaPage::Button1Click() {
-    StartRun([run = run_, texts = FormulaPageTexts{EditFormula->text().toStdString(), EditA->text().toStdString(),
+    StartRun([run = run_, texts = FormulaPageInput{EditFormula->text().toStdString(), EditA->text().toStdString(),
                                                    EditB->text().toStdString(), SelectedIndex(Metod)}] {
         run(texts);
     });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/PageInput.h"
 #include "shell/TForm.h"
 
 class QComboBox;
@@ -14,11 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-
-struct FormulaPageTexts {
-    std::string formula, a, b;
-    int method = 0;  // -1 when the list's text was typed over
-};
 
 struct FormulaPageDesign {
     const char* className;
@@ -29,8 +25,7 @@ struct FormulaPageDesign {
     QRect memo;
     QPoint labelPositions[4];   // "Функція f=", "Метод", "Початок A=", "Кінець   B="
     const std::vector<std::string>* methods;
-    std::string defaultFormula, defaultA, defaultB;
-    std::function<void(const FormulaPageTexts&)> run;
+    std::function<void(const FormulaPageInput&)> run;  // the topic's run
 };
 
 class FormulaPage : public TForm {
@@ -57,5 +52,5 @@ public:
     void Button2Click();
 
 private:
-    std::function<void(const FormulaPageTexts&)> run_;
+    std::function<void(const FormulaPageInput&)> run_;
 };

@@ -6,9 +6,7 @@
 TfrmDiffequa::TfrmDiffequa()
     : FormulaPage({"TfrmDiffequa", {473, 594}, QStringLiteral("Розв'язування диференціальних рівнянь"), 505, 217,
                    {32, 224, 401, 313}, {{57, 74}, {57, 104}, {55, 140}, {57, 171}}, &kDiffequaMethods,
-                   kDiffequaDefaultFormula, kDiffequaDefaultA, kDiffequaDefaultB, [](const FormulaPageTexts& texts) {
-                       RunDiffequa({texts.formula, texts.a, texts.b, texts.method});
-                   }}) {}
+                   RunDiffequa}) {}
 
 void RegisterUfDiffequa() {
     RegisterPageClass<TfrmDiffequa>("TfrmDiffequa");

@@ -6,9 +6,7 @@
 TfrmEguation::TfrmEguation()
     : FormulaPage({"TfrmEguation", {477, 613}, QStringLiteral("Наближене розвя'зування рівнянь"), 521, 217,
                    {32, 248, 401, 305}, {{56, 74}, {55, 105}, {55, 140}, {57, 171}}, &kEquationMethods,
-                   kEquationDefaultFormula, kEquationDefaultA, kEquationDefaultB, [](const FormulaPageTexts& texts) {
-                       RunEquation({texts.formula, texts.a, texts.b, texts.method});
-                   }}) {}
+                   RunEquation}) {}
 
 void RegisterUfEguation() {
     RegisterPageClass<TfrmEguation>("TfrmEguation");

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "runs/PageInput.h"
+
 // The items of the page's method list, in order.
 inline const std::vector<std::string> kDiffequaMethods = {"Ейлера", "Рунге-Кутта", "Мілна", "Адамса"};
-inline const std::string kDiffequaDefaultFormula = "x*x";
-inline const std::string kDiffequaDefaultA = "0";
-inline const std::string kDiffequaDefaultB = "10";
-inline constexpr int kDiffequaDefaultMethod = 0;
 
-struct DiffequaInput {
-    std::string formula;  // the formula field's text (already compiled into the current formula)
-    std::string a;        // the texts of A and B
-    std::string b;
-    int method = kDiffequaDefaultMethod;  // selected position in kDiffequaMethods; -1 when none
-};
+// A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method.
+using DiffequaInput = FormulaPageInput;
 
 // Reads A and B, runs the method, then writes "Метод …", the final y, and the formula with f(B, y).
 // Errors are raised; the lines written before one stay.

@@ -4,21 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "runs/PageInput.h"
+
 // The items of the page's method list, in order.
 inline const std::vector<std::string> kEquationMethods = {
     "хорд", "дотичних", "Комбінований", "половинного поділу", "простої ітерації",
 };
-inline const std::string kEquationDefaultFormula = "x*x";
-inline const std::string kEquationDefaultA = "0";
-inline const std::string kEquationDefaultB = "10";
-inline constexpr int kEquationDefaultMethod = 0;
 
-struct EquationInput {
-    std::string formula;  // the formula field's text (already compiled into the current formula)
-    std::string a;        // the texts of A and B
-    std::string b;
-    int method = kEquationDefaultMethod;  // selected position in kEquationMethods; -1 when none
-};
+// A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method.
+using EquationInput = FormulaPageInput;
 
 // Reads A and B, runs the method, then writes "Метод …", the root, and the formula with its value there.
 // Errors are raised; the lines written before one stay.

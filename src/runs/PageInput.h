@@ -4,6 +4,14 @@
 #include <cstddef>
 #include <string>
 
+// The fields of a formula page (equations, integrals, differential equations) as texts.
+struct FormulaPageInput {
+    std::string formula = "x*x";  // the formula field (already compiled into the current formula)
+    std::string a = "0";          // the texts of A and B
+    std::string b = "10";
+    int method = 0;  // the selected list position; -1 when the list's text was typed over
+};
+
 // A field read as a whole number ("'1.5' is not a valid integer value" otherwise), widened to a real.
 double ReadWholeEnd(const std::string& text);
 

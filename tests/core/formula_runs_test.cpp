@@ -84,7 +84,7 @@ TEST(IntegralRun, Lines) {
 TEST(IntegralRun, DefaultRuleIsLeftRectangles) {
     UseFormula("x*x");
     CapturedLines captured;
-    RunIntegral({kIntegralDefaultFormula, kIntegralDefaultA, kIntegralDefaultB, kIntegralDefaultMethod});
+    RunIntegral(IntegralInput{});
     ASSERT_EQ(captured.lines.size(), 4u);
     EXPECT_EQ(captured.lines[0], "Метод ЛІВИХ ПРЯМОКУТНИКІВ");
     EXPECT_EQ(captured.lines[1].rfind("  видає таку площу S=333.343333", 0), 0u) << captured.lines[1];
