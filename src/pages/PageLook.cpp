@@ -1,6 +1,7 @@
 #include "pages/PageLook.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,12 @@ QLabel* Heading(QWidget* page, const char* name, const QString& text, QRect boun
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setBold(true);
-    font.setPixelSize(19);
+    // 19 px, or smaller where this machine's font is wider than the page was designed for.
+    constexpr int kTitlePixels = 19, kSmallestTitlePixels = 12, kTitleMargin = 8;
+    for (int pixels = kTitlePixels; pixels >= kSmallestTitlePixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) + kTitleMargin <= bounds.width()) break;
+    }
     label->setFont(font);
     Fill(label, kMoneyGreen);
     return label;
