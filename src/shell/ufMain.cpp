@@ -34,7 +34,7 @@ constexpr int kMethodsTag = 0;
 constexpr int kHelpTag = 10;
 
 const char* const kTabStyle =
-    "QTabBar::tab { border: 1px solid #8a8a8a; border-radius: 2px; padding: 4px 10px; margin: 3px 2px;"
+    "QTabBar::tab { border: 1px solid #8a8a8a; border-radius: 2px; padding: 4px 7px; margin: 3px 1px;"
     " background: #ececec; }"
     "QTabBar::tab:selected { background: #ffffff; border-color: #404040; font-weight: bold; }"
     "QTabBar::tab:hover:!selected { background: #f6f6f6; }";
