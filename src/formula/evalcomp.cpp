@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/FloatCheck.h"
 
 namespace {
 
