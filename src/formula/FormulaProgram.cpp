@@ -139,7 +139,11 @@ product:
     goto *step->handler;
 quotient:
     if (!IsFiniteNonZero(step->right)) return RunAgainChecked(kWithCalls);
-    *step->result = static_cast<double>(static_cast<Extended>(*step->left) / *step->right);
+    // The unit reads the divisor from its slot itself; the test's copy of it must not feed the division.
+    __asm__("fldl %1\n\tfdivl %2\n\tfstpl %0"
+            : "=m"(*step->result)
+            : "m"(*step->left), "m"(*step->right)
+            : "st");
     ++step;
     goto *step->handler;
 square:
