@@ -28,6 +28,15 @@ QString HelpFileFor(int number) {
     return QStringLiteral("Resurse/t%1.htm").arg(topic);
 }
 
+QString HelpBaseFolder() {
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QFileInfo(beside + "/Resurse").isDir()) return beside;
+    // Installed: the executable in <prefix>/bin, the help pages in <prefix>/share/tervalan/Resurse.
+    const QString installed = QDir::cleanPath(beside + "/../share/tervalan");
+    if (QFileInfo(installed + "/Resurse").isDir()) return installed;
+    return beside;  // missing: the viewer names the file it expected beside the program
+}
+
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { Guarded([&] { FollowLink(link); }); });
@@ -79,7 +88,7 @@ TfrmNavigate::TfrmNavigate() : TForm("TfrmNavigate", {808, 567}) {
 void TfrmNavigate::FormCreate() { NavigateToTopic(CurrentPageNumber); }
 
 void TfrmNavigate::NavigateToTopic(int number) {
-    WebBrowser1->Navigate(QCoreApplication::applicationDirPath() + "/" + HelpFileFor(number));
+    WebBrowser1->Navigate(HelpBaseFolder() + "/" + HelpFileFor(number));
 }
 
 void RegisterUfNavigate() {

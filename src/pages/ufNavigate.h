@@ -33,5 +33,7 @@ public:
 
 // The help file shown for a page number: Resurse/t1.htm … t7.htm for 10 … 16, t1.htm otherwise.
 QString HelpFileFor(int number);
+// The folder that holds Resurse: the executable's own, or the installed share folder.
+QString HelpBaseFolder();
 
 void RegisterUfNavigate();
