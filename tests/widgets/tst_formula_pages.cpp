@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "formula/Pohidna.h"
+#include "PageTestSupport.h"
 #include "pages/ufDiffequa.h"
 #include "pages/ufEguation.h"
 #include "pages/ufIntegral.h"
@@ -23,10 +24,6 @@ std::unique_ptr<FormulaPage> MakePage(int number) {
     case 3: return std::make_unique<TfrmIntegral>();
     default: return std::make_unique<TfrmDiffequa>();
     }
-}
-
-QStringList Lines(const QPlainTextEdit* memo) {
-    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
 }
 }  // namespace
 

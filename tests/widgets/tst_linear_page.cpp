@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "GridTyping.h"
+#include "PageTestSupport.h"
 #include "pages/StringGrid.h"
 #include "pages/ufLineQsys.h"
 #include "platform/NumberText.h"
@@ -19,10 +19,6 @@ QStringList Column(const TStringGrid* grid, int column) {
     QStringList texts;
     for (int r = 0; r < grid->RowCount(); ++r) texts << grid->Cell(column, r);
     return texts;
-}
-
-QStringList Lines(const QPlainTextEdit* memo) {
-    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
 }
 
 void Resize(TfrmLineQsys& page, const QString& width, const QString& height) {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "GridTyping.h"
+#include "PageTestSupport.h"
 #include "pages/StringGrid.h"
 #include "pages/ufDifferential.h"
 #include "pages/ufInterpol.h"
@@ -23,10 +23,6 @@ enum Topic { Interpolation, Differentiation };
 std::unique_ptr<PointPage> MakePage(int topic) {
     if (topic == Interpolation) return std::make_unique<TfrmInterpol>();
     return std::make_unique<TfrmDifferential>();
-}
-
-QStringList Lines(const QPlainTextEdit* memo) {
-    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
 }
 
 void TypeRow(TStringGrid* grid, int row, const QStringList& texts) {

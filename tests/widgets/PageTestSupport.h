@@ -1,7 +1,8 @@
-// Grid helpers shared by the page tests: typing into a cell as the student does, and reading a row.
+// Shared by the page tests: typing into a cell as the student does, reading a grid row or the output box.
 #pragma once
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -27,4 +28,9 @@ inline QStringList Row(const TStringGrid* grid, int row) {
     QStringList texts;
     for (int c = 0; c < grid->ColCount(); ++c) texts << grid->Cell(c, row);
     return texts;
+}
+
+// The output box's lines (none when it is empty).
+inline QStringList Lines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
 }
