@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     TAboutBox about(&window);
     AboutBox = &about;
     window.show();
-    for (const QString& spec : pages) {
-        const QStringList parts = spec.split(':');
+    for (const QString& request : pages) {
+        const QStringList parts = request.split(':');
         const int number = parts[0].toInt();
         Guarded([&] { ShowPage(number); });
         if (number < 7) {
