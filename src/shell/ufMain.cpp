@@ -1,7 +1,6 @@
 #include "shell/ufMain.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
