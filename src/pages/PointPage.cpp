@@ -113,7 +113,7 @@ void PointPage::Button4Click() { Memo1->clear(); }
 
 void PointPage::SetupGrid(TStringGrid* grid, std::int32_t count) {
     // A count beyond what the grid shows is refused before anything changes.
-    if (count > TStringGrid::kMaxCount) Raise(ErrorKind::CountTooLarge, std::to_string(TStringGrid::kMaxCount));
+    TStringGrid::CheckCount(count);
     LabelledGrid texts = GridTexts(grid);
     SetupLabelledGrid(texts, count);
     grid->SetSizeAndTexts(texts.columnCount, grid->RowCount(), texts.cells);

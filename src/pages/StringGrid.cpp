@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "platform/Errors.h"
+
 namespace {
 constexpr int kDefaultRowHeight = 24;
 const QColor kFixedColour(0xE0, 0xE0, 0xE0);
@@ -66,6 +68,10 @@ void TStringGrid::SetDefaultColWidth(int width) {
 
 void TStringGrid::SetColWidth(int column, int width) { setColumnWidth(column, width); }
 
+void TStringGrid::CheckCount(std::int32_t count, int largest) {
+    if (count > largest) Raise(ErrorKind::CountTooLarge, std::to_string(largest));
+}
+
 QString TStringGrid::Cell(int column, int row) const { return cells_.value(Key(column, row)); }
 
 void TStringGrid::SetCell(int column, int row, const QString& text) {
@@ -74,13 +80,6 @@ void TStringGrid::SetCell(int column, int row, const QString& text) {
     else
         cells_[Key(column, row)] = text;
     if (column < columnCount() && row < rowCount()) ShowCell(column, row);
-}
-
-std::vector<std::vector<std::string>> TStringGrid::Texts() const {
-    std::vector<std::vector<std::string>> texts(rowCount(), std::vector<std::string>(columnCount()));
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) texts[r][c] = Cell(c, r).toStdString();
-    return texts;
 }
 
 void TStringGrid::ShowCell(int column, int row) {
@@ -121,11 +120,6 @@ std::vector<std::vector<std::string>> TStringGrid::AllTexts() const {
     for (auto it = cells_.cbegin(); it != cells_.cend(); ++it)
         texts[it.key() & 0xFFFFFFFFu][it.key() >> 32] = it.value().toStdString();
     return texts;
-}
-
-void TStringGrid::SetAllTexts(const std::vector<std::vector<std::string>>& texts) {
-    StoreTexts(texts);
-    Refill();
 }
 
 void TStringGrid::StoreTexts(const std::vector<std::vector<std::string>>& texts) {

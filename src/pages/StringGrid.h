@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QTableWidget>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ public:
     static constexpr int kMaxCount = 500;
 
     explicit TStringGrid(QWidget* parent);
+
+    // Refuses a count the grid cannot show ("Завелика кількість: допустимо не більше `largest`").
+    static void CheckCount(std::int32_t count, int largest = kMaxCount);
 
     int ColCount() const { return columnCount(); }
     int RowCount() const { return rowCount(); }
@@ -30,13 +35,9 @@ public:
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
-    // The visible cells as UTF-8 texts, [row][column].
-    std::vector<std::vector<std::string>> Texts() const;
     // Every cell that holds text, visible or hidden by a reduction, as UTF-8 texts [row][column]; rows
     // and columns reach as far as the farthest such cell (or the visible size, if larger).
     std::vector<std::vector<std::string>> AllTexts() const;
-    // Replaces every cell's text by `texts` [row][column] (visible or not); the size stays as it is.
-    void SetAllTexts(const std::vector<std::vector<std::string>>& texts);
     // Both at once, with one refill: the size (each count below 1 becomes 1) and every cell's text.
     void SetSizeAndTexts(int columns, int rows, const std::vector<std::vector<std::string>>& texts);
 

@@ -31,9 +31,6 @@ bool IsWholeNumber(const std::string& text, std::int32_t& value) {
     }
 }
 
-void RefuseTooLarge(std::int32_t count, int largest) {
-    if (count > largest) Raise(ErrorKind::CountTooLarge, std::to_string(largest));
-}
 }  // namespace
 
 TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
@@ -101,8 +98,8 @@ void TfrmLineQsys::BuildGrid() {
     const std::string width = edtWidth->text().toStdString();
     const std::string height = edtHeight->text().toStdString();
     // Counts beyond what the grid shows are refused before anything changes.
-    RefuseTooLarge(StrToInt(width), kMaxVariables);
-    if (std::int32_t equations = 0; IsWholeNumber(height, equations)) RefuseTooLarge(equations, kMaxEquations);
+    TStringGrid::CheckCount(StrToInt(width), kMaxVariables);
+    if (std::int32_t equations = 0; IsWholeNumber(height, equations)) TStringGrid::CheckCount(equations, kMaxEquations);
     SystemGrid grid = GridTexts();
     try {
         BuildSystemGrid(grid, width, height);

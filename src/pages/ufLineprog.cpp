@@ -22,7 +22,7 @@ constexpr int kObjectiveRows = 2;   // header + the coefficients
 // The count typed into Edit1, refused beyond what a grid can show.
 int ReadCount(const QLineEdit* edit) {
     const int count = StrToInt(edit->text().toStdString());
-    if (count > TStringGrid::kMaxCount - 1) Raise(ErrorKind::CountTooLarge, std::to_string(TStringGrid::kMaxCount - 1));
+    TStringGrid::CheckCount(count, TStringGrid::kMaxCount - 1);  // the constraints grid has n + 1 columns
     return count;
 }
 }  // namespace

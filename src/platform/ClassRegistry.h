@@ -15,7 +15,6 @@ public:
     using Factory = std::function<std::unique_ptr<Base>()>;
 
     void Register(const std::string& className, Factory factory) { factories_[className] = std::move(factory); }
-    bool Contains(const std::string& className) const { return factories_.count(className) != 0; }
 
     std::unique_ptr<Base> Create(const std::string& className) const {
         const auto found = factories_.find(className);

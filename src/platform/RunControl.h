@@ -22,7 +22,6 @@ void Reset();
 
 // Asks the run in progress to stop at its next check. Safe from any thread and from a signal handler.
 inline void RequestStop() noexcept { detail::stopRequested.store(true, std::memory_order_relaxed); }
-inline bool StopRequested() noexcept { return detail::stopRequested.load(std::memory_order_relaxed); }
 
 // A cancellation point: raises the "stopped" error once a stop was requested.
 inline void CheckStop() {
