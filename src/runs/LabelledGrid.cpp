@@ -8,8 +8,6 @@
 
 namespace {
 
-const std::string kNoText;
-
 // The first empty visible cell of `row` from the left, or -1.
 int FirstEmptyInRow(const LabelledGrid& grid, int row) {
     for (int column = 0; column < grid.columnCount; ++column)
@@ -26,18 +24,11 @@ int FirstEmptyInLabelColumn(const LabelledGrid& grid) {
 
 }  // namespace
 
-const std::string& LabelledGrid::Cell(int row, int column) const {
-    if (row < 0 || row >= RowCount() || column < 0) return kNoText;
-    const auto& texts = cells[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(column) < texts.size() ? texts[static_cast<std::size_t>(column)] : kNoText;
-}
+const std::string& LabelledGrid::Cell(int row, int column) const { return CellText(cells, row, column); }
 
 void LabelledGrid::SetCell(int row, int column, const std::string& text) {
     if (row < 0 || column < 0) return;
-    if (row >= RowCount()) cells.resize(static_cast<std::size_t>(row) + 1);
-    auto& texts = cells[static_cast<std::size_t>(row)];
-    if (static_cast<std::size_t>(column) >= texts.size()) texts.resize(static_cast<std::size_t>(column) + 1);
-    texts[static_cast<std::size_t>(column)] = text;
+    PutCellText(cells, row, column, text);
 }
 
 LabelledGrid EmptyLabelledGrid(int rows) {

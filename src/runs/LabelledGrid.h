@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/CellTexts.h"
 #include "platform/Extended.h"
 
 inline constexpr int kPointGridRows = 2;  // row 0 the x values, row 1 the y values
@@ -20,7 +21,7 @@ inline constexpr std::int32_t kMaxLabelledGridColumns = 1000;
 // columns, since a reduction hides cells but keeps their texts, which reappear when the grid grows again.
 struct LabelledGrid {
     std::int32_t columnCount = 1;
-    std::vector<std::vector<std::string>> cells;  // cells[row][column]; one vector per row
+    CellRows cells;  // cells[row][column]; one vector per row
 
     int RowCount() const { return static_cast<int>(cells.size()); }
     // The text of a cell, visible or not; "" where nothing was ever written.

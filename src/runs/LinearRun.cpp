@@ -22,20 +22,11 @@ double CellValue(const SystemGrid& grid, int column, int row) {
 
 }  // namespace
 
-const std::string& SystemGrid::Cell(int column, int row) const {
-    static const std::string empty;
-    if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= cells.size()) return empty;
-    const auto& line = cells[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(column) < line.size() ? line[static_cast<std::size_t>(column)] : empty;
-}
+const std::string& SystemGrid::Cell(int column, int row) const { return CellText(cells, row, column); }
 
 void SystemGrid::SetCell(int column, int row, const std::string& text) {
     if (row < 0 || column < 0) Raise(ErrorKind::RangeCheck);
-    const auto r = static_cast<std::size_t>(row);
-    const auto c = static_cast<std::size_t>(column);
-    if (r >= cells.size()) cells.resize(r + 1);
-    if (c >= cells[r].size()) cells[r].resize(c + 1);
-    cells[r][c] = text;
+    PutCellText(cells, row, column, text);
 }
 
 void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::string& heightText) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/CellTexts.h"
 #include "methods/uLineQsys.h"
 
 // The method list, in list order.
@@ -30,7 +31,7 @@ inline constexpr int kMaxSystemGridCount = 1000;
 struct SystemGrid {
     int columnCount = 1;
     int rowCount = 1;
-    std::vector<std::vector<std::string>> cells;  // cells[row][column]
+    CellRows cells;  // cells[row][column]
 
     // The text of a cell, visible or not; "" where nothing was ever written.
     const std::string& Cell(int column, int row) const;

@@ -1,0 +1,16 @@
+#include "runs/CellTexts.h"
+
+const std::string& CellText(const CellRows& rows, int row, int column) {
+    static const std::string empty;
+    if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= rows.size()) return empty;
+    const auto& texts = rows[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(column) < texts.size() ? texts[static_cast<std::size_t>(column)] : empty;
+}
+
+void PutCellText(CellRows& rows, int row, int column, const std::string& text) {
+    const auto r = static_cast<std::size_t>(row);
+    const auto c = static_cast<std::size_t>(column);
+    if (r >= rows.size()) rows.resize(r + 1);
+    if (c >= rows[r].size()) rows[r].resize(c + 1);
+    rows[r][c] = text;
+}
