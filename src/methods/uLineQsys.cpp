@@ -100,6 +100,22 @@ void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
     B = X;
 }
 
+namespace {
+// One elimination step on row i with pivot p = T[k][k]: the row's columns after k and its right-hand side,
+// each from the values before the step (tik is read first).
+void EliminateRow(Vector2D& T, Vector1D& B, int i, int k, double p, std::int32_t n) {
+    const double tik = T[i][k];
+    for (int j = k + 1; j <= n; ++j) T[i][j] = StoreDouble((E(T[i][j]) * p - E(tik) * T[k][j]) / p);
+    B[i] = StoreDouble((E(B[i]) * p - E(tik) * B[k]) / p);
+}
+
+// The pivot row after its step: its columns after k and its right-hand side divided by −p.
+void ScalePivotRow(Vector2D& T, Vector1D& B, int k, double p, std::int32_t n) {
+    for (int j = k + 1; j <= n; ++j) T[k][j] = StoreDouble(-E(T[k][j]) / p);
+    B[k] = StoreDouble(-E(B[k]) / p);
+}
+}  // namespace
+
 void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (EmptySystem(n)) return;
     Vector2D T = A;
@@ -109,14 +125,9 @@ void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
         if (p == 0) return;
         // Every new value comes from the table as it stood before this step: the other rows read the pivot
         // row and B[k] first, and column k is not written.
-        for (int i = 1; i <= n; ++i) {
-            if (i == k) continue;
-            const double tik = T[i][k];
-            for (int j = k + 1; j <= n; ++j) T[i][j] = StoreDouble((E(T[i][j]) * p - E(tik) * T[k][j]) / p);
-            B[i] = StoreDouble((E(B[i]) * p - E(tik) * B[k]) / p);
-        }
-        for (int j = k + 1; j <= n; ++j) T[k][j] = StoreDouble(-E(T[k][j]) / p);
-        B[k] = StoreDouble(-E(B[k]) / p);
+        for (int i = 1; i <= n; ++i)
+            if (i != k) EliminateRow(T, B, i, k, p, n);
+        ScalePivotRow(T, B, k, p, n);
     }
 }
 
@@ -129,14 +140,11 @@ void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
         if (p == 0) return;
         // Rows below the pivot first, while the pivot row and B[k] still hold their old values.
         for (int i = k + 1; i <= n; ++i) {
-            const double tik = T[i][k];
-            for (int j = k + 1; j <= n; ++j) T[i][j] = StoreDouble((E(T[i][j]) * p - E(tik) * T[k][j]) / p);
+            EliminateRow(T, B, i, k, p, n);
             T[i][k] = 0;
-            B[i] = StoreDouble((E(B[i]) * p - E(tik) * B[k]) / p);
         }
-        for (int j = k + 1; j <= n; ++j) T[k][j] = StoreDouble(-E(T[k][j]) / p);
+        ScalePivotRow(T, B, k, p, n);
         T[k][k] = 0;
-        B[k] = StoreDouble(-E(B[k]) / p);
     }
     // T[i][i] is 0, so the term j = i adds nothing; B[j] for j > i already holds x_j.
     for (int i = n; i >= 1; --i)
