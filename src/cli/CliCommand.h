@@ -13,6 +13,7 @@ struct CliOptions {
     std::string method = "0";
     std::string a = "0";
     std::string b = "10";
+    std::string y0 = "0";                  // ode --y0: y(A)
     std::vector<std::string> rows;         // --row, one equation each, in order
     std::optional<std::string> x, y, at;   // --x, --y, --at as typed
     bool bits = false;

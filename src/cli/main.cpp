@@ -28,10 +28,11 @@ const char* const kUsage =
     "  -f, --formula TEXT         the formula field (default x*x)\n"
     "  -m, --method M             the method: list position, list text or English alias (default 0)\n"
     "  -a TEXT, -b TEXT           the fields A and B, whole numbers (default 0 and 10)\n"
+    "  --y0 TEXT                  with ode: the initial value y(A), read like a grid cell (default 0)\n"
     "  --row \"C1 C2 ...\"          one equation of a linear system (repeat per equation)\n"
     "  --x \"...\", --y \"...\"       the x row and the y row of the point grid\n"
     "  --at \"...\"                 the query values\n"
-    "  --decimal-separator C      the decimal separator of cells and written numbers\n"
+    "  --decimal-separator C      the decimal separator of cells and written numbers: ',' or '.'\n"
     "  --bits                     with eval: print each value as its 64-bit pattern\n"
     "  --help, --version\n";
 
@@ -57,11 +58,16 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "-m" || option == "--method") options.method = value;
         else if (option == "-a") options.a = value;
         else if (option == "-b") options.b = value;
+        else if (option == "--y0") options.y0 = value;
         else if (option == "--row") options.rows.push_back(value);
         else if (option == "--x") options.x = value;
         else if (option == "--y") options.y = value;
         else if (option == "--at") options.at = value;
-        else if (option == "--decimal-separator") SetDecimalSeparator(value);
+        else if (option == "--decimal-separator") {
+            // Numbers are written with it, so only the two separators anyone reads are accepted.
+            if (value != "," && value != ".") throw CliUsageError("--decimal-separator takes ',' or '.'");
+            SetDecimalSeparator(value);
+        }
         else throw CliUsageError("unknown option '" + option + "'");
     }
     return options;

@@ -28,6 +28,16 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::TooFewPoints: return "Для цього методу потрібно щонайменше дві точки";
     case ErrorKind::Cancelled: return "Обчислення зупинено";
     case ErrorKind::CountTooLarge: return Substitute("Завелика кількість: допустимо не більше %s", argument);
+    case ErrorKind::SingularSystem:
+        return "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
+    case ErrorKind::RootNotIsolated:
+        return "На кінцях відрізка [A; B] функція має однаковий знак: корінь на відрізку не відокремлено";
+    case ErrorKind::NewtonUnequalSpacing:
+        return Substitute("Формули Ньютона потребують рівновіддалених вузлів: %s", argument);
+    case ErrorKind::DerivativeUnequalSpacing:
+        return Substitute("Формула похідної потребує рівновіддалених вузлів: %s", argument);
+    case ErrorKind::OutOfMemory:
+        return "Недостатньо пам'яті для цього обчислення: зменште розмір задачі";
     }
     return "Unknown error";
 }

@@ -22,6 +22,11 @@ enum class ErrorKind {
     TooFewPoints,      // a point table too short for the method
     Cancelled,         // the user stopped a run
     CountTooLarge,     // a count beyond what a page's grid can hold (argument: the largest allowed)
+    SingularSystem,    // a linear system whose matrix is singular (every direct method)
+    RootNotIsolated,   // f(A) and f(B) non-zero and of one sign: no root is bracketed on [A; B]
+    NewtonUnequalSpacing,      // Newton's forms on unequal steps (argument: the two differing steps)
+    DerivativeUnequalSpacing,  // the table derivative on unequal steps (argument: the two differing steps)
+    OutOfMemory,       // an allocation failed
 };
 
 // The text shown to the user for an error of this kind; `argument` replaces %s where the text has one

@@ -10,6 +10,7 @@ struct FormulaPageInput {
     std::string a = "0";          // the texts of A and B
     std::string b = "10";
     int method = 0;  // the selected list position; -1 when the list's text was typed over
+    std::string y0 = "0";  // the differential-equations page's y(A), read like a grid cell
 };
 
 // A field read as a whole number ("'1.5' is not a valid integer value" otherwise), widened to a real.
