@@ -1,6 +1,9 @@
 #include "methods/uDifferential.h"
 
+#include <string>
+
 #include "methods/CheckedIndex.h"
+#include "methods/EqualSpacing.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
@@ -8,13 +11,16 @@
 namespace {
 // ProductDerivative takes its order as an 8-bit unsigned number.
 constexpr std::int32_t kMaxProductOrder = 255;
+static_assert(kMaxDerivativePoints == kMaxProductOrder + 1);
 }  // namespace
 
 Extended DerivativeMethod(Extended x, const TDiffPointTable& table, std::int32_t m) {
     if (m < 2) Raise(ErrorKind::TooFewPoints);  // no second node, so no step
+    if (m > kMaxDerivativePoints) Raise(ErrorKind::CountTooLarge, std::to_string(kMaxDerivativePoints) + " точок");
     const TVector1D& xs = CheckedAt(table, 0);
     const TVector1D& ys = CheckedAt(table, 1);
     CheckedAt(ys, m);  // y_1..y_m must all be there before anything is sized by m
+    EqualNodeStep(xs, m, ErrorKind::DerivativeUnequalSpacing);
     const std::int32_t n = m - 1;
     TVector1D coefficients(static_cast<std::size_t>(n) + 3, 0);
     const double h = StoreDouble(CheckedAt(xs, 2) - CheckedAt(xs, 1));

@@ -15,8 +15,13 @@ using TVector1D = std::vector<Extended>;
 // (table[0][i], table[1][i]); indices 0 and m + 1 hold 0.
 using TDiffPointTable = std::vector<TVector1D>;
 
-// The derivative at x of Newton's forward polynomial through the m points, with the step x_2 - x_1
-// (no other node is read). Fewer than two points: "Для цього методу потрібно щонайменше дві точки".
+// The most points the derivative takes: the polynomial's degree is bounded by the product derivative's
+// order.
+inline constexpr std::int32_t kMaxDerivativePoints = 256;
+
+// The derivative at x of Newton's forward polynomial through the m points, with the step x_2 - x_1.
+// Fewer than two points: "Для цього методу потрібно щонайменше дві точки"; more than kMaxDerivativePoints:
+// CountTooLarge; nodes not equally spaced: DerivativeUnequalSpacing, before anything is computed.
 Extended DerivativeMethod(Extended x, const TDiffPointTable& table, std::int32_t m);
 
 // Fills coefficients[n + 1 - j] with the j-th forward difference of y_1 over (j! * scale), j = 0..n;

@@ -1,6 +1,7 @@
 #include "methods/uInterpol.h"
 
 #include "methods/CheckedIndex.h"
+#include "methods/EqualSpacing.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
 
@@ -37,7 +38,9 @@ Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n) {
 }
 
 Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
-    const Extended t = CheckExtended(CheckExtended(x - X(table, 1)) / NewtonStep);
+    // t = (x − x_1)/h; with one point the polynomial is the constant y_1 and needs no t.
+    const Extended h = EqualNodeStep(CheckedAt(table, 0), n, ErrorKind::NewtonUnequalSpacing);
+    const Extended t = n >= 2 ? CheckExtended(Divide(CheckExtended(x - X(table, 1)), h)) : Extended(0);
 
     Y(table, n);  // the y row must hold n points before a table is sized by n
     TVector2D d = NewDifferenceTable(n);
@@ -61,7 +64,8 @@ Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t 
 
 Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
     if (n <= 0) return 0;  // no point, no polynomial: nothing to read
-    const Extended t = CheckExtended(CheckExtended(x - X(table, n)) / NewtonStep);
+    const Extended h = EqualNodeStep(CheckedAt(table, 0), n, ErrorKind::NewtonUnequalSpacing);
+    const Extended t = n >= 2 ? CheckExtended(Divide(CheckExtended(x - X(table, n)), h)) : Extended(0);
 
     Y(table, n);  // the y row must hold n points before a table is sized by n
     TVector2D d = NewDifferenceTable(n);

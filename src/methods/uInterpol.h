@@ -15,16 +15,14 @@ using TVector2D = std::vector<TVector1D>;
 // (table[0][i], table[1][i]); indices 0 and n + 1 hold 0 and are not read.
 using TPointTable = TVector2D;
 
-// The distance between neighbouring nodes that both Newton forms assume; never taken from the table.
-inline constexpr Extended NewtonStep = 0.01L;
-
 // The shape shared by the three routines, so a page can hold the chosen one.
 using TInterpolMethod = Extended (*)(Extended x, const TPointTable& table, std::int32_t n);
 
 // The Lagrange polynomial through all n points at x (0 for n = 0). Equal nodes divide by zero.
 Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n);
-// Newton's first formula from x_1 forward with step NewtonStep; reads no x but x_1.
-// n = 0 raises "Range check error" (the difference table has no row 1).
+// Newton's first formula from x_1 forward, t = (x − x_1)/h with the table's step h = x_2 − x_1. Two points or
+// more must be equally spaced (NewtonUnequalSpacing otherwise, naming the differing steps); one point gives
+// y_1. n = 0 raises "Range check error" (the difference table has no row 1).
 Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n);
-// Newton's second formula from x_n backward with step NewtonStep; reads no x but x_n. n <= 0 gives 0.
+// Newton's second formula from x_n backward, t = (x − x_n)/h; the same check. n <= 0 gives 0.
 Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t n);

@@ -46,6 +46,15 @@ double TangentStart(double a, double b, bool s) { return TangentStep(s ? a : b);
 
 Extended Distance(double u, double v) { return std::fabs(Extended(u) - v); }
 
+// Chords, the combined method and bisection need a root between the ends: f(a) and f(b) of one sign, both
+// non-zero, leave nothing bracketed, and the iterations would wander off to an end or past it. A zero at
+// an end is a root already and is allowed.
+void RequireRootBetween(double a, double b) {
+    const double fa = FormulaValue(a);
+    const double fb = FormulaValue(b);
+    if (fa != 0 && fb != 0 && (fa > 0) == (fb > 0)) Raise(ErrorKind::RootNotIsolated);
+}
+
 }  // namespace
 
 bool EndpointTest(double a) {
@@ -55,6 +64,7 @@ bool EndpointTest(double a) {
 }
 
 double ChordMethod(double a, double b) {
+    RequireRootBetween(a, b);
     const bool s = EndpointTest(a);
     double x = ChordThroughEnds(a, b);
     for (int pass = 1;; ++pass) {
@@ -79,6 +89,7 @@ double TangentMethod(double a, double b) {
 }
 
 double CombinedMethod(double a, double b) {
+    RequireRootBetween(a, b);
     const bool s = EndpointTest(a);
     double t = TangentStart(a, b, s);
     double c = ChordThroughEnds(a, b);
@@ -94,6 +105,7 @@ double CombinedMethod(double a, double b) {
 }
 
 double BisectionMethod(double a, double b) {
+    RequireRootBetween(a, b);
     // Halving ends in under 50 passes from whole-number ends; the bound only guards ends so large that
     // the midpoint can no longer move.
     for (int pass = 1;; ++pass) {

@@ -111,6 +111,9 @@ void PointPage::Button3Click() { SetupGrid(StringGrid2, StrToInt(Edit3->text().t
 
 void PointPage::Button4Click() { Memo1->clear(); }
 
+// The point runs take exactly the grids the window can show.
+static_assert(kMaxLabelledGridColumns == TStringGrid::kMaxCount);
+
 void PointPage::SetupGrid(TStringGrid* grid, std::int32_t count) {
     // A count beyond what the grid shows is refused before anything changes.
     TStringGrid::CheckCount(count);

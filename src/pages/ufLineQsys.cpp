@@ -17,8 +17,9 @@ using namespace page_look;
 
 namespace {
 // The grid has a header column and a right-hand-side column besides the variables, and a header row.
-constexpr int kMaxVariables = TStringGrid::kMaxCount - 2;
-constexpr int kMaxEquations = TStringGrid::kMaxCount - 1;
+constexpr int kMaxVariables = kMaxSystemVariables;
+constexpr int kMaxEquations = kMaxSystemEquations;
+static_assert(kMaxVariables + 2 == TStringGrid::kMaxCount && kMaxEquations + 1 == TStringGrid::kMaxCount);
 constexpr int kStripes = 5;
 
 // True, with the value, when the text is a whole number; otherwise its error is raised where it is read.

@@ -1,7 +1,7 @@
 #include "runs/LabelledGrid.h"
 
 #include <algorithm>
-#include <limits>
+#include <string>
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -38,7 +38,7 @@ LabelledGrid EmptyLabelledGrid(int rows) {
 }
 
 void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count) {
-    if (count > kMaxLabelledGridColumns) Raise(ErrorKind::RangeCheck);
+    if (count > kMaxLabelledGridColumns) Raise(ErrorKind::CountTooLarge, std::to_string(kMaxLabelledGridColumns));
     grid.columnCount = std::max<std::int32_t>(count, 1);
     for (const char* label : {"x=", "y="})
         if (const int row = FirstEmptyInLabelColumn(grid); row >= 0) grid.SetCell(row, 0, label);
@@ -52,16 +52,15 @@ void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText) {
 }
 
 LabelledGrid LabelledGridWithCells(const std::vector<std::vector<std::string>>& rows) {
-    LabelledGrid grid = EmptyLabelledGrid(static_cast<int>(rows.size()));
+    constexpr std::size_t kMaxCells = kMaxLabelledGridColumns - 1;
     std::size_t longest = 0;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        longest = std::max(longest, rows[row].size());
-        // Cells past the widest grid are not stored: the count below is refused anyway.
-        for (std::size_t k = 0; k < rows[row].size() && k < kMaxLabelledGridColumns; ++k)
+    for (const auto& row : rows) longest = std::max(longest, row.size());
+    if (longest > kMaxCells) Raise(ErrorKind::CountTooLarge, std::to_string(kMaxCells) + " чисел у рядку");
+    LabelledGrid grid = EmptyLabelledGrid(static_cast<int>(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t k = 0; k < rows[row].size(); ++k)
             grid.SetCell(static_cast<int>(row), static_cast<int>(k) + 1, rows[row][k]);
-    }
-    const std::size_t count = std::min<std::size_t>(longest + 1, std::numeric_limits<std::int32_t>::max());
-    SetupLabelledGrid(grid, static_cast<std::int32_t>(count));
+    SetupLabelledGrid(grid, static_cast<std::int32_t>(longest + 1));
     return grid;
 }
 
@@ -78,7 +77,7 @@ LabelledGrid NewQueryGrid() {
 }
 
 std::int32_t DataColumnCount(const LabelledGrid& grid) {
-    if (grid.columnCount > kMaxLabelledGridColumns) Raise(ErrorKind::RangeCheck);
+    if (grid.columnCount > kMaxLabelledGridColumns) Raise(ErrorKind::CountTooLarge, std::to_string(kMaxLabelledGridColumns));
     return std::max<std::int32_t>(grid.columnCount, 1) - 1;
 }
 

@@ -13,9 +13,9 @@
 inline constexpr int kPointGridRows = 2;  // row 0 the x values, row 1 the y values
 inline constexpr int kQueryGridRows = 1;
 inline const std::string kDefaultGridCount = "6";  // both count fields at start: five points, five queries
-// The most columns a grid takes. The Newton difference table grows with the square of the point count;
-// a larger count raises "Range check error" instead of exhausting memory.
-inline constexpr std::int32_t kMaxLabelledGridColumns = 1000;
+// The most columns a grid takes, label column included, as the window's grid: the Newton difference table
+// grows with the square of the point count. A larger count raises CountTooLarge before anything is sized.
+inline constexpr std::int32_t kMaxLabelledGridColumns = 500;
 
 // The grid's texts as the platform's string grid holds them: `cells` may reach beyond the visible
 // columns, since a reduction hides cells but keeps their texts, which reappear when the grid grows again.
@@ -33,7 +33,7 @@ struct LabelledGrid {
 LabelledGrid EmptyLabelledGrid(int rows);
 
 // The page's SetupGrid: the column count becomes `count` (below 1: 1; above kMaxLabelledGridColumns:
-// "Range check error", grid unchanged); "x=" and then "y=" go into the first empty cells of column 0;
+// CountTooLarge naming that bound, grid unchanged); "x=" and then "y=" go into the first empty cells of column 0;
 // every empty visible cell, row by row, becomes "0"; cells holding text are kept.
 void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count);
 // The same with the count field's text ("'%s' is not a valid integer value", grid unchanged).
@@ -41,6 +41,7 @@ void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText);
 
 // A grid with rows[r] typed into columns 1, 2, … of row r, then set up as "Встановити" does with one
 // column per cell of the longest row plus the label column: labels and "0" in every missing cell.
+// A row of more than kMaxLabelledGridColumns − 1 cells raises CountTooLarge before anything is stored.
 LabelledGrid LabelledGridWithCells(const std::vector<std::vector<std::string>>& rows);
 
 // The grids of a fresh page: SetupLabelledGrid with kDefaultGridCount.

@@ -1,6 +1,7 @@
 #include "runs/LinearRun.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -10,8 +11,8 @@
 namespace {
 
 // A grid count from a typed count plus the header (and right-hand side) columns or rows.
-int GridCount(std::int32_t typed, int extra) {
-    if (typed > kMaxSystemGridCount) Raise(ErrorKind::RangeCheck);
+int GridCount(std::int32_t typed, int extra, int largest) {
+    if (typed > largest) Raise(ErrorKind::CountTooLarge, std::to_string(largest));
     return static_cast<int>(std::max<std::int64_t>(std::int64_t{typed} + extra, 1));
 }
 
@@ -30,8 +31,8 @@ void SystemGrid::SetCell(int column, int row, const std::string& text) {
 }
 
 void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::string& heightText) {
-    grid.columnCount = GridCount(StrToInt(widthText), 2);
-    grid.rowCount = GridCount(StrToInt(heightText), 1);
+    grid.columnCount = GridCount(StrToInt(widthText), 2, kMaxSystemVariables);
+    grid.rowCount = GridCount(StrToInt(heightText), 1, kMaxSystemEquations);
     for (int column = 0; column < grid.columnCount; ++column) grid.SetCell(column, 0, "");
     for (int row = 0; row < grid.rowCount; ++row) grid.SetCell(0, row, "");
     grid.SetCell(0, 0, " ");

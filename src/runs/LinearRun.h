@@ -21,9 +21,11 @@ inline const std::string kLinearDefaultCount = "5";        // edtWidth and edtHe
 inline const std::string kLinearResultPrefix = "  видає такий результат ";
 inline constexpr int kSystemGridColumnWidth = 48;          // pixels
 inline constexpr int kSystemGridHeaderColumnWidth = 24;    // column 0
-// The largest count of variables or of equations the grid takes: a run's memory grows with its square and
-// its time with its cube. A larger count raises "Range check error" instead of exhausting memory.
-inline constexpr int kMaxSystemGridCount = 1000;
+// The largest counts of variables and of equations, as the window's grid holds them (500 columns: the
+// header, the variables and the right-hand side; 500 rows: the header and the equations). A run's memory
+// grows with the square of the count and its time with the cube. A larger count raises CountTooLarge.
+inline constexpr int kMaxSystemVariables = 498;
+inline constexpr int kMaxSystemEquations = 499;
 
 // The grid's texts: row 0 and column 0 are headers, row i is equation i. The visible size is
 // columnCount × rowCount; `cells` may reach beyond it and keeps the texts of cells that a reduction hid,
@@ -41,8 +43,8 @@ struct SystemGrid {
 // "Змінити таблицю" (and the page's start with both counts "5"): w + 2 columns from widthText, then m + 1
 // rows from heightText, a count below 1 raised to 1; headers " ", x1 … xw, "" and 1 … m; every empty data
 // cell becomes "0", typed cells are kept. A count that is not an integer raises "'%s' is not a valid integer
-// value"; the column count is applied before the equation count is read. A count above kMaxSystemGridCount
-// raises "Range check error" at the same point.
+// value"; the column count is applied before the equation count is read. A count above its bound
+// (kMaxSystemVariables, kMaxSystemEquations) raises CountTooLarge at the same point.
 void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::string& heightText);
 
 // The grid a fresh page shows.

@@ -39,6 +39,8 @@ TEST(DerivativeMethod, Values) {
     }
 }
 
+const char* const kNoStep = "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 0";
+
 TEST(DerivativeMethod, Faults) {
     const TDiffPointTable equalFirst = PointTable({1, 1, 2}, {0, 1, 4});
     const TDiffPointTable huge = PointTable({0, 1e-300L}, {0, 1});
@@ -46,14 +48,17 @@ TEST(DerivativeMethod, Faults) {
         {"no point", [] { DerivativeMethod(0, PointTable({}, {}), 0); }, "Для цього методу потрібно щонайменше дві точки"},
         {"one point", [] { DerivativeMethod(0, PointTable({1}, {1}), 1); }, "Для цього методу потрібно щонайменше дві точки"},
         {"a negative count", [] { DerivativeMethod(0, PointTable({}, {}), -1); }, "Для цього методу потрібно щонайменше дві точки"},
-        {"the page's defaults: 0/0", [] { DerivativeMethod(0, PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); }, "Invalid floating point operation"},
-        {"equal first nodes: x/0", [&] { DerivativeMethod(3, equalFirst, 3); }, "Floating point division by zero"},
-        {"equal first nodes at x_1: 0/0", [&] { DerivativeMethod(1, equalFirst, 3); }, "Invalid floating point operation"},
+        // The nodes are checked before anything is computed.
+        {"the page's old zeros", [] { DerivativeMethod(0, PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); }, kNoStep},
+        {"equal first nodes", [&] { DerivativeMethod(3, equalFirst, 3); }, kNoStep},
+        {"a wider later step", [] { DerivativeMethod(1, PointTable({0, 1, 3}, {0, 1, 9}), 3); },
+         "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 1, але x3 − x2 = 2"},
         {"t beyond the 64-bit range", [&] { DerivativeMethod(1e10L, huge, 2); }, "Floating point overflow"},
         // 256 points reach order 255, whose product derivative at 0 (254!) no double holds;
-        // one more point needs order 256, which the 8-bit order cannot take.
+        // one more point would need order 256: the limit, said before anything is computed.
         {"256 points: order 255 overflows", [] { DerivativeMethod(0, Flat(256), 256); }, "Floating point overflow"},
-        {"257 points: order 256", [] { DerivativeMethod(0, Flat(257), 257); }, "Range check error"},
+        {"257 points: above the limit", [] { DerivativeMethod(0, Flat(257), 257); },
+         "Завелика кількість: допустимо не більше 256 точок"},
         {"a table shorter than m", [] { DerivativeMethod(0, Flat(3), 5); }, "Range check error"},
     };
     for (const auto& row : rows) EXPECT_EQ(ErrorOf(row.action), row.error) << row.name;
@@ -115,7 +120,7 @@ TEST(DifferentialRun, WrittenLines) {
 TEST(DifferentialRun, FailuresWriteNothing) {
     const SeparatorScope scope(".");
     const struct { const char* name; DifferentialInput input; const char* error; } rows[] = {
-        {"untouched page", DifferentialInput{}, "Invalid floating point operation"},
+        {"untouched page", DifferentialInput{}, kNoStep},
         {"a query cell that is no number, after a good one", Page(kX, kY, {"1", "abc"}),
          "'abc' is not a valid floating point value"},
         {"one point", Page({"1"}, {"1"}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},

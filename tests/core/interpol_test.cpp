@@ -1,4 +1,5 @@
 // Interpolation: the three routines, the grids of the page and the run of "Виконати".
+#include <cmath>
 #include <functional>
 
 #include "methods/uInterpol.h"
@@ -8,11 +9,11 @@
 namespace {
 
 const TPointTable kSquares = PointTable({1.00L, 1.01L, 1.02L, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
+const TPointTable kCubes = PointTable({1, 2, 3, 4}, {1, 8, 27, 64});
 
 TEST(InterpolMethods, ValuesOfTheThreeFormulas) {
     const TPointTable line = PointTable({1, 2, 3}, {2, 3, 4});
     const TPointTable odd = PointTable({0.1L, 0.7L, 2.3L}, {1.0L / 3, -7.25L, 1e-5L});
-    const TPointTable zeros = PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
     const struct { const char* name; TInterpolMethod method; Extended x; const TPointTable& table; int n; Extended expected; } rows[] = {
         {"Lagrange extrapolates a line", LagrangeMethod, 4, line, 3, 5},
         {"Lagrange at the first node gives y_1 exactly", LagrangeMethod, 0.1L, odd, 3, 1.0L / 3},
@@ -25,8 +26,11 @@ TEST(InterpolMethods, ValuesOfTheThreeFormulas) {
         {"forward through one point is constant", NewtonForwardMethod, 123, kSquares, 1, 1},
         {"backward through one point is constant", NewtonBackwardMethod, -5, odd, 1, 1.0L / 3},
         {"backward without points", NewtonBackwardMethod, 7, PointTable({}, {}), 0, 0},
-        {"forward on zero points", NewtonForwardMethod, 0, zeros, 5, 0},
-        {"backward on zero points", NewtonBackwardMethod, 0, zeros, 5, 0},
+        // The cubic x³ through 1, 2, 3, 4 (step 1): t = 1.5 forward, −1.5 backward, exact in binary.
+        {"forward, the cubic at 2.5", NewtonForwardMethod, 2.5L, kCubes, 4, 15.625L},
+        {"backward, the cubic at 2.5", NewtonBackwardMethod, 2.5L, kCubes, 4, 15.625L},
+        {"forward, the cubic beyond the nodes", NewtonForwardMethod, 5, kCubes, 4, 125},
+        {"backward, a descending step", NewtonBackwardMethod, 2.5L, PointTable({4, 3, 2, 1}, {64, 27, 8, 1}), 4, 15.625L},
     };
     for (const auto& row : rows)
         EXPECT_TRUE(SameBits(row.method(row.x, row.table, row.n), row.expected)) << row.name;
@@ -39,14 +43,35 @@ TEST(InterpolMethods, NewtonFormsOnASquareBetweenNodes) {
     EXPECT_EQ(FloatToStr(NewtonBackwardMethod(1.015L, kSquares, 4)), "1.030225");
 }
 
-TEST(InterpolMethods, NewtonFormsReadOnlyTheirEndNode) {
-    // The step is always NewtonStep: the inner nodes (and x_n or x_1) are never read.
-    const TPointTable forwardOnly = PointTable({1.00L, 2, 3, 4}, {1, 1.0201L, 1.0404L, 1.0609L});
-    const TPointTable backwardOnly = PointTable({7, -8, 9, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
-    for (const Extended x : {1.015L, 0.9L, 1.2L, 1.03L}) {
-        EXPECT_TRUE(SameBits(NewtonForwardMethod(x, forwardOnly, 4), NewtonForwardMethod(x, kSquares, 4))) << x;
-        EXPECT_TRUE(SameBits(NewtonBackwardMethod(x, backwardOnly, 4), NewtonBackwardMethod(x, kSquares, 4))) << x;
-    }
+TEST(InterpolMethods, NewtonFormsAgreeWithLagrangeOnEquallySpacedNodes) {
+    // One polynomial through the nodes, whichever form computes it; the step comes from the table.
+    const TPointTable tables[] = {kSquares, kCubes, PointTable({-2, -0.5L, 1, 2.5L, 4}, {3, -1, 0.25L, 7, -2})};
+    for (const TPointTable& table : tables)
+        for (const Extended x : {-1.0L, 1.015L, 2.2L, 3.7L}) {
+            const Extended lagrange = LagrangeMethod(x, table, 4);
+            const Extended tolerance = 1e-12L * (1 + std::fabs(lagrange));
+            EXPECT_NEAR(static_cast<double>(NewtonForwardMethod(x, table, 4)), static_cast<double>(lagrange), tolerance);
+            EXPECT_NEAR(static_cast<double>(NewtonBackwardMethod(x, table, 4)), static_cast<double>(lagrange), tolerance);
+        }
+}
+
+TEST(InterpolMethods, NewtonFormsRefuseUnequalSteps) {
+    const SeparatorScope scope(".");
+    const std::string prefix = "Формули Ньютона потребують рівновіддалених вузлів: ";
+    const TPointTable zeros = PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+    const struct { const char* name; TPointTable table; int n; std::string error; } rows[] = {
+        {"a wider last step", PointTable({1, 2, 3.5L}, {1, 2, 3}), 3, prefix + "x2 − x1 = 1, але x3 − x2 = 1.5"},
+        {"a step off by more than the tolerance", PointTable({0, 1, 2.000001L}, {0, 0, 0}), 3,
+         prefix + "x2 − x1 = 1, але x3 − x2 = 1.000001"},
+        {"nodes in no order", PointTable({1, 2, 1}, {1, 2, 3}), 3, prefix + "x2 − x1 = 1, але x3 − x2 = -1"},
+        {"equal nodes: no step at all", zeros, 5, prefix + "x2 − x1 = 0"},
+    };
+    for (const auto& row : rows)
+        for (const TInterpolMethod method : {NewtonForwardMethod, NewtonBackwardMethod})
+            EXPECT_EQ(ErrorOf([&] { method(1.5L, row.table, row.n); }), row.error) << row.name;
+    // Steps within 1e-9 of the first one pass, as typed decimals do.
+    const TPointTable nearly = PointTable({0, 1, 2.0000000001L}, {0, 1, 4});
+    EXPECT_NO_THROW(NewtonForwardMethod(1.5L, nearly, 3));
 }
 
 TEST(InterpolMethods, Faults) {
@@ -115,8 +140,8 @@ TEST(LabelledGrids, RejectedCountsLeaveTheGridUnchanged) {
         {"abc", "'abc' is not a valid integer value"},
         {"2.5", "'2.5' is not a valid integer value"},
         {"", "'' is not a valid integer value"},
-        {"1001", "Range check error"},
-        {"2147483647", "Range check error"},
+        {"501", "Завелика кількість: допустимо не більше 500"},
+        {"2147483647", "Завелика кількість: допустимо не більше 500"},
     };
     for (const auto& row : rows) {
         LabelledGrid grid = NewPointGrid();
@@ -127,11 +152,12 @@ TEST(LabelledGrids, RejectedCountsLeaveTheGridUnchanged) {
         EXPECT_EQ(grid.cells, before.cells) << row.text;
     }
     LabelledGrid widest = NewQueryGrid();
-    SetupLabelledGrid(widest, "1000");
-    EXPECT_EQ(widest.Cell(0, 999), "0");
+    SetupLabelledGrid(widest, "500");
+    EXPECT_EQ(widest.Cell(0, 499), "0");
     // Cells given as a whole (the command line): one column per cell plus the label column.
-    EXPECT_EQ(LabelledGridWithCells({std::vector<std::string>(999, "1")}).columnCount, 1000);
-    EXPECT_EQ(ErrorOf([] { LabelledGridWithCells({std::vector<std::string>(1000, "1")}); }), "Range check error");
+    EXPECT_EQ(LabelledGridWithCells({std::vector<std::string>(499, "1")}).columnCount, 500);
+    EXPECT_EQ(ErrorOf([] { LabelledGridWithCells({{"1"}, std::vector<std::string>(500, "1")}); }),
+              "Завелика кількість: допустимо не більше 499 чисел у рядку");
 }
 
 // A page whose grids hold the given cells, each grid as wide as its cells.
@@ -146,11 +172,9 @@ InterpolInput Page(const std::vector<std::string>& xs, const std::vector<std::st
 
 TEST(InterpolRun, WrittenLines) {
     const SeparatorScope scope(".");
-    InterpolInput fresh;
-    fresh.method = 1;
     const struct { const char* name; InterpolInput input; std::vector<std::string> lines; } rows[] = {
-        {"untouched page, Newton forward", fresh,
-         {"Метод Ньютона першого вигляду", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"}},
+        {"typed decimal nodes are equally spaced", Page({"0.1", "0.2", "0.3", "0.4"}, {"0.01", "0.04", "0.09", "0.16"}, {"0.25"}, 1),
+         {"Метод Ньютона першого вигляду", "  видає такий результат  x1=0.0625"}},
         {"three points, one query", Page({"1", "2", "3"}, {"2", "3", "4"}, {"4"}, 0),
          {"Метод Лангранжа", "  видає такий результат  x1=5"}},
         {"no query: the prefix alone", Page({"1", "2", "3"}, {"2", "3", "4"}, {}, 0),
@@ -174,12 +198,15 @@ TEST(InterpolRun, FailuresWriteNothing) {
     InterpolInput emptied = Page({"1", "2"}, {"1", "2"}, {"1", "2"}, 0);
     emptied.queries.SetCell(0, 2, "");
     InterpolInput fresh;
+    InterpolInput freshForward;
+    freshForward.method = 1;
     InterpolInput noMethod;
     noMethod.method = -1;
     InterpolInput pastTheList;
     pastTheList.method = 3;
     const struct { const char* name; InterpolInput input; const char* error; } rows[] = {
         {"untouched page, Lagrange", fresh, "Invalid floating point operation"},
+        {"untouched page, Newton forward", freshForward, "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0"},
         {"no item selected", noMethod, "Оберіть метод зі списку"},
         {"a position past the list", pastTheList, "Оберіть метод зі списку"},
         {"a query cell that is no number, after a good one", Page({"1", "2"}, {"1", "2"}, {"1", "abc"}, 0),

@@ -59,7 +59,7 @@ TEST(SystemGridTest, ResizingKeepsTypedAndHiddenCells) {
 
     const struct { const char* width; const char* height; int columns; int rows; } counts[] = {
         {"0", "0", 2, 1}, {"-1", "-7", 1, 1}, {"-2147483648", "1", 1, 2}, {"$A", " 2", 12, 3},
-        {"1000", "1", 1002, 2},
+        {"498", "499", 500, 500},  // the window grid's bounds
     };
     for (const auto& c : counts) {
         SystemGrid sized;
@@ -75,9 +75,9 @@ TEST(SystemGridTest, BadCounts) {
         {"2.5", "3", "'2.5' is not a valid integer value", 7, ""},
         // The new column count applies before the equation count is read; the headers stay as they were.
         {"3", "", "'' is not a valid integer value", 5, "x4"},
-        {"1001", "3", "Range check error", 7, ""},
-        {"2", "1001", "Range check error", 4, "x3"},
-        {"2147483647", "1", "Range check error", 7, ""},
+        {"499", "3", "Завелика кількість: допустимо не більше 498", 7, ""},
+        {"2", "500", "Завелика кількість: допустимо не більше 499", 4, "x3"},
+        {"2147483647", "1", "Завелика кількість: допустимо не більше 498", 7, ""},
     };
     for (const auto& c : cases) {
         SystemGrid grid = NewSystemGrid();

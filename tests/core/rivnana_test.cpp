@@ -12,6 +12,9 @@ namespace {
 const std::string kNoConvergence =
     "Метод не збігається: розв'язок не знайдено за " + std::to_string(RootMaxIterations) + " ітерацій";
 
+const std::string kNotIsolated =
+    "На кінцях відрізка [A; B] функція має однаковий знак: корінь на відрізку не відокремлено";
+
 struct Case {
     const char* name;
     const char* formula;
@@ -29,9 +32,10 @@ TEST(RootMethods, Values) {
         {"tangent from a = 0", "x*x", TangentMethod, 0, 10, 0},
         {"combined", "x*x", CombinedMethod, 0, 10, 0},
         {"bisection: 17 halvings, then the midpoint", "x*x", BisectionMethod, 0, 10, 3.814697265625e-5},
-        // No sign change: the left end follows the midpoint every pass and the result tends to b.
-        {"bisection without a root", "x*x+1", BisectionMethod, 0, 10, 9.99996185302734375},
-        {"bisection with a = b", "x*x-2", BisectionMethod, 3, 3, 3},
+        {"bisection with a = b at a root", "x-3", BisectionMethod, 3, 3, 3},
+        // A zero at an end is a bracketed root.
+        {"bisection, root at b", "x-10", BisectionMethod, 0, 10, 10, RootEps},
+        {"chord, root at a", "x*x-100", ChordMethod, 10, 20, 10},
         // Width exactly RootEps after one pass: the test is <=, so it stops there.
         {"bisection stops at width == RootEps", "x", BisectionMethod, 0, 2 * RootEps, RootEps / 2},
         // A root that needs real iterations, also with the ends given in reverse.
@@ -71,9 +75,10 @@ TEST(RootMethods, EachWrittenEvaluationIsMadeOnce) {
     // end b run c -> (2c + 1) / (c + 2) from 0.5 and the ninth moves less than RootEps.
     // Bisection: f(a) anew and f(m) in each of 14 passes over [0, 1].
     const struct { const char* formula; RootMethod method; double a, b; int draws; } rows[] = {
-        {"rnd*0+x-1", ChordMethod, 0, 2, 6 + 3 + 3},
-        {"rnd*0+x*x-1", ChordMethod, 0, 2, 6 + 3 + 3 * 9},
-        {"rnd*0", BisectionMethod, 0, 1, 2 * 14},
+        // Each of the bracketing methods first evaluates f(a) and f(b) once.
+        {"rnd*0+x-1", ChordMethod, 0, 2, 2 + 6 + 3 + 3},
+        {"rnd*0+x*x-1", ChordMethod, 0, 2, 2 + 6 + 3 + 3 * 9},
+        {"rnd*0", BisectionMethod, 0, 1, 2 + 2 * 14},
     };
     for (const auto& row : rows) {
         UseFormula(row.formula);
@@ -91,9 +96,15 @@ TEST(RootMethods, Errors) {
     } cases[] = {
         // 5, -2.5e7, -6.3e20, -3.9e47, -1.5e101, -2.3e208, then x*x leaves the double range.
         {"simple iteration diverges on the defaults", "x*x", SimpleIterationMethod, 0, 10, "Floating point overflow"},
-        {"chord: f(b) = f(a)", "5", ChordMethod, 0, 10, "Floating point division by zero"},
+        // f(a) and f(b) of one sign: nothing is bracketed, whatever the iteration would have done.
+        {"chord: no root between the ends", "x*x+1", ChordMethod, 0, 10, kNotIsolated},
+        {"combined: no root between the ends", "x*x+1", CombinedMethod, 0, 10, kNotIsolated},
+        {"bisection: no root between the ends", "x*x+1", BisectionMethod, 0, 10, kNotIsolated},
+        {"bisection: two roots, one sign at the ends", "x*x-2", BisectionMethod, -3, 3, kNotIsolated},
+        {"chord on a constant", "5", ChordMethod, 0, 10, kNotIsolated},
+        {"bisection, a = b off the root", "x*x-2", BisectionMethod, 3, 3, kNotIsolated},
+        // Tangents and simple iteration start from one point and are not checked.
         {"tangent: f' = 0", "5", TangentMethod, 0, 10, "Floating point division by zero"},
-        {"combined: f' = 0", "5", CombinedMethod, 0, 10, "Floating point division by zero"},
         {"simple iteration: f'(a) = 0", "5", SimpleIterationMethod, 0, 10, "Floating point division by zero"},
         {"chord: 0/0 on the zero formula", "0", ChordMethod, 0, 10, "Invalid floating point operation"},
         {"formula fault inside the method", "ln(x)", BisectionMethod, -1, 10, "Invalid floating point operation"},
