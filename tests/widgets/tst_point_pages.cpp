@@ -166,9 +166,12 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
         const QStringList none;
-        QTest::newRow("untouched, Newton forward")
-            << "Ньютона першого вигляду" << "6" << "6" << none
-            << QStringList{"Метод Ньютона першого вигляду", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"} << "";
+        QTest::newRow("untouched, Newton forward: no step")
+            << "Ньютона першого вигляду" << "6" << "6" << none << none
+            << "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0";
+        QTest::newRow("three points, Newton backward at 4")
+            << "Ньютона другого вигляду" << "4" << "2" << QStringList{"4"}
+            << QStringList{"Метод Ньютона другого вигляду", "  видає такий результат  x1=5"} << "";
         QTest::newRow("untouched, Lagrange") << "Лангранжа" << "6" << "6" << none << none
                                              << "Invalid floating point operation";
         QTest::newRow("three points, Lagrange at 4")
@@ -212,7 +215,8 @@ private slots:
         QTest::newRow("y = x² at 1.5 and 3") << "5" << "3" << QStringList{"  видає такий результат ", " x1=3", " x2=6"}
                                             << "";
         QTest::newRow("no query values") << "5" << "1" << QStringList{"  видає такий результат "} << "";
-        QTest::newRow("untouched: step 0") << "6" << "6" << none << "Invalid floating point operation";
+        QTest::newRow("untouched: step 0") << "6" << "6" << none
+                                           << "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 0";
         QTest::newRow("one point") << "2" << "3" << none << "Для цього методу потрібно щонайменше дві точки";
     }
 
