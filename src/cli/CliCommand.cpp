@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <map>
+#include <new>
 #include <sstream>
 
 namespace {
@@ -45,7 +46,9 @@ int ReportFailure(const std::exception& error) {
     constexpr int kExitFailure = 1;
     constexpr int kExitInterrupted = 130;  // as a shell reports a run ended by Ctrl+C
     std::cout.flush();
-    std::cerr << error.what() << std::endl;
+    // The library's own text for exhausted memory means nothing to a student.
+    if (dynamic_cast<const std::bad_alloc*>(&error)) std::cerr << ErrorText(ErrorKind::OutOfMemory) << std::endl;
+    else std::cerr << error.what() << std::endl;
     const auto* own = dynamic_cast<const Error*>(&error);
     return own && own->kind() == ErrorKind::Cancelled ? kExitInterrupted : kExitFailure;
 }

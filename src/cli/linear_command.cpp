@@ -3,25 +3,49 @@
 #include "runs/LinearRun.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
 
 namespace {
 
 const std::vector<std::string> kLinearAliases = {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"};
 
+// The window's grid bounds: at most kMaxSystemEquations equations, each of at most kMaxSystemVariables
+// coefficients and its right-hand side.
+void CheckEquationCount(std::size_t count) {
+    if (count > static_cast<std::size_t>(kMaxSystemEquations))
+        Raise(ErrorKind::CountTooLarge, std::to_string(kMaxSystemEquations) + " рівнянь");
+}
+
+void CheckRowLength(std::size_t cells) {
+    constexpr std::size_t kMaxCells = kMaxSystemVariables + 1;
+    if (cells > kMaxCells) Raise(ErrorKind::CountTooLarge, std::to_string(kMaxCells) + " чисел у рядку");
+}
+
 int RunLinearCommand(const CliOptions& options) {
     LinearInput input;
     input.method = ResolveMethod(options.method, kLinearMethods, kLinearAliases);
     input.methodText = kLinearMethods[static_cast<std::size_t>(input.method)];
-    // Row i of the grid holds the cells of --row number i in columns 1, 2, …; a cell not supplied is empty.
-    SystemGrid& grid = input.grid;
-    grid.rowCount = static_cast<int>(options.rows.size()) + 1;
-    for (std::size_t i = 0; i < options.rows.size(); ++i) {
-        const std::vector<std::string> cells = SplitCells(options.rows[i]);
-        for (std::size_t j = 0; j < cells.size(); ++j)
-            grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, cells[j]);
-        grid.columnCount = std::max(grid.columnCount, static_cast<int>(cells.size()) + 1);
-    }
-    return RunWithStatus([&] { RunLinear(input); });
+    return RunWithStatus([&] {
+        // Counts above the bounds are refused before the grid holds anything.
+        CheckEquationCount(options.rows.size());
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& row : options.rows) {
+            rows.push_back(SplitCells(row));
+            CheckRowLength(rows.back().size());
+        }
+        // Row i of the grid holds the cells of --row number i in columns 1, 2, …; a cell not supplied is empty.
+        SystemGrid& grid = input.grid;
+        grid.rowCount = static_cast<int>(rows.size()) + 1;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = 0; j < rows[i].size(); ++j)
+                grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, rows[i][j]);
+            grid.columnCount = std::max(grid.columnCount, static_cast<int>(rows[i].size()) + 1);
+        }
+        RunLinear(input);
+    });
 }
 
 const bool registered = RegisterCliCommand("linear", &RunLinearCommand);

@@ -105,5 +105,8 @@ int main(int argc, char** argv) {
         std::cout.flush();
         std::cerr << "tervalan-cli: " << error.what() << "\n" << "Try 'tervalan-cli --help'.\n";
         return kExitUsage;
+    } catch (const std::exception& error) {
+        // Anything a command did not report itself (memory exhausted while reading the options).
+        return ReportFailure(error);
     }
 }

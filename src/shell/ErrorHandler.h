@@ -24,7 +24,7 @@ void Guarded(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::bad_alloc&) {
-        ShowErrorMessage(QStringLiteral("Out of memory"));
+        ShowErrorMessage(QString::fromStdString(ErrorText(ErrorKind::OutOfMemory)));
     } catch (const std::exception& error) {
         ShowErrorMessage(QString::fromUtf8(error.what()));
     } catch (...) {

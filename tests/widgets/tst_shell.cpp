@@ -226,7 +226,8 @@ private slots:
     void errorsInHandlersAreShownAndTheProgramGoesOn() {
         Guarded([] { throw Error(ErrorKind::FloatZeroDivide); });
         Guarded([] { throw std::bad_alloc(); });
-        QCOMPARE(messages, QStringList({"Floating point division by zero", "Out of memory"}));
+        QCOMPARE(messages, QStringList({"Floating point division by zero",
+                                        "Недостатньо пам'яті для цього обчислення: зменште розмір задачі"}));
     }
 };
 

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The command line's limits and refusals: counts above the window's grid bounds, the decimal separator,
+# exhausted memory. Each case runs tervalan-cli and compares the exit status, standard output and the
+# first line of standard error.
+# Usage: cli_test.sh TERVALAN_CLI
+set -u
+cli="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# expect NAME STATUS STDOUT STDERR_FIRST_LINE -- ARGS...
+expect() {
+  local name="$1" status="$2" out="$3" err="$4"
+  shift 5
+  "$cli" "$@" </dev/null >"$work/out" 2>"$work/err"
+  local actual=$?
+  local actualOut actualErr
+  actualOut="$(cat "$work/out")"
+  actualErr="$(head -n 1 "$work/err")"
+  if [ "$actual" != "$status" ] || [ "$actualOut" != "$out" ] || [ "$actualErr" != "$err" ]; then
+    failed=$((failed + 1))
+    echo "FAILED: $name"
+    echo "    status $actual (expected $status)"
+    echo "    stdout: $actualOut"
+    echo "    stderr: $actualErr"
+    echo "    expected stdout: $out"
+    echo "    expected stderr: $err"
+  fi
+}
+
+# n cells "1 1 … 1"
+cells() { local n="$1" text=""; for ((k = 0; k < n; k++)); do text+="1 "; done; printf '%s' "$text"; }
+
+# Counts: one above each bound is refused before anything is computed or printed.
+rows=()
+for ((i = 0; i < 500; i++)); do rows+=(--row "1"); done
+expect "500 equations" 1 "" "Завелика кількість: допустимо не більше 499 рівнянь" -- linear "${rows[@]}"
+expect "a row of 500 cells" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- linear --row "$(cells 500)"
+expect "500 points" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- interpolate --x "$(cells 500)" --y 1 --at 1
+expect "500 query values" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- differentiate --x "1 2" --y "1 2" --at "$(cells 500)"
+expect "257 points for the derivative" 1 "" "Завелика кількість: допустимо не більше 256 точок" -- differentiate --x "$(seq -s ' ' 1 257)" --y "$(cells 257)" --at 1
+# At the bounds themselves the runs go on.
+expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гауса\n  видає такий результат  x1=0.5')" "" -- linear -m gauss --decimal-separator . --row "2 1"
+rows=()
+for ((i = 0; i < 499; i++)); do rows+=(--row "1"); done
+expect "499 equations are taken" 1 "" "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує" -- linear -m gauss "${rows[@]}"
+
+# The decimal separator is a comma or a full stop, nothing else.
+for bad in "" "5" "E" ",," "·"; do
+  expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator takes ',' or '.'" -- integral --decimal-separator "$bad"
+done
+expect "separator ','" 0 "$(printf 'Метод Лангранжа\n  видає такий результат  x1=1,5')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
+
+# Exhausted memory: the smallest address-space limit at which the command line starts with a 498×498
+# system's options (found with a method name it refuses before reading the system) leaves too little for
+# solving it (tables of 2 MB each); the message is ours, not the library's.
+system=()
+for ((i = 1; i <= 498; i++)); do
+  row=""
+  for ((j = 1; j <= 499; j++)); do if ((i == j)); then row+="2 "; else row+="0 "; fi; done
+  system+=(--row "$row")
+done
+limit=""
+for ((kb = 20000; kb <= 400000; kb += 1000)); do
+  (ulimit -v "$kb" && "$cli" linear -m no-such-method "${system[@]}" >/dev/null 2>&1)
+  if [ $? = 2 ]; then limit="$kb"; break; fi
+done
+if [ -z "$limit" ]; then
+  failed=$((failed + 1))
+  echo "FAILED: no address-space limit lets the command line start"
+else
+  (ulimit -v "$limit"; "$cli" linear -m gauss "${system[@]}" >"$work/out" 2>"$work/err")
+  status=$?
+  if [ "$status" != 1 ] || [ -s "$work/out" ] || [ "$(cat "$work/err")" != "Недостатньо пам'яті для цього обчислення: зменште розмір задачі" ]; then
+    failed=$((failed + 1))
+    echo "FAILED: out of memory at ${limit} KiB: status $status, stderr: $(head -c 200 "$work/err")"
+  fi
+fi
+
+[ "$failed" -eq 0 ] && echo "all command-line cases passed"
+[ "$failed" -eq 0 ]
