@@ -3,6 +3,7 @@
 // checked stores, the iteration bound) over the bare formula evaluations.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -87,65 +88,57 @@ double PlainSimpleIteration(double a, double b) {
 
 constexpr double h = IntegralStep;
 
-double PlainLeft(double a, double b) {
-    double x = a, s = 0;
-    while (x < b) {
-        x += h;
-        s += f(x) * h;
-    }
-    return s;
+long long FixedCells(double a, double b) { return std::max(1LL, std::llround(std::fabs(b - a) / h)); }
+
+double PlainCellSum(double a, double b, long long n, long long from, double shift) {
+    const double w = (b - a) / n;
+    double s = 0;
+    for (long long k = from; k < from + n; ++k) s += f(a + (k + shift) * w);
+    return s * w;
 }
 
-double PlainRight(double a, double b) {
-    double x = a, s = 0;
-    while (x <= b) {
-        s += f(x + h / 2) * h;
-        x += h;
-    }
-    return s;
-}
-
-double PlainMiddle(double a, double b) {
-    double x = a, s = 0;
-    while (x <= b) {
-        x += h;
-        s += f(x + h / 2) * h;
-    }
-    return s;
-}
+double PlainLeft(double a, double b) { return PlainCellSum(a, b, FixedCells(a, b), 0, 0); }
+double PlainRight(double a, double b) { return PlainCellSum(a, b, FixedCells(a, b), 1, 0); }
+double PlainMiddle(double a, double b) { return PlainCellSum(a, b, FixedCells(a, b), 0, 0.5); }
 
 double PlainTrapezoids(double a, double b) {
-    double x = a, t = (f(a) + f(b)) / 2;
-    while (x < b) {
-        t += f(x);
-        x += h;
-    }
-    return t * h;
-}
-
-double PlainMaxOnGrid(double a, double b) {
-    double x = a, m = 0;
-    while (x <= b) {
-        x += h;
-        if (f(x) > m) m = f(x);
-    }
-    return m;
+    const long long n = FixedCells(a, b);
+    const double w = (b - a) / n;
+    double t = (f(a) + f(b)) / 2;
+    for (long long k = 1; k < n; ++k) t += f(a + k * w);
+    return t * w;
 }
 
 double PlainMonteCarlo(double a, double b) {
-    const double m = PlainMaxOnGrid(a, b), w = (b - a) * m;
+    double x = std::min(a, b), lo = 0, hi = 0;
+    while (x <= std::max(a, b)) {
+        x += h;
+        lo = std::min(lo, f(x));
+        hi = std::max(hi, f(x));
+    }
+    const double w = (b - a) * (hi - lo);
     int count = 0;
     for (int i = 0; i < MonteCarloPoints; ++i) {
         const double xr = RandomReal() * (b - a) + a;
-        const double yr = RandomReal() * m;
-        if (f(xr) > yr) ++count;
+        const double yr = RandomReal() * (hi - lo) + lo;
+        const double fx = f(xr);
+        count += yr >= 0 ? fx > yr : -(fx < yr);
     }
     return count * w / MonteCarloPoints;
 }
 
-template <typename Pass>
-double PlainRefine(Pass pass) {
+double PlainSimpson(double a, double b) {
     int n = 2;
+    const auto pass = [=](int n) {
+        const double hn = (b - a) / n;
+        double s4 = 0, s2 = 0;
+        for (int k = 1; k <= n / 2 - 1; ++k) {
+            s4 += f(a + (2 * k - 1) * hn);
+            s2 += f(a + 2 * k * hn);
+        }
+        s4 += f(a + (n - 1) * hn);
+        return (f(b) + f(a) + 4 * s4 + 2 * s2) * (hn / 3);
+    };
     double previous, current = pass(n);
     do {
         n += 2;
@@ -155,36 +148,24 @@ double PlainRefine(Pass pass) {
     return current;
 }
 
-double PlainSimpson(double a, double b) {
-    return PlainRefine([=](int n) {
-        const double hn = (b - a) / n;
-        double s4 = 0, s2 = 0;
-        for (int k = 1; k <= n / 2 - 1; ++k) {
-            s4 += f(a + (2 * k - 1) * hn);
-            s2 += f(a + 2 * k * hn);
-        }
-        s4 += f(a + (n - 1) * hn);
-        return (f(b) + f(a) + 4 * s4 + 2 * s2) * (hn / 3);
-    });
-}
-
 double PlainDoubleRecount(double a, double b) {
-    return PlainRefine([=](int n) {
-        const double hn = (b - a) / n;
-        double x = a, sum = 0;
-        while (x <= b) {
-            x += hn;
-            sum += f(x + hn / 2) * hn;
-        }
-        return sum;
-    });
+    long long n = 2;
+    double previous, current = PlainCellSum(a, b, n, 0, 0.5);
+    do {
+        n *= 2;
+        previous = current;
+        current = PlainCellSum(a, b, n, 0, 0.5);
+    } while (std::fabs(previous - current) >= IntegralTolerance);
+    return current;
 }
 
-constexpr double dh = OdeStep;
+long long OdeCells(double a, double b) { return std::max(1LL, std::llround(std::fabs(b - a) / OdeStep)); }
 
 double PlainEuler(double a, double b) {
-    double x = a, y = 0;
-    for (; x <= b; x += dh) y += f(x, y) * dh;
+    const long long n = OdeCells(a, b);
+    const double dh = (b - a) / n;
+    double y = 0;
+    for (long long k = 0; k < n; ++k) y += f(a + k * dh, y) * dh;
     return y;
 }
 
@@ -197,44 +178,47 @@ double PlainRungeKuttaStep(double x, double y, double step) {
 }
 
 double PlainRungeKutta(double a, double b) {
-    double x = a, y = 0;
-    for (; x <= b; x += dh) y = PlainRungeKuttaStep(x, y, dh);
+    const long long n = OdeCells(a, b);
+    const double dh = (b - a) / n;
+    double y = 0;
+    for (long long k = 0; k < n; ++k) y = PlainRungeKuttaStep(a + k * dh, y, dh);
     return y;
 }
 
-// Slopes and values at a - 3h .. a, oldest first.
-void PlainHistory(double a, double fs[4], double ys[4]) {
-    double x = a, y = 0;
-    ys[3] = y;
-    fs[3] = f(x, y);
-    for (int i = 2; i >= 0; --i) {
-        y = PlainRungeKuttaStep(x, y, -dh);
-        x -= dh;
-        ys[i] = y;
-        fs[i] = f(x, y);
-    }
+// Three Runge-Kutta steps: the values and slopes at nodes 0 .. 3.
+void PlainStart(double a, double dh, double fs[4], double ys[4]) {
+    ys[0] = 0;
+    for (int k = 0; k < 3; ++k) ys[k + 1] = PlainRungeKuttaStep(a + k * dh, ys[k], dh);
+    for (int k = 0; k < 4; ++k) fs[k] = f(a + k * dh, ys[k]);
 }
 
 double PlainAdams(double a, double b) {
-    double fs[4], ys[4], x = a, y = 0;
-    PlainHistory(a, fs, ys);
-    for (; x <= b; x += dh) {
+    const long long n = OdeCells(a, b);
+    const double dh = (b - a) / n;
+    double fs[4], ys[4];
+    PlainStart(a, dh, fs, ys);
+    double y = ys[3];
+    for (long long k = 3; k < n; ++k) {
+        const double x = a + (k + 1) * dh;
         const double yp = (55 * fs[3] - 59 * fs[2] + 37 * fs[1] - 9 * fs[0]) * dh / 24 + y;
-        const double fp = f(x + dh, yp);
+        const double fp = f(x, yp);
         y = (9 * fp + 19 * fs[3] - 5 * fs[2] + fs[1]) * dh / 24 + y;
-        fs[0] = fs[1], fs[1] = fs[2], fs[2] = fs[3], fs[3] = f(x + dh, y);
+        fs[0] = fs[1], fs[1] = fs[2], fs[2] = fs[3], fs[3] = f(x, y);
     }
     return y;
 }
 
 double PlainMilne(double a, double b) {
-    double fs[4], ys[4], x = a;
-    PlainHistory(a, fs, ys);
-    for (; x <= b; x += dh) {
+    const long long n = OdeCells(a, b);
+    const double dh = (b - a) / n;
+    double fs[4], ys[4];
+    PlainStart(a, dh, fs, ys);
+    for (long long k = 3; k < n; ++k) {
+        const double x = a + (k + 1) * dh;
         const double yp = ((fs[3] + fs[1]) * 2 - fs[2]) * dh * 4 / 3 + ys[0];
-        const double fp = f(x + dh, yp);
+        const double fp = f(x, yp);
         const double yc = (4 * fs[3] + fs[2] + fp) * dh / 3 + ys[2];
-        fs[0] = fs[1], fs[1] = fs[2], fs[2] = fs[3], fs[3] = f(x + dh, yc);
+        fs[0] = fs[1], fs[1] = fs[2], fs[2] = fs[3], fs[3] = f(x, yc);
         ys[0] = ys[1], ys[1] = ys[2], ys[2] = ys[3], ys[3] = yc;
     }
     return ys[3];
@@ -250,7 +234,7 @@ struct Pair {
     double (*plain)(double, double);
 };
 
-// The page defaults (x*x on [0, 10]); simple iteration diverges there, so it runs on x*x-2 over [1, 2].
+// The page defaults (x*x on [0, 10], y(A) = 0); simple iteration diverges there, so it runs on x*x-2 over [1, 2].
 const Pair kPairs[] = {
     {"equation/chord", "x*x", 0, 10, ChordMethod, PlainChord},
     {"equation/tangent", "x*x", 0, 10, TangentMethod, PlainTangent},
@@ -264,10 +248,10 @@ const Pair kPairs[] = {
     {"integral/monte-carlo", "x*x", 0, 10, MonteCarlo, PlainMonteCarlo},
     {"integral/simpson", "x*x", 0, 10, Simpson, PlainSimpson},
     {"integral/double-recount", "x*x", 0, 10, DoubleRecount, PlainDoubleRecount},
-    {"ode/euler", "x*x", 0, 10, EulerMethod, PlainEuler},
-    {"ode/runge-kutta", "x*x", 0, 10, RungeKuttaMethod, PlainRungeKutta},
-    {"ode/milne", "x*x", 0, 10, MilneMethod, PlainMilne},
-    {"ode/adams", "x*x", 0, 10, AdamsMethod, PlainAdams},
+    {"ode/euler", "x*x", 0, 10, [](double a, double b) { return EulerMethod(a, b, 0); }, PlainEuler},
+    {"ode/runge-kutta", "x*x", 0, 10, [](double a, double b) { return RungeKuttaMethod(a, b, 0); }, PlainRungeKutta},
+    {"ode/milne", "x*x", 0, 10, [](double a, double b) { return MilneMethod(a, b, 0); }, PlainMilne},
+    {"ode/adams", "x*x", 0, 10, [](double a, double b) { return AdamsMethod(a, b, 0); }, PlainAdams},
 };
 
 void Measure(benchmark::State& state, const Pair& pair, double (*run)(double, double)) {

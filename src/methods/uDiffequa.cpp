@@ -1,120 +1,126 @@
 #include "methods/uDiffequa.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "formula/Pohidna.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
 
 namespace {
 
-constexpr double h = OdeStep;
-// The solution's value at a: the page has no field for it.
-constexpr double kStartY = 0;
+// The steps of one march: node k is a + k * step, formed from k, so the last node is b within one rounding.
+struct March {
+    double a;
+    std::int64_t n;
+    double step;
 
-double Advance(double x, double step) { return StoreDouble(Extended(x) + step); }
-
-// One classical fourth-order step of length `step` (negative to march backwards) from (x, y).
-double RungeKuttaStep(double x, double y, double step) {
-    const double k1 = FormulaValueXY(x, y);
-    const double xHalf = StoreDouble(x + Extended(step) / 2);
-    const double k2 = FormulaValueXY(xHalf, StoreDouble(y + Extended(k1) * step / 2));
-    const double k3 = FormulaValueXY(xHalf, StoreDouble(y + Extended(k2) * step / 2));
-    const double k4 = FormulaValueXY(Advance(x, step), StoreDouble(y + Extended(k3) * step));
-    return StoreDouble(((Extended(k2) + k3) * 2 + k1 + k4) / 6 * step + y);
-}
-
-// The last four points of the solution, oldest first: slopes f[0..3] and values y[0..3] at a - 3h .. a.
-struct History {
-    double f[4];
-    double y[4];
+    March(double a, double b) : a(a), n(OdeSteps(a, b)), step(n ? StoreDouble((Extended(b) - a) / n) : 0) {}
+    double X(Extended k) const { return StoreDouble(a + k * step); }
 };
 
-History StartingHistory(double a) {
-    History history;
-    double x = a;
-    double y = kStartY;
-    history.y[3] = y;
-    history.f[3] = FormulaValueXY(x, y);
-    for (int i = 2; i >= 0; --i) {
-        y = RungeKuttaStep(x, y, -h);
-        x = Advance(x, -h);
-        history.y[i] = y;
-        history.f[i] = FormulaValueXY(x, y);
-    }
-    return history;
+// One classical fourth-order step from node k, where the solution is y.
+double RungeKuttaStep(const March& m, std::int64_t k, double y) {
+    const double x = m.X(k);
+    const double xHalf = m.X(k + 0.5L);
+    const double k1 = FormulaValueXY(x, y);
+    const double k2 = FormulaValueXY(xHalf, StoreDouble(y + Extended(k1) * m.step / 2));
+    const double k3 = FormulaValueXY(xHalf, StoreDouble(y + Extended(k2) * m.step / 2));
+    const double k4 = FormulaValueXY(m.X(k + 1), StoreDouble(y + Extended(k3) * m.step));
+    return StoreDouble(((Extended(k2) + k3) * 2 + k1 + k4) / 6 * m.step + y);
+}
+
+// The four-step methods need the values and slopes at nodes 0 .. 3 before their first step.
+constexpr std::int64_t kStartSteps = 3;
+
+// The values y[0 .. s] of the first s = min(3, n) steps, by Runge-Kutta from (a, y0), and, when four-step
+// steps follow, the slopes f[0 .. 3] at nodes 0 .. 3. Returns s.
+std::int64_t RungeKuttaStart(const March& m, double y0, double y[4], double f[4]) {
+    const std::int64_t steps = std::min(m.n, kStartSteps);
+    y[0] = y0;
+    for (std::int64_t k = 0; k < steps; ++k) y[k + 1] = RungeKuttaStep(m, k, y[k]);
+    if (m.n > kStartSteps)
+        for (int k = 0; k <= kStartSteps; ++k) f[k] = FormulaValueXY(m.X(k), y[k]);
+    return steps;
 }
 
 }  // namespace
 
-double EulerMethod(double a, double b) {
-    double x = a;
-    double y = kStartY;
-    run_control::MarchProgress progress(a, b);
-    while (x <= b) {
-        progress.At(x);
-        y = StoreDouble(Extended(FormulaValueXY(x, y)) * h + y);
-        x = Advance(x, h);
+std::int64_t OdeSteps(double a, double b) {
+    if (a == b) return 0;
+    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / OdeStep));
+}
+
+double EulerMethod(double a, double b, double y0) {
+    const March m(a, b);
+    double y = y0;
+    run_control::MarchProgress progress(0, static_cast<double>(m.n));
+    for (std::int64_t k = 0; k < m.n; ++k) {
+        progress.At(static_cast<double>(k));
+        y = StoreDouble(Extended(FormulaValueXY(m.X(k), y)) * m.step + y);
     }
     return y;
 }
 
-double RungeKuttaMethod(double a, double b) {
-    double x = a;
-    double y = kStartY;
-    run_control::MarchProgress progress(a, b);
-    while (x <= b) {
-        progress.At(x);
-        y = RungeKuttaStep(x, y, h);
-        x = Advance(x, h);
+double RungeKuttaMethod(double a, double b, double y0) {
+    const March m(a, b);
+    double y = y0;
+    run_control::MarchProgress progress(0, static_cast<double>(m.n));
+    for (std::int64_t k = 0; k < m.n; ++k) {
+        progress.At(static_cast<double>(k));
+        y = RungeKuttaStep(m, k, y);
     }
     return y;
 }
 
-double AdamsMethod(double a, double b) {
-    double x = a;
-    double y = kStartY;
-    if (!(x <= b)) return y;
-    const History start = StartingHistory(a);
-    double f1 = start.f[0], f2 = start.f[1], f3 = start.f[2], f4 = start.f[3];
-    run_control::MarchProgress progress(a, b);
-    while (x <= b) {
-        progress.At(x);
-        const double xNext = Advance(x, h);
-        const double yp =
-            StoreDouble((55 * Extended(f4) - 59 * Extended(f3) + 37 * Extended(f2) - 9 * Extended(f1)) * h / 24 + y);
+double AdamsMethod(double a, double b, double y0) {
+    const March m(a, b);
+    double ys[4], fs[4];
+    const std::int64_t started = RungeKuttaStart(m, y0, ys, fs);
+    if (started == m.n) return ys[started];
+    // The slopes at nodes k-3 .. k, f4 the newest, and the value at node k.
+    double f1 = fs[0], f2 = fs[1], f3 = fs[2], f4 = fs[3];
+    double y = ys[3];
+    run_control::MarchProgress progress(0, static_cast<double>(m.n));
+    for (std::int64_t k = kStartSteps; k < m.n; ++k) {
+        progress.At(static_cast<double>(k));
+        const double xNext = m.X(k + 1);
+        const double yp = StoreDouble(
+            (55 * Extended(f4) - 59 * Extended(f3) + 37 * Extended(f2) - 9 * Extended(f1)) * m.step / 24 + y);
         const double fp = FormulaValueXY(xNext, yp);
-        const double yc = StoreDouble((9 * Extended(fp) + 19 * Extended(f4) - 5 * Extended(f3) + f2) * h / 24 + y);
-        y = yc;
+        y = StoreDouble((9 * Extended(fp) + 19 * Extended(f4) - 5 * Extended(f3) + f2) * m.step / 24 + y);
+        if (k + 1 == m.n) break;  // the slope at b would go unused
         f1 = f2;
         f2 = f3;
         f3 = f4;
-        f4 = FormulaValueXY(xNext, yc);
-        x = xNext;
+        f4 = FormulaValueXY(xNext, y);
     }
     return y;
 }
 
-double MilneMethod(double a, double b) {
-    double x = a;
-    if (!(x <= b)) return kStartY;
-    const History start = StartingHistory(a);
-    // Milne's formulas never read the oldest slope.
-    double f2 = start.f[1], f3 = start.f[2], f4 = start.f[3];
-    double y1 = start.y[0], y2 = start.y[1], y3 = start.y[2], y4 = start.y[3];
-    run_control::MarchProgress progress(a, b);
-    while (x <= b) {
-        progress.At(x);
-        const double xNext = Advance(x, h);
-        const double yp = StoreDouble(((Extended(f4) + f2) * 2 - f3) * h * 4 / 3 + y1);
+double MilneMethod(double a, double b, double y0) {
+    const March m(a, b);
+    double ys[4], fs[4];
+    const std::int64_t started = RungeKuttaStart(m, y0, ys, fs);
+    if (started == m.n) return ys[started];
+    // Milne's formulas never read the oldest slope: f2 .. f4 are at nodes k-2 .. k, y1 .. y4 at k-3 .. k.
+    double f2 = fs[1], f3 = fs[2], f4 = fs[3];
+    double y1 = ys[0], y2 = ys[1], y3 = ys[2], y4 = ys[3];
+    run_control::MarchProgress progress(0, static_cast<double>(m.n));
+    for (std::int64_t k = kStartSteps; k < m.n; ++k) {
+        progress.At(static_cast<double>(k));
+        const double xNext = m.X(k + 1);
+        const double yp = StoreDouble(((Extended(f4) + f2) * 2 - f3) * m.step * 4 / 3 + y1);
         const double fp = FormulaValueXY(xNext, yp);
-        const double yc = StoreDouble((4 * Extended(f4) + f3 + fp) * h / 3 + y3);
-        f2 = f3;
-        f3 = f4;
-        f4 = FormulaValueXY(xNext, yc);
+        const double yc = StoreDouble((4 * Extended(f4) + f3 + fp) * m.step / 3 + y3);
         y1 = y2;
         y2 = y3;
         y3 = y4;
         y4 = yc;
-        x = xNext;
+        if (k + 1 == m.n) break;  // the slope at b would go unused
+        f2 = f3;
+        f3 = f4;
+        f4 = FormulaValueXY(xNext, yc);
     }
     return y4;
 }

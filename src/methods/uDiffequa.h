@@ -1,15 +1,23 @@
-// The initial-value problem y' = f(x, y), y(a) = 0, on the current formula: four fixed-step methods that
-// march from a while x <= b and return y where the march ends. Faults are raised as Error.
+// The initial-value problem y' = f(x, y), y(a) = y0, on the current formula: four fixed-step methods that
+// march from a to b and return y(b). Faults are raised as Error.
 #pragma once
 
-// The step of every method.
+#include <cstdint>
+
+// The step every method aims at.
 inline constexpr double OdeStep = 0.1;
 
-double EulerMethod(double a, double b);
-double RungeKuttaMethod(double a, double b);
-// Four-step predictor-corrector methods. Their history (the slopes, and for Milne the values, at a - 3h,
-// a - 2h, a - h and a) comes from three Runge-Kutta steps of -h from (a, 0), made only when a step is due.
-double AdamsMethod(double a, double b);
-double MilneMethod(double a, double b);
+// The number of steps from a to b: |b - a| / OdeStep rounded to the nearest whole number, 0 for a = b and
+// at least 1 otherwise. The steps have the signed length (b - a) / n, so the march ends at b (a > b:
+// it runs backwards); node k is a + k * (b - a) / n.
+std::int64_t OdeSteps(double a, double b);
 
-using OdeMethod = double (*)(double a, double b);
+double EulerMethod(double a, double b, double y0);
+double RungeKuttaMethod(double a, double b, double y0);
+// Four-step predictor-corrector methods, each corrector applied once. The first three steps (all of
+// them when there are fewer than four) are classical Runge-Kutta steps from (a, y0); their values and
+// slopes start the history.
+double AdamsMethod(double a, double b, double y0);
+double MilneMethod(double a, double b, double y0);
+
+using OdeMethod = double (*)(double a, double b, double y0);

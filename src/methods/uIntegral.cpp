@@ -1,5 +1,6 @@
 #include "methods/uIntegral.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,113 +15,104 @@ namespace {
 
 constexpr double h = IntegralStep;
 
-// The running abscissa advances by repeated addition, rounded each time: it drifts, and the loops test
-// the drifted value against the end.
-double Advance(double x, double step) { return StoreDouble(Extended(x) + step); }
+// Equal cells of the signed width (b - a) / n. A node is formed from its index, so the last one lands on
+// b within one rounding however many cells there are.
+struct Cells {
+    double a;
+    double width;
 
-// The passes of Simpson and DoubleRecount: `pass(n)` for n = 2, 4, 6, ... until two successive
-// results differ by less than the tolerance. The first pass has nothing to compare with.
-template <typename Pass>
-double RefineUntilStable(Pass pass) {
-    int n = 0;
-    double current = 0;
-    for (int passes = 1; passes <= IntegralMaxPasses; ++passes) {
-        n += 2;
-        const double previous = current;
-        current = pass(n);
-        run_control::CountIteration();
-        if (passes > 1 && std::fabs(Extended(previous) - current) < IntegralTolerance) return current;
+    Cells(double a, double b, std::int64_t n) : a(a), width(StoreDouble((Extended(b) - a) / n)) {}
+    // The point a + (k + shift) * width; shift is 0 for a node, 1/2 for a cell's middle.
+    double At(std::int64_t k, Extended shift) const { return StoreDouble(a + (Extended(k) + shift) * width); }
+};
+
+// `start` + f at the points `first` .. `last` of the cells, one rounding per term in the order of k.
+double SumOver(const Cells& cells, std::int64_t first, std::int64_t last, Extended shift, double start = 0) {
+    run_control::MarchProgress progress(static_cast<double>(first), static_cast<double>(last));
+    double s = start;
+    for (std::int64_t k = first; k <= last; ++k) {
+        progress.At(static_cast<double>(k));
+        s = StoreDouble(s + Extended(FormulaValue(cells.At(k, shift))));
     }
-    Raise(ErrorKind::NoConvergence, std::to_string(IntegralMaxPasses));
+    return s;
 }
 
-}  // namespace
+// The width of n equal cells times the sum of f at their points from .. from + n - 1, each shifted by
+// `shift` cells.
+double CellSum(double a, double b, std::int64_t n, std::int64_t from, Extended shift) {
+    const Cells cells(a, b, n);
+    return StoreDouble(Extended(SumOver(cells, from, from + n - 1, shift)) * cells.width);
+}
 
 void OrderBounds(double& lo, double& hi) {
     if (hi < lo) std::swap(lo, hi);
 }
 
-double MaxOnGrid(double a, double b) {
-    OrderBounds(a, b);
-    run_control::MarchProgress progress(a, b);
-    double x = a;
-    double m = 0;  // the box of MonteCarlo is [0, M]
-    while (x <= b) {
-        progress.At(x);
-        x = Advance(x, h);
-        if (FormulaValue(x) > m) m = FormulaValue(x);
-    }
-    return m;
+// Monte Carlo's grid advances by repeated addition, rounded each time, so its last point drifts past b.
+double Advance(double x, double step) { return StoreDouble(Extended(x) + step); }
+
+}  // namespace
+
+std::int64_t FixedStepCells(double a, double b) {
+    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / h));
 }
 
-double LeftRectangles(double a, double b) {
-    OrderBounds(a, b);
-    run_control::MarchProgress progress(a, b);
-    double x = a;
-    double s = 0;
-    while (x < b) {
-        progress.At(x);
-        x = Advance(x, h);
-        s = StoreDouble(s + Extended(FormulaValue(x)) * h);
-    }
-    return s;
-}
-
-double RightRectangles(double a, double b) {
-    OrderBounds(a, b);
-    run_control::MarchProgress progress(a, b);
-    double x = a;
-    double s = 0;
-    while (x <= b) {
-        s = StoreDouble(s + Extended(FormulaValue(StoreDouble(x + Extended(h) / 2))) * h);
-        progress.At(x);
-        x = Advance(x, h);
-    }
-    return s;
-}
-
-double MiddleRectangles(double a, double b) {
-    OrderBounds(a, b);
-    run_control::MarchProgress progress(a, b);
-    double x = a;
-    double s = 0;
-    while (x <= b) {
-        progress.At(x);
-        x = Advance(x, h);
-        s = StoreDouble(s + Extended(FormulaValue(StoreDouble(x + Extended(h) / 2))) * h);
-    }
-    return s;
-}
+double LeftRectangles(double a, double b) { return a == b ? 0 : CellSum(a, b, FixedStepCells(a, b), 0, 0); }
+double RightRectangles(double a, double b) { return a == b ? 0 : CellSum(a, b, FixedStepCells(a, b), 1, 0); }
+double MiddleRectangles(double a, double b) { return a == b ? 0 : MidpointRule(a, b, FixedStepCells(a, b)); }
+double MidpointRule(double a, double b, std::int64_t n) { return CellSum(a, b, n, 0, 0.5L); }
 
 double Trapezoids(double a, double b) {
+    if (a == b) return 0;
+    const std::int64_t n = FixedStepCells(a, b);
+    const Cells cells(a, b, n);
+    const Extended fa = FormulaValue(a);
+    const double ends = StoreDouble((fa + FormulaValue(b)) / 2);
+    return StoreDouble(Extended(SumOver(cells, 1, n - 1, 0, ends)) * cells.width);
+}
+
+GridRange RangeOnGrid(double a, double b) {
     OrderBounds(a, b);
     run_control::MarchProgress progress(a, b);
     double x = a;
-    const Extended fa = FormulaValue(a);
-    double t = StoreDouble((fa + FormulaValue(b)) / 2);
-    while (x < b) {
-        t = StoreDouble(t + Extended(FormulaValue(x)));
+    GridRange range{0, 0};
+    while (x <= b) {
         progress.At(x);
         x = Advance(x, h);
+        const double fx = FormulaValue(x);
+        // A new maximum is read by evaluating f again, as the box has always been measured: a formula
+        // that draws random numbers keeps the draws it made before the box had a floor.
+        if (fx > range.max) range.max = FormulaValue(x);
+        if (fx < range.min) range.min = fx;
     }
-    return StoreDouble(Extended(t) * h);
+    return range;
 }
 
 double MonteCarlo(double a, double b) {
-    const double m = MaxOnGrid(a, b);
-    const double w = StoreDouble((Extended(b) - a) * m);
+    const GridRange range = RangeOnGrid(a, b);
+    const double height = StoreDouble(Extended(range.max) - range.min);
+    const double w = StoreDouble((Extended(b) - a) * height);
     int count = 0;
     for (int i = 0; i < MonteCarloPoints; ++i) {
         if ((i & 1023) == 0) run_control::ReportProgress(i, MonteCarloPoints);
         const double xr = StoreDouble(Extended(RandomReal()) * (Extended(b) - a) + a);
-        const double yr = StoreDouble(Extended(RandomReal()) * m);
-        if (FormulaValue(xr) > yr) ++count;
+        const double yr = StoreDouble(Extended(RandomReal()) * height + range.min);
+        const double fx = FormulaValue(xr);
+        if (yr >= 0) {
+            if (fx > yr) ++count;
+        } else if (fx < yr) {
+            --count;
+        }
     }
     return StoreDouble(Extended(count) * w / MonteCarloPoints);
 }
 
 double Simpson(double a, double b) {
-    return RefineUntilStable([a, b](int n) {
+    int n = 0;
+    double current = 0;
+    for (int passes = 1; passes <= IntegralMaxPasses; ++passes) {
+        n += 2;
+        const double previous = current;
         const double hn = StoreDouble((Extended(b) - a) / n);
         double s4 = 0;
         double s2 = 0;
@@ -131,20 +123,24 @@ double Simpson(double a, double b) {
         s4 = StoreDouble(s4 + Extended(FormulaValue(StoreDouble(a + Extended(n - 1) * hn))));
         const Extended fa = FormulaValue(a);
         const Extended fb = FormulaValue(b);
-        return StoreDouble(((fb + fa) + 4 * Extended(s4) + 2 * Extended(s2)) * (Extended(hn) / 3));
-    });
+        current = StoreDouble(((fb + fa) + 4 * Extended(s4) + 2 * Extended(s2)) * (Extended(hn) / 3));
+        run_control::CountIteration();
+        // The first pass has nothing to compare with.
+        if (passes > 1 && std::fabs(Extended(previous) - current) < IntegralTolerance) return current;
+    }
+    Raise(ErrorKind::NoConvergence, std::to_string(IntegralMaxPasses));
 }
 
 double DoubleRecount(double a, double b) {
-    if (a == b) return 0;  // the step would be 0 and the running x would never pass b
-    return RefineUntilStable([a, b](int n) {
-        const double hn = StoreDouble((Extended(b) - a) / n);
-        double x = a;
-        double sum = 0;
-        while (x <= b) {
-            x = Advance(x, hn);
-            sum = StoreDouble(sum + Extended(FormulaValue(StoreDouble(x + Extended(hn) / 2))) * hn);
-        }
-        return sum;
-    });
+    if (a == b) return 0;
+    std::int64_t n = 2;
+    double current = MidpointRule(a, b, n);
+    for (int passes = 2; passes <= DoubleRecountMaxPasses; ++passes) {
+        run_control::CountIteration();
+        n *= 2;
+        const double previous = current;
+        current = MidpointRule(a, b, n);
+        if (std::fabs(Extended(previous) - current) < IntegralTolerance) return current;
+    }
+    Raise(ErrorKind::NoConvergence, std::to_string(DoubleRecountMaxPasses));
 }

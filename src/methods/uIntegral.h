@@ -1,28 +1,49 @@
-// Definite integrals of the current formula between a and b: four fixed-step rules, Monte Carlo, and two
-// rules that refine until successive passes agree. Each returns the integral; faults are raised as Error.
+// Definite integrals of the current formula from a to b: the four composite fixed-step rules, Monte Carlo,
+// Simpson, and Runge's double recount on the midpoint rule. Every rule gives the signed integral (a > b:
+// minus the integral from b to a) and 0 for a = b; faults are raised as Error.
 #pragma once
 
-// The fixed step of the four fixed-step rules and of MaxOnGrid.
+#include <cstdint>
+
+// The cell width the fixed-step rules aim at, and the step of the grid that measures Monte Carlo's box.
 inline constexpr double IntegralStep = 0.0002;
 // Simpson and DoubleRecount stop when two successive passes differ by less than this.
 inline constexpr double IntegralTolerance = 0.0002;
 // Random points of MonteCarlo, and its divisor.
 inline constexpr int MonteCarloPoints = 50000;
-// Passes after which Simpson or DoubleRecount give up with NoConvergence. The pass at n costs about n
-// evaluations, so reaching the bound costs about 10^8 (n = 20000 at the last pass).
+// Passes after which Simpson gives up with NoConvergence. The pass at n costs about n evaluations, so
+// reaching the bound costs about 10^8 (n = 20000 at the last pass).
 inline constexpr int IntegralMaxPasses = 10000;
+// DoubleRecount's passes have 2, 4, 8, ... cells; after the pass with 2^25 cells (about 6.7 * 10^7
+// evaluations in all) it gives up with NoConvergence.
+inline constexpr int DoubleRecountMaxPasses = 25;
 
-// Exchanges lo and hi when hi < lo.
-void OrderBounds(double& lo, double& hi);
-// The largest f on the grid a + h, a + 2h, ... up to the first point above b, and never below 0.
-double MaxOnGrid(double a, double b);
+// The number of equal cells of the fixed-step rules: |b - a| / IntegralStep rounded to the nearest
+// whole number, at least 1.
+std::int64_t FixedStepCells(double a, double b);
 
-double LeftRectangles(double a, double b);
-double RightRectangles(double a, double b);
-double MiddleRectangles(double a, double b);
-double Trapezoids(double a, double b);
+// The composite rules on FixedStepCells(a, b) cells of the signed width h = (b - a) / n, nodes a + k*h.
+double LeftRectangles(double a, double b);    // h * sum f(a + k*h), k = 0 .. n-1
+double RightRectangles(double a, double b);   // h * sum f(a + k*h), k = 1 .. n
+double MiddleRectangles(double a, double b);  // h * sum f(a + (k + 1/2)*h), k = 0 .. n-1
+double Trapezoids(double a, double b);        // h * ((f(a) + f(b))/2 + sum f(a + k*h), k = 1 .. n-1)
+// The midpoint rule on n equal cells (n >= 1), as MiddleRectangles sums it.
+double MidpointRule(double a, double b, std::int64_t n);
+
+// The smallest and largest f on the grid a + h, a + 2h, ... (h = IntegralStep, ends taken in increasing
+// order, the grid advanced by repeated addition) up to the first point above b; both start from 0.
+struct GridRange {
+    double min;
+    double max;
+};
+GridRange RangeOnGrid(double a, double b);
+
+// The signed area: MonteCarloPoints random points in the box [a, b] x [m, M] of RangeOnGrid; a point
+// above 0 counts +1 where f lies above it, a point below 0 counts -1 where f lies below it.
 double MonteCarlo(double a, double b);
+// Composite Simpson on n = 2, 4, 6, ... cells until two successive passes agree within the tolerance.
 double Simpson(double a, double b);
+// The midpoint rule on 2, 4, 8, ... cells until two successive passes agree within the tolerance.
 double DoubleRecount(double a, double b);
 
 using IntegralRule = double (*)(double a, double b);

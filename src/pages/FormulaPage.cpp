@@ -27,7 +27,9 @@ QStringList Items(const std::vector<std::string>& items) {
 FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.className, design.size), run_(design.run) {
     const FormulaPageInput defaults;
     Frame(this, {16, 48, 433, design.frameHeight});
-    for (int row = 0; row < kRows; ++row) {
+    const int rows = design.initialValueRow ? kRows + 1 : kRows;
+    const int buttonsTop = kRowTop + kRowHeight * (rows - 1);
+    for (int row = 0; row < rows; ++row) {
         const bool green = row % 2 == 0;
         Stripe(this, {32, kRowTop + kRowHeight * row, 385, 33}, green);
         Stripe(this, {32, kRowTop + kRowHeight * row, 145, 33}, green);
@@ -42,13 +44,21 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.classNa
     EditA = Edit(this, "EditA", QString::fromStdString(defaults.a), {192, 136, w, 19});
     Label3 = BoldLabel(this, "Label3", QStringLiteral("Кінець   B="), {design.labelPositions[3], QSize()});
     EditB = Edit(this, "EditB", QString::fromStdString(defaults.b), {192, 168, w, 19});
-    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {177, 193, 119, 31});
-    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {296, 193, 120, 31});
+    std::vector<QWidget*> inputs{EditFormula, Metod, EditA, EditB};
+    if (design.initialValueRow) {
+        const QPoint labelAt = design.labelPositions[3] + QPoint(0, kRowHeight);
+        Label6 = BoldLabel(this, "Label6", QStringLiteral("y(A)="), {labelAt, QSize()});
+        EditY0 = Edit(this, "EditY0", QString::fromStdString(defaults.y0), {192, 168 + kRowHeight, w, 19});
+        inputs.push_back(EditY0);
+    }
+    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {177, buttonsTop + 1, 119, 31});
+    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {296, buttonsTop + 1, 120, 31});
+    inputs.insert(inputs.end(), {SpeedButton3, SpeedButton1});
     Memo1 = Memo(this, "Memo1", design.memo);
     Memo1->setPlainText(QStringLiteral("Memo1"));
 
     // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
-    SetRunControls({EditFormula, Metod, EditA, EditB, SpeedButton3, SpeedButton1}, {32, 192, 385, 33});
+    SetRunControls(inputs, {32, buttonsTop, 385, 33});
 
     connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { EditFormulaChange(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
@@ -65,7 +75,8 @@ void FormulaPage::EditFormulaChange() { SetFormula(EditFormula->text().toStdStri
 
 void FormulaPage::Button1Click() {
     StartRun([run = run_, texts = FormulaPageInput{EditFormula->text().toStdString(), EditA->text().toStdString(),
-                                                   EditB->text().toStdString(), SelectedIndex(Metod)}] {
+                                                   EditB->text().toStdString(), SelectedIndex(Metod),
+                                                   EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0}] {
         run(texts);
     });
 }

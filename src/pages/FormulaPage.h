@@ -1,6 +1,6 @@
 // The three formula pages (equations, integrals, differential equations) share one form: a formula
-// field compiled into the current formula on every keystroke, a method list, the ends A and B, and
-// "Очистити" / "Виконати" over the output box.
+// field compiled into the current formula on every keystroke, a method list, the ends A and B (on the
+// ODE page also y(A)), and "Очистити" / "Виконати" over the output box.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,7 @@ struct FormulaPageDesign {
     QPoint labelPositions[4];   // "Функція f=", "Метод", "Початок A=", "Кінець   B="
     const std::vector<std::string>* methods;
     std::function<void(const FormulaPageInput&)> run;  // the topic's run
+    bool initialValueRow = false;  // a "y(A)=" row below B (the ODE page); the buttons move one row down
 };
 
 class FormulaPage : public TForm {
@@ -42,6 +43,8 @@ public:
     QLineEdit* EditA;
     QLabel* Label3;
     QLineEdit* EditB;
+    QLabel* Label6 = nullptr;      // "y(A)=", only with initialValueRow
+    QLineEdit* EditY0 = nullptr;
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
     QPlainTextEdit* Memo1;

@@ -1,4 +1,4 @@
-// Topic 7: y' = f(x, y) marched across an interval by four fixed-step methods.
+// Topic 7: y' = f(x, y), y(A) given, marched from A to B by four fixed-step methods.
 #pragma once
 
 #include "pages/FormulaPage.h"

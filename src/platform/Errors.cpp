@@ -38,6 +38,8 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return Substitute("Формула похідної потребує рівновіддалених вузлів: %s", argument);
     case ErrorKind::OutOfMemory:
         return "Недостатньо пам'яті для цього обчислення: зменште розмір задачі";
+    case ErrorKind::InvalidInitialValue:
+        return Substitute("Початкове значення y(A)='%s' не є числом", argument);
     }
     return "Unknown error";
 }

@@ -27,6 +27,7 @@ enum class ErrorKind {
     NewtonUnequalSpacing,      // Newton's forms on unequal steps (argument: the two differing steps)
     DerivativeUnequalSpacing,  // the table derivative on unequal steps (argument: the two differing steps)
     OutOfMemory,       // an allocation failed
+    InvalidInitialValue,  // the ODE page's y(A) that does not read as a number (argument: its text)
 };
 
 // The text shown to the user for an error of this kind; `argument` replaces %s where the text has one

@@ -1,9 +1,10 @@
-// ODE marches: the common frame's step count, each method's step, the history of the four-step methods,
-// agreement with an exact solution, and faults.
+// ODE marches: the number of steps and the end of the march, closed forms of Euler and Runge-Kutta,
+// the Runge-Kutta start of the four-step methods, agreement with exact solutions, and faults.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "formula_topic_support.h"
 #include "methods/uDiffequa.h"
@@ -13,56 +14,97 @@ namespace {
 const struct {
     const char* name;
     OdeMethod method;
-    int order;
 } kMethods[] = {
-    {"Euler", EulerMethod, 1},
-    {"Runge-Kutta", RungeKuttaMethod, 4},
-    {"Adams", AdamsMethod, 4},
-    {"Milne", MilneMethod, 4},
+    {"Euler", EulerMethod},
+    {"Runge-Kutta", RungeKuttaMethod},
+    {"Adams", AdamsMethod},
+    {"Milne", MilneMethod},
 };
 
-TEST(OdeMethods, StepCountFollowsTheDriftingAbscissa) {
+TEST(OdeMethods, StepCount) {
+    const struct { double a, b; std::int64_t n; } rows[] = {
+        {0, 10, 100}, {0, 1, 10}, {0, 3, 30}, {10, 0, 100}, {-2, 5, 70}, {5, 5, 0},
+        {0, 0.3, 3},   // 2.9999999999999996 steps round to 3
+        {0, 0.01, 1},  // at least one step when the ends differ
+    };
+    for (const auto& row : rows) EXPECT_EQ(OdeSteps(row.a, row.b), row.n) << row.a << ", " << row.b;
+}
+
+TEST(OdeMethods, MarchEndsAtB) {
+    // y' = 1 gives y(B) = B - A + y(A), forwards, backwards and with no step at all.
     UseFormula("1");
-    // y' = 1 adds h per step; the running x drifts below 10 after 100 additions, above 3 after 30.
-    const struct { double a, b; int steps; } rows[] = {{0, 10, 101}, {0, 1, 11}, {0, 3, 30}, {5, 5, 1}, {10, 0, 0}};
+    const struct { double a, b, y0; } rows[] = {{0, 1, 0}, {0, 10, 2.5}, {3, -2, 1}, {-4, 6, -1}, {0, 0.2, 0}};
     for (const auto& method : kMethods) {
         SCOPED_TRACE(method.name);
         for (const auto& row : rows) {
-            const double y = method.method(row.a, row.b);
-            EXPECT_NEAR(y, row.steps * OdeStep, row.steps * 4 * DBL_EPSILON * (row.steps * OdeStep));
+            const double n = static_cast<double>(OdeSteps(row.a, row.b));
+            const double exact = row.b - row.a + row.y0;
+            const double bound = 4 * n * DBL_EPSILON * (std::fabs(row.y0) + std::fabs(row.b - row.a));
+            EXPECT_NEAR(method.method(row.a, row.b, row.y0), exact, bound) << row.a << " .. " << row.b;
         }
+        EXPECT_EQ(method.method(5, 5, 7.25), 7.25);
     }
-    // One rounding per step, the same in both one-step methods.
-    EXPECT_EQ(EulerMethod(0, 1), 1.0999999999999999);
-    EXPECT_EQ(RungeKuttaMethod(0, 1), 1.0999999999999999);
 }
 
-TEST(OdeMethods, ConstantSolution) {
-    UseFormula("0");
-    for (const auto& method : kMethods) EXPECT_EQ(method.method(0, 10), 0) << method.name;
+TEST(OdeMethods, OneStepMethodsOnYEqualsYPrime) {
+    // y' = y multiplies y by 1 + h per Euler step and by the Taylor polynomial of e^h to h^4 per
+    // Runge-Kutta step, so both have closed forms; Runge-Kutta errs from e by at most T h^4 e^T / 120.
+    UseFormula("y");
+    const double h = OdeStep;
+    const long double taylor = 1 + h + h * h / 2 + h * h * h / 6 + h * h * h * h / 24;
+    const struct { double a, b, y0; int n; long double eulerFactor, rkFactor; } rows[] = {
+        {0, 1, 1, 10, 1 + h, taylor},
+        {0, 3, 0.5, 30, 1 + h, taylor},
+        {1, 0, std::exp(1.0), 10, 1 - h, 1 - h + h * h / 2 - h * h * h / 6 + h * h * h * h / 24},
+    };
+    for (const auto& row : rows) {
+        const double rounding = 8 * row.n * DBL_EPSILON * std::fabs(row.y0) * std::exp(std::fabs(row.b - row.a));
+        EXPECT_NEAR(EulerMethod(row.a, row.b, row.y0), row.y0 * std::pow(row.eulerFactor, row.n), rounding);
+        EXPECT_NEAR(RungeKuttaMethod(row.a, row.b, row.y0), row.y0 * std::pow(row.rkFactor, row.n), rounding);
+    }
+    const double e = std::exp(1.0);
+    EXPECT_NEAR(RungeKuttaMethod(0, 1, 1), e, std::pow(h, 4) * e / 120);
+    EXPECT_NEAR(RungeKuttaMethod(1, 0, e), 1, std::pow(h, 4) * e / 120);
 }
 
-TEST(OdeMethods, EulerSumsTheDefaultFormulaAtTheRunningX) {
-    UseFormula("x*x");
-    // h * sum of (k h)^2 for k = 0 .. 100.
-    EXPECT_NEAR(EulerMethod(0, 10), 338.35, 101 * DBL_EPSILON * 338.35);
+TEST(OdeMethods, FourStepMethodsStartWithRungeKutta) {
+    UseFormula("x+y*y/4");
+    // With three steps or fewer every step is a Runge-Kutta step.
+    for (const double b : {0.1, 0.2, 0.3, -0.3}) {
+        EXPECT_EQ(AdamsMethod(0, b, 0.5), RungeKuttaMethod(0, b, 0.5)) << b;
+        EXPECT_EQ(MilneMethod(0, b, 0.5), RungeKuttaMethod(0, b, 0.5)) << b;
+    }
+    // sqrt is undefined left of 0: the start takes nothing from there.
+    UseFormula("sqrt(x)");
+    for (const OdeMethod method : {AdamsMethod, MilneMethod})
+        EXPECT_NEAR(method(0, 2, 0), 2.0 / 3 * std::pow(2.0, 1.5), 0.01);
+}
+
+TEST(OdeMethods, FourStepMethodsOnYEqualsYPrime) {
+    // Order 4: the correctors err by C h^5 y^(5) per step, C = 19/720 (Adams-Moulton) or 1/90 (Simpson,
+    // over two steps), and the Runge-Kutta start by h^5/120 per step; over [0, T] with y = e^x that is at
+    // most 19/720 h^4 T e^T.
+    UseFormula("y");
+    const double e = std::exp(1.0);
+    const double bound = 19.0 / 720 * std::pow(OdeStep, 4) * e;
+    for (const OdeMethod method : {AdamsMethod, MilneMethod}) {
+        EXPECT_NEAR(method(0, 1, 1), e, bound);
+        EXPECT_NEAR(method(1, 0, e), 1, bound);
+    }
 }
 
 TEST(OdeMethods, AgreeWithTheExactSolutionToTheirOrder) {
-    // y' = x + y, y(0) = 0: y = e^x - x - 1. From 0 to 1 the march takes 11 steps and ends at 1.1.
+    // y' = x + y, y(0) = y0: y = (y0 + 1) e^x - x - 1. A method of order p errs by about h^p T max |y^(p+1)|.
     UseFormula("x+y");
-    const double end = 11 * OdeStep;
-    const double exact = std::exp(end) - end - 1;
-    // A method of order p errs by about h^p * T * max |y^(p+1)| over [0, T]; every such derivative is e^x here.
-    for (const auto& method : kMethods) {
-        SCOPED_TRACE(method.name);
-        const double error = std::fabs(method.method(0, 1) - exact);
-        EXPECT_LT(error, std::pow(OdeStep, method.order) * end * std::exp(end));
+    const int orders[] = {1, 4, 4, 4};
+    for (const double y0 : {0.0, 1.5}) {
+        const double exact = (y0 + 1) * std::exp(2.0) - 3;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(kMethods[i].name);
+            const double error = std::fabs(kMethods[i].method(0, 2, y0) - exact);
+            EXPECT_LT(error, std::pow(OdeStep, orders[i]) * 2 * (y0 + 1) * std::exp(2.0));
+        }
     }
-    // The four-step methods start from a Runge-Kutta history: their first step is already fourth order.
-    const double exactOne = std::exp(OdeStep) - OdeStep - 1;
-    EXPECT_LT(std::fabs(AdamsMethod(0, 0) - exactOne), std::pow(OdeStep, 5));
-    EXPECT_LT(std::fabs(MilneMethod(0, 0) - exactOne), std::pow(OdeStep, 5));
 }
 
 TEST(OdeMethods, Errors) {
@@ -73,16 +115,17 @@ TEST(OdeMethods, Errors) {
         const char* error;
     } cases[] = {
         {"formula fault at the start", "1/x", 0, 10, "Floating point division by zero"},
+        {"formula fault at the start, backwards", "1/x", 0, -10, "Floating point division by zero"},
         {"solution beyond the double range", "y*y+1", 0, 10, "Floating point overflow"},
     };
     for (const auto& c : cases) {
         UseFormula(c.formula);
         for (const auto& method : kMethods)
-            EXPECT_EQ(ErrorOf([&] { method.method(c.a, c.b); }), c.error) << c.name << ", " << method.name;
+            EXPECT_EQ(ErrorOf([&] { method.method(c.a, c.b, 0); }), c.error) << c.name << ", " << method.name;
     }
-    // With no step due nothing is evaluated, not even the history of the four-step methods.
+    // With no step due nothing is evaluated.
     UseFormula("1/x");
-    for (const auto& method : kMethods) EXPECT_EQ(method.method(0, -1), 0) << method.name;
+    for (const auto& method : kMethods) EXPECT_EQ(method.method(0, 0, 3), 3) << method.name;
 }
 
 }  // namespace

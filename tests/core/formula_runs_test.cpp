@@ -41,8 +41,9 @@ std::function<void()> Equation(const char* formula, int method, const char* a = 
 std::function<void()> Integral(const char* formula, int method, const char* a = "0", const char* b = "10") {
     return [=] { RunIntegral({formula, a, b, method}); };
 }
-std::function<void()> Diffequa(const char* formula, int method, const char* a = "0", const char* b = "10") {
-    return [=] { RunDiffequa({formula, a, b, method}); };
+std::function<void()> Diffequa(const char* formula, int method, const char* a = "0", const char* b = "10",
+                               const char* y0 = "0") {
+    return [=] { RunDiffequa({formula, a, b, method, y0}); };
 }
 
 TEST(EquationRun, Lines) {
@@ -72,8 +73,11 @@ TEST(IntegralRun, Lines) {
     const RunCase cases[] = {
         {"simpson", "x*x", Integral("x*x", 5),
          {"Метод СІМПСОНА", "  видає таку площу S=333.333333333333", "  для рівняння: f(x)=x*x", " "}},
-        {"double recount with swapped ends", "x*x", Integral("x*x", 6, "10", "0"),
-         {"Метод ПОДВІЙНОГО ПЕРЕРАХУНКУ", "  видає таку площу S=0", "  для рівняння: f(x)=x*x", " "}},
+        // Exact for a line from the first two passes; A > B gives the signed integral.
+        {"double recount with swapped ends", "x", Integral("x", 6, "2", "0"),
+         {"Метод ПОДВІЙНОГО ПЕРЕРАХУНКУ", "  видає таку площу S=-2", "  для рівняння: f(x)=x", " "}},
+        {"middle rectangles of a line", "x", Integral("x", 2, "0", "1"),
+         {"Метод СЕРЕДНІХ ПРЯМОКУТНИКІВ", "  видає таку площу S=0.5", "  для рівняння: f(x)=x", " "}},
         {"A not whole", "x*x", Integral("x*x", 0, "2.5"), {}, "'2.5' is not a valid integer value"},
         {"no method chosen", "x*x", Integral("x*x", -1), {}, "Оберіть метод зі списку"},
         {"fault inside the rule", "ln(x)", Integral("ln(x)", 3), {}, "Floating point division by zero"},
@@ -82,26 +86,35 @@ TEST(IntegralRun, Lines) {
 }
 
 TEST(IntegralRun, DefaultRuleIsLeftRectangles) {
+    // Left rectangles of x*x on 50000 cells of [0, 10]: 1000 * (n - 1)(2n - 1) / (6 n^2) = 333.3233334.
     UseFormula("x*x");
     CapturedLines captured;
     RunIntegral(IntegralInput{});
     ASSERT_EQ(captured.lines.size(), 4u);
     EXPECT_EQ(captured.lines[0], "Метод ЛІВИХ ПРЯМОКУТНИКІВ");
-    EXPECT_EQ(captured.lines[1].rfind("  видає таку площу S=333.343333", 0), 0u) << captured.lines[1];
+    EXPECT_EQ(captured.lines[1].rfind("  видає таку площу S=333.32333340000", 0), 0u) << captured.lines[1];
 }
 
 TEST(DiffequaRun, Lines) {
+    const std::string notANumber = "Початкове значення y(A)=";
     const RunCase cases[] = {
         {"y' = 1 from 0 to 1", "1", Diffequa("1", 0, "0", "1"),
-         {"Метод Ейлера", "  видає такий корень x=1.1", "  для рівняння: 1 = 1"}},
-        {"no step: the starting y, and f(B, 0)", "x*x", Diffequa("x*x", 0, "10", "0"),
-         {"Метод Ейлера", "  видає такий корень x=0", "  для рівняння: x*x = 0"}},
+         {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1"}},
+        {"y' = 1 backwards from y(3) = 5", "1", Diffequa("1", 1, "3", "1", "5"),
+         {"Метод Рунге-Кутта", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1"}},
+        {"y(A) with a fraction and blanks", "1", Diffequa("1", 3, "0", "1", " -1.25 "),
+         {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1"}},
+        {"no step: y(A), and f(B, y(A))", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
+         {"Метод Мілна", "  видає таке значення y(B)=7", "  для рівняння: x*y = 14"}},
         {"A not whole", "x*x", Diffequa("x*x", 0, "0.1"), {}, "'0.1' is not a valid integer value"},
+        {"y(A) not a number", "x*x", Diffequa("x*x", 0, "0", "1", "1/2"), {}, notANumber + "'1/2' не є числом"},
+        {"y(A) empty", "x*x", Diffequa("x*x", 0, "0", "1", ""), {}, notANumber + "'' не є числом"},
+        {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"), {}, notANumber + "'0,5' не є числом"},
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, "Floating point division by zero"},
-        // The march samples x up to 9.99999999999998, never 10 itself; f(B, y) does.
+        // Euler samples the nodes before B, never B itself; f(B, y) does.
         {"fault in f(B, y) keeps two lines", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0),
-         {"Метод Ейлера", "  видає такий корень x=0"}, "Floating point division by zero"},
+         {"Метод Ейлера", "  видає таке значення y(B)=0"}, "Floating point division by zero"},
     };
     for (const RunCase& c : cases) Check(c);
 }
@@ -111,9 +124,9 @@ TEST(DiffequaRun, EachItemRunsTheMethodItNames) {
     const OdeMethod methods[] = {EulerMethod, RungeKuttaMethod, MilneMethod, AdamsMethod};
     for (int i = 0; i < 4; ++i) {
         CapturedLines captured;
-        RunDiffequa({"x+y", "0", "10", i});
-        const double y = methods[i](0, 10);
-        EXPECT_EQ(captured.lines, (Lines{"Метод " + kDiffequaMethods[i], "  видає такий корень x=" + FloatToStr(y),
+        RunDiffequa({"x+y", "0", "10", i, "2"});
+        const double y = methods[i](0, 10, 2);
+        EXPECT_EQ(captured.lines, (Lines{"Метод " + kDiffequaMethods[i], "  видає таке значення y(B)=" + FloatToStr(y),
                                          "  для рівняння: x+y = " + FloatToStr(10 + y)}));
     }
 }
@@ -125,8 +138,10 @@ TEST(FormulaRuns, CommaAsDecimalSeparator) {
             "  для рівняння: x*x = 1,45519152283669E-9"}});
     Check({"integral", "x*x", Integral("x*x", 5),
            {"Метод СІМПСОНА", "  видає таку площу S=333,333333333333", "  для рівняння: f(x)=x*x", " "}});
-    Check({"ode", "1", Diffequa("1", 0, "0", "1"),
-           {"Метод Ейлера", "  видає такий корень x=1,1", "  для рівняння: 1 = 1"}});
+    Check({"ode, y(A) with the comma", "1", Diffequa("1", 0, "0", "1", "0,5"),
+           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1"}});
+    Check({"ode, y(A) with the full stop", "1", Diffequa("1", 0, "0", "1", "0.5"), {},
+           "Початкове значення y(A)='0.5' не є числом"});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Quadrature: the seven rules on the current formula, their sample points, the shared generator's draws,
-// the refining rules' passes and cap, and faults.
+// Quadrature: the composite rules against their closed forms, signed integrals, Monte Carlo's signed area
+// (and its unchanged draws for non-negative integrands), Simpson, Runge's double recount, and faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr double kExact = 1000.0 / 3;  // the integral of x*x over [0, 10]
-// 50000 terms, each rounded once into a sum near 333: the rounding the fixed-step sums may carry.
-constexpr double kSumTolerance = 50000 * DBL_EPSILON * 334;
 
 // Restarts the shared generator at `seed` and puts the previous seed back after the test.
 struct SeedScope {
@@ -24,121 +23,181 @@ struct SeedScope {
     ~SeedScope() { RandomSeed = saved; }
 };
 
-// h^3 * (sum of k^2 over k = first .. first + count - 1): a fixed-step sum of x*x at the points k*h,
-// each scaled by h, as exact as long double allows.
-double SquaresOnGrid(int first, int count, double shift = 0) {
-    long double sum = 0;
-    for (int k = first; k < first + count; ++k) {
-        const long double x = k * 0.0002L + shift;
-        sum += x * x;
+// h * sum of t^degree over t = c, c + h, ..., c + (n-1) h, by the sums of k and k^2 (degree 0 .. 2).
+long double PowerSum(int degree, long double c, long double h, long double n) {
+    const long double k1 = n * (n - 1) / 2, k2 = (n - 1) * n * (2 * n - 1) / 6;
+    const long double sum = degree == 0 ? n : degree == 1 ? n * c + h * k1 : n * c * c + 2 * c * h * k1 + h * h * k2;
+    return h * sum;
+}
+
+TEST(IntegralRules, CellCount) {
+    const struct { double a, b; std::int64_t n; } rows[] = {
+        {0, 10, 50000}, {10, 0, 50000}, {0, 1, 5000}, {-3, 4, 35000}, {2, 2, 1},
+        {0, 0.00031, 2},  // 1.55 cells round to 2
+        {0, 0.00005, 1},  // at least one cell
+    };
+    for (const auto& row : rows) EXPECT_EQ(FixedStepCells(row.a, row.b), row.n) << row.a << ", " << row.b;
+}
+
+TEST(IntegralRules, CompositeRulesMatchTheirClosedForms) {
+    // On n cells of signed width h the left rule sums t = a, ..., a + (n-1)h, the right rule starts one
+    // cell later, the middle rule half a cell later; the trapezoids are the mean of left and right. For
+    // f = x on [0, 1] the left rule is (n - 1) / (2n) exactly.
+    const struct { const char* formula; int degree; } integrands[] = {{"1", 0}, {"x", 1}, {"x*x", 2}};
+    const struct { double a, b; } intervals[] = {{0, 1}, {0, 10}, {-3, 4}, {1, 0}, {4, -3}};
+    for (const auto& f : integrands) {
+        UseFormula(f.formula);
+        for (const auto& in : intervals) {
+            SCOPED_TRACE(std::string(f.formula) + " on [" + std::to_string(in.a) + ", " + std::to_string(in.b) + "]");
+            const long double n = FixedStepCells(in.a, in.b), h = (static_cast<long double>(in.b) - in.a) / n;
+            const long double left = PowerSum(f.degree, in.a, h, n), right = PowerSum(f.degree, in.a + h, h, n);
+            // Every node, value and partial sum is rounded once to a double.
+            const double bound = (n + 4) * DBL_EPSILON * std::fabs(in.b - in.a) *
+                                 std::pow(std::max(std::fabs(in.a), std::fabs(in.b)), f.degree);
+            EXPECT_NEAR(LeftRectangles(in.a, in.b), left, bound);
+            EXPECT_NEAR(RightRectangles(in.a, in.b), right, bound);
+            EXPECT_NEAR(MiddleRectangles(in.a, in.b), PowerSum(f.degree, in.a + h / 2, h, n), bound);
+            EXPECT_NEAR(Trapezoids(in.a, in.b), (left + right) / 2, bound);
+        }
     }
-    return static_cast<double>(sum * 0.0002L);
-}
-
-TEST(IntegralRules, FixedStepSumsOfTheDefaults) {
-    UseFormula("x*x");
-    // Left: f at h, 2h, ..., 50000h (the last running x is 10.000000000003372, not below 10).
-    EXPECT_NEAR(LeftRectangles(0, 10), SquaresOnGrid(1, 50000), kSumTolerance);
-    EXPECT_NEAR(LeftRectangles(0, 10), 333.343333, 1e-6);
-    // Right: the middles of the 50000 steps that start at or below 10.
-    EXPECT_NEAR(RightRectangles(0, 10), SquaresOnGrid(0, 50000, 0.0001), kSumTolerance);
-    EXPECT_NEAR(RightRectangles(0, 10), 333.3333333, 1e-7);
-    // Middle: the step first, so the samples start at 3h/2.
-    EXPECT_NEAR(MiddleRectangles(0, 10), SquaresOnGrid(1, 50000, 0.0001), kSumTolerance);
-    EXPECT_NEAR(MiddleRectangles(0, 10), 333.353334, 1e-6);
-    // Trapezoids: f(0) twice, f(10)/2, and the running x below 10.
-    EXPECT_NEAR(Trapezoids(0, 10), SquaresOnGrid(0, 50000) + 50 * 0.0002, kSumTolerance);
-    EXPECT_NEAR(Trapezoids(0, 10), 333.3333334, 1e-7);
-}
-
-TEST(IntegralRules, RunningAbscissaDrifts) {
     UseFormula("x");
-    // The grid of MaxOnGrid ends at the first running x above 10: 50000 additions of 0.0002.
-    EXPECT_EQ(MaxOnGrid(0, 10), 10.000000000003372);
-    UseFormula("x*x");
-    EXPECT_NEAR(MaxOnGrid(0, 10), 100.000000000067, 1e-12);
-    UseFormula("-x*x-1");
-    EXPECT_EQ(MaxOnGrid(0, 10), 0);  // the running maximum starts at 0
+    EXPECT_NEAR(LeftRectangles(0, 1), 4999.0 / 10000, 5000 * DBL_EPSILON);
 }
 
-TEST(IntegralRules, SwappedEnds) {
+TEST(IntegralRules, EmptyIntervalIsZeroWithoutEvaluating) {
     UseFormula("x*x");
-    for (const IntegralRule rule : {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids})
-        EXPECT_EQ(rule(10, 0), rule(0, 10));
-    EXPECT_NEAR(Simpson(10, 0), -kExact, 4 * DBL_EPSILON * kExact);
-    EXPECT_EQ(DoubleRecount(10, 0), 0);  // hn < 0: no pass samples anything
+    for (const IntegralRule rule :
+         {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, MonteCarlo, Simpson, DoubleRecount})
+        EXPECT_EQ(rule(3, 3), 0);
+    UseFormula("rnd");
+    for (const IntegralRule rule : {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, DoubleRecount})
+        EXPECT_EQ(DrawsMadeBy([&] { rule(3, 3); }), 0);
 }
 
-TEST(IntegralRules, EmptyInterval) {
-    UseFormula("x*x");
-    const double h = IntegralStep;
-    const double mid = 3 + h / 2, next = 3 + 3 * h / 2;
-    EXPECT_EQ(LeftRectangles(3, 3), 0);
-    EXPECT_DOUBLE_EQ(RightRectangles(3, 3), mid * mid * h);
-    EXPECT_DOUBLE_EQ(MiddleRectangles(3, 3), next * next * h);
-    EXPECT_DOUBLE_EQ(Trapezoids(3, 3), 9 * h);
-    EXPECT_EQ(MonteCarlo(3, 3), 0);
-    EXPECT_EQ(Simpson(3, 3), 0);
-    EXPECT_EQ(DoubleRecount(3, 3), 0);
+TEST(IntegralRules, MiddleRectanglesNeverEvaluateTheEnds) {
+    // ln x on [0, 1]: the ends' faults (ln 0) stay out; the first cell's middle costs about 0.31 h.
+    UseFormula("ln(x)");
+    EXPECT_NEAR(MiddleRectangles(0, 1), -1, IntegralStep);
 }
 
-TEST(IntegralRules, RefiningRules) {
+TEST(IntegralRules, GridRangeOfTheMonteCarloBox) {
+    // The grid a + h, ... ends at the first running x above b: from 0, 50000 additions of 0.0002 give
+    // 10.000000000003372. Both ends of the range start from 0.
+    const struct { const char* formula; double a, b, min, max; } rows[] = {
+        {"x", 0, 10, 0, 10.000000000003372},
+        {"x", 10, 0, 0, 10.000000000003372},
+        {"-x", 0, 10, -10.000000000003372, 0},
+        {"x-20", 0, 10, -20 + 0.0002, 0},
+    };
+    for (const auto& row : rows) {
+        UseFormula(row.formula);
+        const GridRange range = RangeOnGrid(row.a, row.b);
+        EXPECT_EQ(range.min, row.min) << row.formula;
+        EXPECT_EQ(range.max, row.max) << row.formula;
+    }
+}
+
+TEST(IntegralRules, MonteCarloMeasuresTheSignedArea) {
+    SeedScope seed(0);
+    const struct {
+        const char* formula;
+        double a, b;
+        double above, below;  // the areas between f and 0 where f > 0 and where f < 0
+    } rows[] = {
+        {"x", -1, 2, 2, 0.5},
+        {"x", 2, -1, 2, 0.5},
+        {"-x*x-1", 0, 10, 0, kExact + 10},
+        {"sin(x)", 0, 6, 2, 1 + std::cos(6.0)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.formula);
+        UseFormula(row.formula);
+        const GridRange range = RangeOnGrid(row.a, row.b);
+        // Each point counts +1, -1 or 0; five standard deviations of count * W / N.
+        const double w = std::fabs(row.b - row.a) * (range.max - range.min);
+        const double up = row.above / w, down = row.below / w;
+        const double spread = 5 * w * std::sqrt((up + down - (up - down) * (up - down)) / MonteCarloPoints);
+        const double sign = row.b > row.a ? 1 : -1;
+        EXPECT_NEAR(MonteCarlo(row.a, row.b), sign * (row.above - row.below), spread);
+    }
+}
+
+// The rule as it was before it measured signed areas: the box [0, M] over the same grid, a point counted
+// where f lies above it.
+double UnsignedMonteCarlo(double a, double b) {
+    using L = long double;
+    double x = std::min(a, b), m = 0;
+    while (x <= std::max(a, b)) {
+        x = static_cast<double>(static_cast<L>(x) + IntegralStep);
+        if (FormulaValue(x) > m) m = FormulaValue(x);
+    }
+    const double w = static_cast<double>((static_cast<L>(b) - a) * m);
+    int count = 0;
+    for (int i = 0; i < MonteCarloPoints; ++i) {
+        const double xr = static_cast<double>(static_cast<L>(RandomReal()) * (static_cast<L>(b) - a) + a);
+        const double yr = static_cast<double>(static_cast<L>(RandomReal()) * m);
+        if (FormulaValue(xr) > yr) ++count;
+    }
+    return static_cast<double>(static_cast<L>(count) * w / MonteCarloPoints);
+}
+
+TEST(IntegralRules, MonteCarloOfANonNegativeIntegrandIsUnchanged) {
+    // Same seed, same draws, same bits; "rnd" also draws inside the grid and at every point.
+    const struct { const char* formula; double a, b; } rows[] = {
+        {"x*x", 0, 10}, {"x*x", 10, 0}, {"exp(-x*x)", 0, 1}, {"rnd", 0, 1}, {"x*x", 3, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.formula);
+        UseFormula(row.formula);
+        SeedScope seed(12345);
+        const double now = MonteCarlo(row.a, row.b);
+        const std::uint32_t after = RandomSeed;
+        RandomSeed = 12345;
+        EXPECT_EQ(now, UnsignedMonteCarlo(row.a, row.b));
+        EXPECT_EQ(RandomSeed, after);
+    }
+    UseFormula("x*x");
+    EXPECT_EQ(DrawsMadeBy([] { MonteCarlo(0, 10); }), 2 * MonteCarloPoints);
+}
+
+TEST(IntegralRules, Simpson) {
     UseFormula("x*x");
     EXPECT_NEAR(Simpson(0, 10), kExact, 4 * DBL_EPSILON * kExact);  // exact for a parabola from n = 2
+    EXPECT_NEAR(Simpson(10, 0), -kExact, 4 * DBL_EPSILON * kExact);
     UseFormula("sin(x)");
     EXPECT_NEAR(Simpson(0, 3), 1 - std::cos(3.0), IntegralTolerance);
     // The first pass never stops, n grows by 2: with rnd*0 each evaluation is one draw, and the passes
-    // n = 2 and n = 4 make 3 + 5 evaluations in each rule before their equal results end the loop.
+    // n = 2 and n = 4 make 3 + 5 evaluations before their equal results end the loop.
     UseFormula("rnd*0");
-    for (const IntegralRule rule : {Simpson, DoubleRecount}) EXPECT_EQ(DrawsMadeBy([&] { rule(0, 1); }), 3 + 5);
+    EXPECT_EQ(DrawsMadeBy([] { Simpson(0, 1); }), 3 + 5);
 }
 
-TEST(IntegralRules, MonteCarloDrawsFromTheSharedGenerator) {
-    SeedScope seed(0);
+TEST(IntegralRules, DoubleRecountIsRungesRuleOnTheMidpointRule) {
+    // The midpoint rule errs by (b - a) h^2 f''/24, so when two passes differ by d the later one errs by
+    // about d/3: below a third of the tolerance (exactly so for a parabola).
+    const struct { const char* formula; double a, b, exact, bound; } rows[] = {
+        {"x*x", 0, 10, kExact, IntegralTolerance / 3},
+        {"x*x", 10, 0, -kExact, IntegralTolerance / 3},
+        {"sin(x)", 0, 3, 1 - std::cos(3.0), IntegralTolerance / 2},
+        {"exp(-x*x)", 0, 1, std::sqrt(M_PI) / 2 * std::erf(1.0), IntegralTolerance / 2},
+        {"x", -2, 5, 10.5, 8 * DBL_EPSILON * 10.5},  // exact for a line: passes 2 and 4 agree
+    };
+    for (const auto& row : rows) {
+        UseFormula(row.formula);
+        EXPECT_NEAR(DoubleRecount(row.a, row.b), row.exact, row.bound) << row.formula;
+    }
+    // Each pass is the midpoint rule on 2, 4, 8, ... cells, and the last one is returned: for x*x on
+    // [0, 10] passes n and 2n differ by 62.5/n^2, first below the tolerance from 1024 to 2048 cells.
     UseFormula("x*x");
-    // Five standard deviations of count * W / N with p = 1/3 and W = 1000.
-    const double spread = 5 * 1000 * std::sqrt(2.0 / 9 / MonteCarloPoints);
-    const double first = MonteCarlo(0, 10);
-    EXPECT_NEAR(first, kExact, spread);
-    // Two draws per point and no others.
-    EXPECT_EQ(DrawsMadeBy([] { MonteCarlo(0, 10); }), 2 * MonteCarloPoints);
-    // The same seed gives the same value; a > b gives the signed integral.
-    RandomSeed = 0;
-    EXPECT_EQ(MonteCarlo(0, 10), first);
-    EXPECT_NEAR(MonteCarlo(10, 0), -kExact, spread);
-    UseFormula("-x*x-1");
-    EXPECT_EQ(MonteCarlo(0, 10), 0);  // nowhere positive
-}
-
-TEST(IntegralRules, RandomFormulasSeeTheDrawsInOrder) {
-    UseFormula("rnd");
-    {
-        // MaxOnGrid(0, 0) samples one point, and evaluates f again for the new maximum: the second draw.
-        SeedScope seed(0);
-        RandomReal();
-        const double second = RandomReal();
-        RandomSeed = 0;
-        EXPECT_EQ(MaxOnGrid(0, 0), second);
-    }
-    {
-        // Per point: the abscissa's draw, the ordinate's draw, then the formula's own draw.
-        SeedScope seed(0);
-        const double m = MaxOnGrid(0, 1);
-        int count = 0;
-        for (int i = 0; i < MonteCarloPoints; ++i) {
-            RandomReal();
-            const double yr = static_cast<double>(static_cast<long double>(RandomReal()) * m);
-            if (RandomReal() > yr) ++count;
-        }
-        RandomSeed = 0;
-        const double expected = static_cast<double>(static_cast<long double>(count) * m / MonteCarloPoints);
-        EXPECT_EQ(MonteCarlo(0, 1), expected);
-    }
+    EXPECT_EQ(DoubleRecount(0, 10), MidpointRule(0, 10, 2048));
+    // The first pass never stops, n doubles: with rnd*0 the passes of 2 and 4 cells agree.
+    UseFormula("rnd*0");
+    EXPECT_EQ(DrawsMadeBy([] { DoubleRecount(0, 1); }), 2 + 4);
 }
 
 TEST(IntegralRules, Errors) {
-    const std::string cap =
-        "Метод не збігається: розв'язок не знайдено за " + std::to_string(IntegralMaxPasses) + " ітерацій";
+    const auto cap = [](int passes) {
+        return "Метод не збігається: розв'язок не знайдено за " + std::to_string(passes) + " ітерацій";
+    };
     const struct {
         const char* name;
         const char* formula;
@@ -146,12 +205,15 @@ TEST(IntegralRules, Errors) {
         double a, b;
         std::string error;
     } cases[] = {
-        {"ln at the first sample point of trapezoids", "ln(x)", Trapezoids, 0, 10, "Floating point division by zero"},
-        {"ln below 0", "ln(x)", LeftRectangles, -1, 1, "Invalid floating point operation"},
+        {"ln at the first node of trapezoids", "ln(x)", Trapezoids, 0, 10, "Floating point division by zero"},
+        {"ln at the first node of left rectangles", "ln(x)", LeftRectangles, 0, 1, "Floating point division by zero"},
+        {"ln below 0", "ln(x)", RightRectangles, -1, 1, "Invalid floating point operation"},
         {"sum beyond the double range", "1e308", LeftRectangles, 0, 10, "Floating point overflow"},
         {"box beyond the double range", "1e308", MonteCarlo, -10, 10, "Floating point overflow"},
         // Random values never settle: every pass of the last ones is far from the one before.
-        {"simpson on random values hits the cap", "rnd*1e6", Simpson, 0, 10, cap},
+        {"simpson on random values hits the cap", "rnd*1e6", Simpson, 0, 10, cap(IntegralMaxPasses)},
+        // The integral diverges: the middle nearest 0 adds 4/h, so the passes drift further apart.
+        {"double recount of a divergent integral", "1/(x*x)", DoubleRecount, -1, 1, cap(DoubleRecountMaxPasses)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

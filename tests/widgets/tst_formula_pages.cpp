@@ -1,5 +1,6 @@
-// The equations, integrals and ODE pages: controls and defaults, the formula field compiling on every
-// keystroke, "Виконати" writing through the topic's run, "Очистити", and errors shown with nothing written.
+// The equations, integrals and ODE pages: controls and defaults (the ODE page's y(A) row), the formula
+// field compiling on every keystroke, "Виконати" writing through the topic's run, "Очистити", and errors
+// shown with nothing written.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,15 +44,20 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("initialValue");  // the "y(A)=" row, which moves the buttons and the box down
+        QTest::addColumn<QRect>("memo");
         QTest::newRow("equations") << 0 << QSize(477, 613) << "Наближене розвя'зування рівнянь"
                                    << QStringList{"хорд", "дотичних", "Комбінований", "половинного поділу",
-                                                  "простої ітерації"};
+                                                  "простої ітерації"}
+                                   << false << QRect(32, 248, 401, 305);
         QTest::newRow("integrals") << 3 << QSize(475, 588) << "Обчислення визначених інтегралів"
                                    << QStringList{"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ",
                                                   "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
-                                                  "ПОДВІЙНОГО ПЕРЕРАХУНКУ"};
+                                                  "ПОДВІЙНОГО ПЕРЕРАХУНКУ"}
+                                   << false << QRect(32, 224, 401, 305);
         QTest::newRow("ode") << 6 << QSize(473, 594) << "Розв'язування диференціальних рівнянь"
-                             << QStringList{"Ейлера", "Рунге-Кутта", "Мілна", "Адамса"};
+                             << QStringList{"Ейлера", "Рунге-Кутта", "Мілна", "Адамса"} << true
+                             << QRect(32, 256, 401, 281);
     }
 
     void controlsAndDefaults() {
@@ -59,6 +65,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, heading);
         QFETCH(QStringList, items);
+        QFETCH(bool, initialValue);
+        QFETCH(QRect, memo);
         auto page = MakePage(number);
         QCOMPARE(page->size(), size);
         QCOMPARE(page->Label5->text(), heading);
@@ -77,6 +85,39 @@ private slots:
         QCOMPARE(page->Metod->currentIndex(), 0);
         QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
+
+        QCOMPARE(page->findChild<QLineEdit*>("EditY0") != nullptr, initialValue);
+        const int buttonsTop = initialValue ? 225 : 193;
+        if (initialValue) {
+            QCOMPARE(page->Label6->text(), QStringLiteral("y(A)="));
+            QCOMPARE(page->EditY0->text(), QStringLiteral("0"));
+            QCOMPARE(page->EditY0->geometry(), QRect(192, 200, page->EditB->width(), 19));
+            QCOMPARE(page->Label6->x(), page->Label3->x());
+            QCOMPARE(page->Label6->y(), page->Label3->y() + 32);
+        }
+        QCOMPARE(page->SpeedButton3->geometry(), QRect(177, buttonsTop, 119, 31));
+        QCOMPARE(page->SpeedButton1->geometry(), QRect(296, buttonsTop, 120, 31));
+        QCOMPARE(page->Memo1->geometry(), memo);
+    }
+
+    void odePageReadsYOfA_data() {
+        QTest::addColumn<QString>("y0");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("default") << "0" << "  видає таке значення y(B)=1";
+        QTest::newRow("fraction") << "2.5" << "  видає таке значення y(B)=3.5";
+        QTest::newRow("negative") << "-4" << "  видає таке значення y(B)=-3";
+    }
+
+    void odePageReadsYOfA() {
+        QFETCH(QString, y0);
+        QFETCH(QString, result);
+        auto page = MakePage(6);
+        page->EditFormula->setText("1");
+        page->EditB->setText("1");
+        page->EditY0->setText(y0);
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Lines(page->Memo1), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1"}));
+        QVERIFY(messages.isEmpty());
     }
 
     void typingRecompilesTheCurrentFormula() {
@@ -105,20 +146,25 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("y0");  // the ODE page's y(A)
         QTest::addColumn<QString>("message");
-        QTest::newRow("A not whole") << 0 << "1.5" << "хорд" << "'1.5' is not a valid integer value";
-        QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << "Floating point overflow";
-        QTest::newRow("method typed over") << 3 << "0" << "трапецій" << "Оберіть метод зі списку";
-        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "'' is not a valid integer value";
+        QTest::newRow("A not whole") << 0 << "1.5" << "хорд" << "" << "'1.5' is not a valid integer value";
+        QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << "" << "Floating point overflow";
+        QTest::newRow("method typed over") << 3 << "0" << "трапецій" << "" << "Оберіть метод зі списку";
+        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << "'' is not a valid integer value";
+        QTest::newRow("y(A) not a number") << 6 << "0" << "Ейлера" << "y"
+                                           << "Початкове значення y(A)='y' не є числом";
     }
 
     void errorsAreShownAndNothingIsWritten() {
         QFETCH(int, number);
         QFETCH(QString, a);
         QFETCH(QString, method);
+        QFETCH(QString, y0);
         QFETCH(QString, message);
         auto page = MakePage(number);
         page->EditA->setText(a);
+        if (page->EditY0) page->EditY0->setText(y0);
         if (message.startsWith("''")) page->EditB->clear();
         page->Metod->setCurrentText(method);
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
