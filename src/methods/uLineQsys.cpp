@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/Extended.h"
@@ -27,6 +28,31 @@ bool EmptySystem(std::int32_t n) {
 }
 
 [[noreturn]] void RaiseNoConvergence() { Raise(ErrorKind::NoConvergence, std::to_string(MaxSystemSweeps)); }
+
+// The start of a pivot step: a cancellation point, and the share of the method's work done before it.
+void PivotStep(double done) {
+    run_control::CheckStop();
+    run_control::ReportProgress(done, 1);
+}
+
+// An exactly zero pivot T[k][k]: rows k and r > k of the table and of the working vector change places, r
+// being the row with the largest |T[r][k]| (the first one on ties). The rows below k have so far met only
+// the pivot rows above them, so this is the same as having written equation r before equation k. When the
+// whole column below is 0 as well, the matrix is singular.
+void ExchangeZeroPivot(Vector2D& T, Vector1D& W, int k, std::int32_t n) {
+    int r = 0;
+    double largest = 0;
+    for (int i = k + 1; i <= n; ++i) {
+        const double size = std::fabs(T[i][k]);
+        if (size > largest) {
+            largest = size;
+            r = i;
+        }
+    }
+    if (r == 0) Raise(ErrorKind::SingularSystem);
+    std::swap(T[k], T[r]);
+    std::swap(W[k], W[r]);
+}
 
 }  // namespace
 
@@ -86,12 +112,14 @@ void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n) {
 }
 
 void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
+    if (n > kMaxCramerOrder)
+        Raise(ErrorKind::CountTooLarge, std::to_string(kMaxCramerOrder) + " рівнянь для методу Крамера");
     if (EmptySystem(n)) return;
     Vector1D X(n + 1);
     // Progress by minors done: n + 1 determinants of n first-row minors each.
     const double share = 1.0 / (n + 1);
     const double D = Determinant(A, n, {0, share});
-    if (D == 0) return;
+    if (D == 0) Raise(ErrorKind::SingularSystem);
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);
@@ -119,42 +147,56 @@ void ScalePivotRow(Vector2D& T, Vector1D& B, int k, double p, std::int32_t n) {
 void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (EmptySystem(n)) return;
     Vector2D T = A;
-    for (int i = 1; i <= n; ++i) B[i] = -B[i];
+    Vector1D W = B;  // B changes only when the method succeeds
+    for (int i = 1; i <= n; ++i) W[i] = -W[i];
     for (int k = 1; k <= n; ++k) {
+        // Every step costs the same: n − 1 rows of n − k columns.
+        PivotStep(static_cast<double>(k - 1) / n);
+        if (T[k][k] == 0) ExchangeZeroPivot(T, W, k, n);
         const double p = T[k][k];
-        if (p == 0) return;
         // Every new value comes from the table as it stood before this step: the other rows read the pivot
-        // row and B[k] first, and column k is not written.
+        // row and W[k] first, and column k is not written.
         for (int i = 1; i <= n; ++i)
-            if (i != k) EliminateRow(T, B, i, k, p, n);
-        ScalePivotRow(T, B, k, p, n);
+            if (i != k) EliminateRow(T, W, i, k, p, n);
+        ScalePivotRow(T, W, k, p, n);
     }
+    B = W;
 }
 
 void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (EmptySystem(n)) return;
     Vector2D T = A;
-    for (int i = 1; i <= n; ++i) B[i] = -B[i];
+    Vector1D W = B;  // B changes only when the method succeeds
+    for (int i = 1; i <= n; ++i) W[i] = -W[i];
     for (int k = 1; k <= n; ++k) {
+        // Step k works on the (n − k + 1)² corner left by the steps before, so the work done grows as a cube.
+        const double left = static_cast<double>(n - k + 1) / n;
+        PivotStep(1 - left * left * left);
+        if (T[k][k] == 0) ExchangeZeroPivot(T, W, k, n);
         const double p = T[k][k];
-        if (p == 0) return;
-        // Rows below the pivot first, while the pivot row and B[k] still hold their old values.
+        // Rows below the pivot first, while the pivot row and W[k] still hold their old values.
         for (int i = k + 1; i <= n; ++i) {
-            EliminateRow(T, B, i, k, p, n);
+            EliminateRow(T, W, i, k, p, n);
             T[i][k] = 0;
         }
-        ScalePivotRow(T, B, k, p, n);
+        ScalePivotRow(T, W, k, p, n);
         T[k][k] = 0;
     }
-    // T[i][i] is 0, so the term j = i adds nothing; B[j] for j > i already holds x_j.
+    // T[i][i] is 0, so the term j = i adds nothing; W[j] for j > i already holds x_j.
     for (int i = n; i >= 1; --i)
-        for (int j = i; j <= n; ++j) B[i] = StoreDouble(E(T[i][j]) * B[j] + B[i]);
+        for (int j = i; j <= n; ++j) W[i] = StoreDouble(E(T[i][j]) * W[j] + W[i]);
+    B = W;
 }
 
 void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (EmptySystem(n)) return;
     Vector1D V(n + 1);
+    // The right-hand sides follow the equations when a zero pivot exchanges them: column j of the inverse
+    // of the reordered matrix belongs to the equation now in place j.
+    Vector1D b = B;
     for (int k = 1; k <= n; ++k) {
+        PivotStep(static_cast<double>(k - 1) / n);
+        if (A[k][k] == 0) ExchangeZeroPivot(A, b, k, n);
         const double p = A[k][k];
         for (int i = 1; i <= n; ++i) {
             if (i == k) continue;
@@ -163,14 +205,13 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
         }
         for (int j = 1; j <= n; ++j)
             if (j != k) A[k][j] = -A[k][j];
-        // No zero test: a zero pivot faults here (or below when n = 1).
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 if (i != k || j != k) A[i][j] = StoreDouble(Divide(A[i][j], p));
         A[k][k] = StoreDouble(Divide(1, p));
     }
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) A[i][j] = StoreDouble(E(A[i][j]) * B[j]);
+        for (int j = 1; j <= n; ++j) A[i][j] = StoreDouble(E(A[i][j]) * b[j]);
     for (int i = 1; i <= n; ++i) V[i] = 0;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) V[i] = StoreDouble(E(V[i]) + A[i][j]);
@@ -197,17 +238,17 @@ void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) {
         if (sweep > MaxSystemSweeps) RaiseNoConvergence();
         run_control::CountIteration();
         const Vector1D XOld = X;
+        bool settled = true;
         for (int i = 1; i <= n; ++i) {
             // X[j] for j < i already holds this sweep's value.
             double s = 0;
             for (int j = 1; j <= n; ++j) s = StoreDouble(E(C[i][j]) * X[j] + s);
             X[i] = StoreDouble(E(s) + C[i][n + 1]);
-            if (std::fabs(E(XOld[i]) - X[i]) < SystemEps) {
-                B = X;
-                return;
-            }
+            if (!(std::fabs(E(XOld[i]) - X[i]) < SystemEps)) settled = false;
         }
+        if (settled) break;
     }
+    B = X;
 }
 
 void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) {
@@ -218,13 +259,13 @@ void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) {
     for (int sweep = 1;; ++sweep) {
         if (sweep > MaxSystemSweeps) RaiseNoConvergence();
         run_control::CountIteration();
-        bool settled = false;
-        for (int i = 1; i <= n && !settled; ++i) {
+        bool settled = true;
+        for (int i = 1; i <= n; ++i) {
             // Only the previous sweep's values enter.
             X[i] = 0;
             for (int j = 1; j <= n; ++j) X[i] = StoreDouble(E(C[i][j]) * XOld[j] + X[i]);
             X[i] = StoreDouble(E(X[i]) + C[i][n + 1]);
-            settled = std::fabs(E(XOld[i]) - X[i]) <= SystemEps;
+            if (!(std::fabs(E(XOld[i]) - X[i]) <= SystemEps)) settled = false;
         }
         XOld = X;
         if (settled) break;

@@ -58,8 +58,8 @@ private:
     std::vector<Vector1D> rows_;
 };
 
-// The shape of the six solution methods: B[1..n] holds the right-hand side on entry and the method's vector
-// on return. Only SolveInverseMatrix changes A (it leaves the inverse there, column j scaled by b_j).
+// The shape of the six solution methods: B[1..n] holds the right-hand side on entry and the solution on
+// return; a method that raises an error leaves B as it was. Only SolveInverseMatrix changes A (see there).
 using SystemMethod = void (*)(Vector2D& A, Vector1D& B, std::int32_t n);
 
 // The determinant of rows and columns 1..n of A by cofactor expansion along the first row (cost n!).
@@ -74,11 +74,23 @@ void FirstRowMinor(std::int32_t col, std::int32_t n, const Vector2D& src, Vector
 // M[i][col] := V[i] for i = 1..n; col a byte, n in 0..255.
 void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n);
 
-// Direct methods, pivots in diagonal order, no pivot search. A zero determinant (Cramer) or an exactly zero
-// pivot (the two eliminations) ends the method at once with the vector reached so far.
+// The largest order SolveCramer takes (its determinants take the order as a byte); a larger one raises
+// CountTooLarge before anything is allocated.
+inline constexpr int kMaxCramerOrder = 255;
+
+// Direct methods. A singular matrix raises SingularSystem: Cramer's determinant is exactly 0, or an
+// elimination finds an exactly zero pivot with nothing but zeros below it in its column.
+// The eliminations take their pivots in diagonal order and use every non-zero pivot as it is, with no
+// search. An exactly zero pivot exchanges its row (in the table and the right-hand side) with the row below
+// whose entry in the pivot column is largest in magnitude, the first such row on ties, and elimination goes
+// on: the result is that of the system with those equations written the other way round.
+// Each pivot step is a cancellation point and reports the share of the work done.
 void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n);
 void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n);
 void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n);
+// In place: afterwards A holds the inverse of the matrix as solved (with any exchanged rows in their new
+// places), column j multiplied by the right-hand side of the equation then in place j. After an error A is
+// partly transformed.
 void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n);
 
 // The tolerance of both iterative methods' stopping tests.
@@ -90,7 +102,8 @@ inline constexpr int MaxSystemSweeps = 100000;
 // The table C of x = C·x + d: rows 1..n, columns 1..n+1 (d in column n+1), zero diagonal.
 Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n);
 
-// Iterative methods starting from b. They end as soon as one component changes by less than SystemEps
-// (Seidel) or by at most SystemEps (simple iteration); later components keep the previous sweep's values.
+// Iterative methods starting from b. Every sweep computes every component; they end after the first sweep
+// in which every component changed by less than SystemEps (Seidel) or by at most SystemEps (simple
+// iteration), and B receives that whole sweep.
 void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n);
 void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n);

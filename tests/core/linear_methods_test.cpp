@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "methods/uLineQsys.h"
 #include "test_support.h"
 #include "platform/Errors.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -54,6 +58,8 @@ struct NamedMethod {
 };
 const NamedMethod kDirect[] = {
     {"Cramer", SolveCramer}, {"GaussJordan", SolveGaussJordan}, {"Gauss", SolveGauss}, {"Inverse", SolveInverseMatrix}};
+const NamedMethod kEliminations[] = {
+    {"GaussJordan", SolveGaussJordan}, {"Gauss", SolveGauss}, {"Inverse", SolveInverseMatrix}};
 const NamedMethod kAll[] = {{"Cramer", SolveCramer},       {"GaussJordan", SolveGaussJordan},
                             {"Gauss", SolveGauss},         {"Inverse", SolveInverseMatrix},
                             {"Seidel", SolveSeidel},       {"SimpleIteration", SolveSimpleIteration}};
@@ -110,7 +116,6 @@ TEST(MatrixRoutines, MinorAndColumn) {
         {"minor order 256", [&] { FirstRowMinor(1, 256, big, out); }},
         {"replace order 256", [&] { Vector2D m = big; ReplaceColumn(m, v, 1, 256); }},
         {"replace column 256", [&] { Vector2D m = big; ReplaceColumn(m, v, 256, 1); }},
-        {"Cramer order 256, before any determinant", [&] { Vector2D a = big; Vector1D b = v; SolveCramer(a, b, 256); }},
     };
     for (const auto& row : faults) EXPECT_EQ(ErrorOf(row.action), "Range check error") << row.name;
 }
@@ -138,20 +143,124 @@ TEST(DirectMethods, SolveRegularSystems) {
     }
 }
 
-TEST(DirectMethods, EarlyReturnsGiveTheVectorReached) {
-    const struct { const char* name; SystemMethod solve; Rows rows; Values b; Values result; } cases[] = {
-        {"Cramer, singular: the right-hand side", SolveCramer, {{1, 2}, {2, 4}}, {3, 6}, {3, 6}},
-        {"Gauss-Jordan, first pivot 0: negated", SolveGaussJordan, {{0, 1}, {1, 0}}, {2, 3}, {-2, -3}},
-        {"Gauss, first pivot 0: negated", SolveGauss, {{0, 1}, {1, 0}}, {2, 3}, {-2, -3}},
-        {"Gauss-Jordan, second pivot 0", SolveGaussJordan, {{1, 1}, {1, 1}}, {2, 3}, {2, -1}},
-        {"Gauss, second pivot 0, no back substitution", SolveGauss, {{1, 1}, {1, 1}}, {2, 3}, {2, -1}},
+// The vector a method hands back for a copy of the system.
+Values Solved(SystemMethod solve, const Rows& rows, const Values& b) {
+    Vector2D A = Matrix(rows);
+    Vector1D B = Vector(b);
+    solve(A, B, static_cast<int>(rows.size()));
+    return Elements(B);
+}
+
+// An exactly zero pivot exchanges its row with the row below that has the largest entry in the pivot column
+// (the first on ties): the eliminations then give, to the bit, what they give for the system with those
+// equations written in that order, and `other` (the order a different choice would make) gives something
+// else, so the case can tell the two apart.
+TEST(DirectMethods, ZeroPivotExchangesRows) {
+    const struct { const char* name; Rows rows; Values b; std::vector<int> order, other; Values x; double ulps; } cases[] = {
+        {"first pivot 0", {{0, 1}, {1, 0}}, {2, 3}, {2, 1}, {}, {3, 2}, 0},
+        // After step 1 the second row is (0, 0, 1): its pivot is 0 and the third row comes up.
+        {"second pivot 0 after elimination", {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}}, {6, 9, 8}, {1, 3, 2}, {}, {1, 2, 3}, 0},
+        // Taking the first non-zero entry (1e-20) would make x1 = 0; the largest (1) keeps x ≈ (1, 1, 1).
+        {"the largest entry below, not the first non-zero", {{0, 0, 1}, {1e-20, 1, 0}, {1, 1, 0}}, {1, 1, 2},
+         {3, 2, 1}, {2, 1, 3}, {1, 1, 1}, 2},
+        {"the first of two of equal magnitude", {{0, 0.4, 0.8}, {0.1, 0.5, 0.7}, {-0.1, 0.5, 0.6}}, {0.3, 0.9, 0.4},
+         {2, 1, 3}, {3, 2, 1}, {81.0 / 28, 65.0 / 28, -11.0 / 14}, 16},
+    };
+    auto reorder = [](const auto& items, const std::vector<int>& order) {
+        std::decay_t<decltype(items)> out;
+        for (int i : order) out.push_back(items[static_cast<std::size_t>(i - 1)]);
+        return out;
     };
     for (const auto& c : cases) {
-        Vector2D A = Matrix(c.rows);
-        Vector1D B = Vector(c.b);
-        c.solve(A, B, 2);
-        ExpectClose(Elements(B), c.result, 0, c.name);
+        for (const auto& method : kDirect) {
+            const std::string what = std::string(c.name) + " by " + method.name;
+            const Values x = Solved(method.solve, c.rows, c.b);
+            ExpectClose(x, c.x, c.ulps, what);
+            if (method.solve == SolveCramer) continue;  // no pivots
+            EXPECT_EQ(x, Solved(method.solve, reorder(c.rows, c.order), reorder(c.b, c.order))) << what;
+            if (!c.other.empty()) {
+                EXPECT_NE(x, Solved(method.solve, reorder(c.rows, c.other), reorder(c.b, c.other))) << what;
+            }
+        }
     }
+}
+
+// Every direct method reports a singular matrix, whatever step finds it, and leaves B as it was.
+TEST(DirectMethods, SingularSystems) {
+    const struct { const char* name; Rows rows; Values b; } cases[] = {
+        {"proportional rows", {{1, 2}, {2, 4}}, {3, 6}},
+        {"a zero column: nothing below the zero pivot", {{0, 1}, {0, 2}}, {1, 2}},
+        {"found at the last pivot", {{1, 2, 3}, {4, 5, 6}, {5, 7, 9}}, {1, 2, 3}},
+        {"order 1", {{0}}, {5}},
+        {"the fresh page's zeros", Rows(5, Values(5, 0.0)), Values(5, 0.0)},
+    };
+    for (const auto& c : cases) {
+        for (const auto& method : kDirect) {
+            Vector2D A = Matrix(c.rows);
+            Vector1D B = Vector(c.b);
+            EXPECT_EQ(ErrorOf([&] { method.solve(A, B, static_cast<int>(c.rows.size())); }),
+                      "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує")
+                << c.name << " by " << method.name;
+            EXPECT_EQ(B, Vector(c.b)) << c.name << " by " << method.name;
+        }
+    }
+}
+
+// Cramer takes orders up to 255: above it the method refuses before it sizes anything (a matrix of order 0
+// would otherwise fail its first index); at 255 it starts (and here stops at its first check).
+TEST(DirectMethods, CramerOrderLimit) {
+    Vector2D empty;
+    Vector1D none;
+    EXPECT_EQ(ErrorOf([&] { SolveCramer(empty, none, kMaxCramerOrder + 1); }),
+              "Завелика кількість: допустимо не більше 255 рівнянь для методу Крамера");
+    Vector2D A(kMaxCramerOrder + 1, kMaxCramerOrder + 1);
+    Vector1D B(kMaxCramerOrder + 1);
+    run_control::Reset();
+    run_control::RequestStop();
+    EXPECT_EQ(ErrorOf([&] { SolveCramer(A, B, kMaxCramerOrder); }), "Обчислення зупинено");
+    run_control::Reset();
+}
+
+// A stop request reaches the eliminations at their next pivot step. Each runs on a worker on a system of
+// order 1000 (seconds of work); the stop is requested once it has reported the start of its first step. It
+// must end with the "stopped" error, B untouched, within 10 s of the request (one step takes milliseconds;
+// the bound only keeps a missing check from hanging the test, the error shows it stopped and did not finish).
+TEST(DirectMethods, EliminationsStopAtAPivotStep) {
+    constexpr int n = 1000;
+    Vector2D A0(n + 1, n + 1);
+    Vector1D B0(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) A0[i][j] = i == j ? 2.0 * n : (i + j) % 7 - 3;
+        B0[i] = i;
+    }
+    for (const auto& method : kEliminations) {
+        Vector2D A = A0;
+        Vector1D B = B0;
+        run_control::Reset();
+        auto outcome = std::async(std::launch::async, [&] { return ErrorOf([&] { method.solve(A, B, n); }); });
+        while (run_control::ProgressPermyriad() == run_control::kUnknownProgress &&
+               outcome.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        }
+        run_control::RequestStop();
+        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(10)), std::future_status::ready) << method.name;
+        EXPECT_EQ(outcome.get().value_or("finished"), "Обчислення зупинено") << method.name;
+        EXPECT_EQ(B, B0) << method.name;
+        run_control::Reset();
+    }
+}
+
+// Progress is the share of the work done before the current pivot step: 0 at the first, rising to the last.
+TEST(DirectMethods, EliminationsReportProgress) {
+    for (const auto& method : kEliminations) {
+        run_control::Reset();
+        Vector2D A = Matrix({{4, 1}, {2, 5}});
+        Vector1D B = Vector({6, 12});
+        method.solve(A, B, 2);
+        const std::uint32_t last = run_control::ProgressPermyriad();
+        EXPECT_GT(last, 0u) << method.name;
+        EXPECT_LT(last, 10000u) << method.name;
+    }
+    run_control::Reset();
 }
 
 TEST(DirectMethods, CallersMatrix) {
@@ -169,28 +278,73 @@ TEST(DirectMethods, CallersMatrix) {
     SolveInverseMatrix(A, B, 2);
     for (int i = 1; i <= 2; ++i)
         ExpectClose(Elements(A[i]), i == 1 ? Values{5.0 / 3, -2.0 / 3} : Values{-2.0 / 3, 8.0 / 3}, 2, "scaled inverse");
+
+    // With the equations exchanged: the inverse of the reordered matrix (here the identity), column j
+    // scaled by the right-hand side now in place j. The eliminations still leave the caller's matrix alone.
+    const Vector2D swapped = Matrix({{0, 1}, {1, 0}});
+    A = swapped;
+    B = Vector({2, 3});
+    SolveInverseMatrix(A, B, 2);
+    EXPECT_EQ(A, Matrix({{3, 0}, {0, 2}}));
+    for (const auto& method : {SolveGaussJordan, SolveGauss}) {
+        A = swapped;
+        B = Vector({2, 3});
+        method(A, B, 2);
+        EXPECT_EQ(A, swapped);
+    }
 }
 
-TEST(IterativeMethods, StopAtTheFirstSettledComponent) {
-    const struct { const char* name; SystemMethod solve; Rows rows; Values b; Values x; double ulps; } cases[] = {
-        {"Seidel, sweep 6 at x2", SolveSeidel, {{2, 1}, {1, 3}}, {3, 5}, {691.0 / 864, 3629.0 / 2592}, 4},
-        {"simple, sweep 11 at x1", SolveSimpleIteration, {{2, 1}, {1, 3}}, {3, 5}, {691.0 / 864, 605.0 / 432}, 4},
-        {"Seidel, sweep 5 at x2", SolveSeidel, {{4, 1}, {2, 5}}, {6, 12}, {0.99975, 2.0001}, 4},
-        {"simple, sweep 9 at x1, x2 of sweep 8", SolveSimpleIteration, {{4, 1}, {2, 5}}, {6, 12}, {0.99975, 2.001}, 4},
-        {"Seidel, x2 keeps the start value", SolveSeidel, {{1, 0}, {0, 2}}, {1, 4}, {1, 4}, 0},
-        {"simple, x2 of the first sweep is 0", SolveSimpleIteration, {{1, 0}, {0, 2}}, {1, 4}, {1, 0}, 0},
-        {"Seidel, exact in the first sweep", SolveSeidel, {{1, 1}, {-1, 1}}, {1, 1}, {0, 1}, 0},
-        // x1 changes by exactly SystemEps (0.002 − 0.001): that ends simple iteration, not Seidel's method.
-        {"Seidel, a change equal to the tolerance goes on", SolveSeidel, {{2, 0}, {0, 2}}, {0.002, 8}, {0.001, 4}, 0},
-        {"simple, a change equal to the tolerance ends", SolveSimpleIteration, {{2, 0}, {0, 2}}, {0.002, 8}, {0.001, 0}, 0},
+// Every sweep computes every component, and the iteration ends after the first sweep in which all of them
+// changed by less than SystemEps (Seidel) or at most SystemEps (simple iteration). The 2×2 values are the
+// sweeps worked by hand; x = C·x + d starts from b.
+TEST(IterativeMethods, StopAfterASweepThatSettlesEveryComponent) {
+    const struct { const char* name; SystemMethod solve; Rows rows; Values b; Values x; std::uint64_t sweeps; double ulps; } cases[] = {
+        // Sweep 5 gives (0.99975, 2.0001): x2 moved 0.0009, but x1 still 0.00225.
+        {"Seidel", SolveSeidel, {{4, 1}, {2, 5}}, {6, 12}, {0.999975, 2.00001}, 6, 8},
+        // Sweep 9 gives (0.99975, 1.9998): x1 moved 0.00075, x2 0.0012.
+        {"simple", SolveSimpleIteration, {{4, 1}, {2, 5}}, {6, 12}, {1.00005, 2.0001}, 10, 8},
+        {"Seidel, 0.8 and 1.4", SolveSeidel, {{2, 1}, {1, 3}}, {3, 5}, {4147.0 / 5184, 21773.0 / 15552}, 7, 8},
+        {"simple, 0.8 and 1.4", SolveSimpleIteration, {{2, 1}, {1, 3}}, {3, 5}, {691.0 / 864, 32657.0 / 23328}, 11, 8},
+        // x1 is right from the start; x2 goes 4 → 2 in the first sweep and needs a second.
+        {"Seidel, one settled component is not enough", SolveSeidel, {{1, 0}, {0, 2}}, {1, 4}, {1, 2}, 2, 0},
+        {"simple, one settled component is not enough", SolveSimpleIteration, {{1, 0}, {0, 2}}, {1, 4}, {1, 2}, 2, 0},
+        // Both components move by exactly SystemEps (0.002 − 0.001): that ends simple iteration, not Seidel's.
+        {"Seidel, a change equal to the tolerance goes on", SolveSeidel, {{2, 0}, {0, 2}}, {0.002, 0.002}, {0.001, 0.001}, 2, 0},
+        {"simple, a change equal to the tolerance ends", SolveSimpleIteration, {{2, 0}, {0, 2}}, {0.002, 0.002}, {0.001, 0.001}, 1, 0},
+        {"Seidel, exact after the first sweep", SolveSeidel, {{1, 1}, {-1, 1}}, {1, 1}, {0, 1}, 2, 0},
     };
     for (const auto& c : cases) {
         Vector2D A = Matrix(c.rows);
         Vector1D B = Vector(c.b);
+        run_control::Reset();
         c.solve(A, B, 2);
         ExpectClose(Elements(B), c.x, c.ulps, c.name);
+        EXPECT_EQ(run_control::Iterations(), c.sweeps) << c.name;
         EXPECT_EQ(A, Matrix(c.rows)) << c.name << " leaves the matrix as it was";
     }
+    run_control::Reset();
+}
+
+// The 6×6 tridiagonal (−1, 2, −1) system with b = (1, 0, 0, 0, 0, 1) has the solution (1, …, 1); a method
+// that stopped at its first settled component would hand back (0.5, 0.5, 0, 0, 0, 0).
+TEST(IterativeMethods, TridiagonalSystemConverges) {
+    Rows rows(6, Values(6, 0.0));
+    for (int i = 0; i < 6; ++i) {
+        rows[i][i] = 2;
+        if (i > 0) rows[i][i - 1] = -1;
+        if (i < 5) rows[i][i + 1] = -1;
+    }
+    std::uint64_t sweeps[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        Vector2D A = Matrix(rows);
+        Vector1D B = Vector({1, 0, 0, 0, 0, 1});
+        run_control::Reset();
+        (k == 0 ? SolveSeidel : SolveSimpleIteration)(A, B, 6);
+        sweeps[k] = run_control::Iterations();
+        for (double x : Elements(B)) EXPECT_NEAR(x, 1, 0.02) << (k == 0 ? "Seidel" : "simple iteration");
+    }
+    EXPECT_LT(sweeps[0], sweeps[1]) << "Seidel's method needs fewer sweeps than simple iteration";
+    run_control::Reset();
 }
 
 TEST(AllMethods, EmptySystemLeavesEverythingAsItWas) {
@@ -203,17 +357,15 @@ TEST(AllMethods, EmptySystemLeavesEverythingAsItWas) {
     }
 }
 
-// The inverse and the iterative methods hand B back only at their end; the eliminations work on B itself.
+// Every method hands B back only at its end.
 TEST(AllMethods, FaultsReachTheCaller) {
     const std::string divByZero = "Floating point division by zero", invalid = "Invalid floating point operation";
-    const struct { const char* name; SystemMethod solve; Rows rows; Values b; std::string error; bool keepsB = true; } cases[] = {
-        {"inverse, invertible but zero first pivot", SolveInverseMatrix, {{0, 1}, {1, 0}}, {2, 3}, divByZero},
-        {"inverse, zero matrix: 0/0", SolveInverseMatrix, {{0, 0}, {0, 0}}, {0, 0}, invalid},
-        {"inverse, order 1, zero: 1/0", SolveInverseMatrix, {{0}}, {0}, divByZero},
+    const struct { const char* name; SystemMethod solve; Rows rows; Values b; std::string error; } cases[] = {
         {"Seidel, zero diagonal", SolveSeidel, {{0, 1}, {1, 1}}, {1, 1}, divByZero},
         {"Seidel, zero diagonal over a zero", SolveSeidel, {{1, 0}, {0, 0}}, {1, 1}, invalid},
         {"simple, zero diagonal, order 1", SolveSimpleIteration, {{0}}, {1}, divByZero},
-        {"Gauss-Jordan, beyond 64-bit range", SolveGaussJordan, {{1e-300}}, {1e300}, "Floating point overflow", false},
+        {"Gauss-Jordan, beyond 64-bit range", SolveGaussJordan, {{1e-300}}, {1e300}, "Floating point overflow"},
+        {"Gauss, beyond 64-bit range", SolveGauss, {{1e-300, 0}, {0, 1}}, {1e300, 1}, "Floating point overflow"},
         {"Cramer, determinant beyond range", SolveCramer, {{1e200, 0}, {0, 1e200}}, {1, 1}, "Floating point overflow"},
         {"Seidel, diverging", SolveSeidel, {{1, 3}, {3, 1}}, {1, 1}, "Floating point overflow"},
         {"simple iteration cycling through four vectors", SolveSimpleIteration, {{1, 1}, {-1, 1}}, {1, 1},
@@ -223,9 +375,7 @@ TEST(AllMethods, FaultsReachTheCaller) {
         Vector2D A = Matrix(c.rows);
         Vector1D B = Vector(c.b);
         EXPECT_EQ(ErrorOf([&] { c.solve(A, B, static_cast<int>(c.rows.size())); }), c.error) << c.name;
-        if (c.keepsB) {
-            EXPECT_EQ(B, Vector(c.b)) << c.name;
-        }
+        EXPECT_EQ(B, Vector(c.b)) << c.name;
     }
 }
 

@@ -139,20 +139,23 @@ protected:
 TEST_F(LinearRunTest, Lines) {
     const SystemGrid system = GridWith(2, 2, {{"4", "1", "6"}, {"2", "5", "12"}});
     const std::string x12 = "  видає такий результат  x1=1 x2=2";
+    const std::string singular = "error: Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
     const struct { const char* name; SystemGrid grid; int method; std::vector<std::string> lines; } cases[] = {
-        {"fresh page, Cramer: determinant 0", NewSystemGrid(), 0,
-         {"Метод Крамера", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"}},
-        {"fresh page, inverse: 0/0", NewSystemGrid(), 3, {"error: Invalid floating point operation"}},
+        {"fresh page, Cramer: determinant 0", NewSystemGrid(), 0, {singular}},
+        {"fresh page, inverse", NewSystemGrid(), 3, {singular}},
+        {"singular, Gauss", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 2, {singular}},
         {"Cramer", system, 0, {"Метод Крамера", x12}},
         {"Gauss-Jordan", system, 1, {"Метод Жордано-Гауса", x12}},
         {"Gauss", system, 2, {"Метод Гауса", x12}},
         {"inverse", system, 3, {"Метод оберненої матриці", x12}},
-        {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.99975 x2=2.0001"}},
-        {"simple iteration", system, 5, {"Метод простої ітерації", "  видає такий результат  x1=0.99975 x2=2.001"}},
+        {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001"}},
+        {"simple iteration", system, 5, {"Метод простої ітерації", "  видає такий результат  x1=1.00005 x2=2.0001"}},
         {"zero equations", GridWith(5, 0, {}), 2, {"Метод Гауса", "  видає такий результат "}},
         {"zero equations, iteration", GridWith(5, 0, {}), 5, {"Метод простої ітерації", "  видає такий результат "}},
-        {"zero pivot, written like a solution", GridWith(2, 2, {{"0", "1", "2"}, {"1", "0", "3"}}), 2,
-         {"Метод Гауса", "  видає такий результат  x1=-2 x2=-3"}},
+        {"zero pivot: the rows exchanged", GridWith(2, 2, {{"0", "1", "2"}, {"1", "0", "3"}}), 2,
+         {"Метод Гауса", "  видає такий результат  x1=3 x2=2"}},
+        {"Cramer above its order", GridWith(kMaxCramerOrder + 1, kMaxCramerOrder + 1, {}), 0,
+         {"error: Завелика кількість: допустимо не більше 255 рівнянь для методу Крамера"}},
         {"no item selected", system, -1, {"error: Оберіть метод зі списку"}},
         {"position past the list", system, 6, {"error: Оберіть метод зі списку"}},
         {"cycling iteration", GridWith(2, 2, {{"1", "1", "1"}, {"-1", "1", "1"}}), 5,
@@ -168,7 +171,7 @@ TEST_F(LinearRunTest, CommaSeparator) {
     const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
     EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордано-Гауса", "  видає такий результат  x1=0,8 x2=1,4"}));
     EXPECT_EQ(Run(system, 4),
-              (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799768518518518 x2=1,40007716049383"}));
+              (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823"}));
     // "2.5" is no number with a comma: it reads as 0 and the system is diagonal.
     const SystemGrid mixed = GridWith(2, 2, {{"2,5", "0", "5"}, {"2.5", "1", "0,5"}});
     EXPECT_EQ(Run(mixed, 2), (std::vector<std::string>{"Метод Гауса", "  видає такий результат  x1=2 x2=0,5"}));
