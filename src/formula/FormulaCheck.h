@@ -1,0 +1,45 @@
+// The formula check a student sees while typing: the slips that the language would silently read as
+// something else (an unknown name read as 0, a minus after an operator, a decimal comma, unbalanced
+// brackets, ...), each with its place in the text, a Ukrainian message and, where there is one, the text
+// to type instead; and the program's reading of the formula in ordinary notation with its brackets shown.
+// Neither changes what the formula computes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class FindingLevel {
+    Error,    // the formula would compute something else than it seems to say: the pages do not run it
+    Warning,  // a valid reading that differs from ordinary mathematics
+};
+
+struct FormulaFinding {
+    std::size_t position = 0;  // the first character concerned, 0-based, counted in characters (not bytes)
+    std::size_t length = 0;    // characters concerned
+    FindingLevel level = FindingLevel::Error;
+    std::string message;
+    std::string replacement;  // what to type instead of those characters; empty when nothing is suggested
+};
+
+// What the page supplies besides x: y on the differential-equations page.
+struct FormulaContext {
+    bool hasY = false;
+};
+
+// The findings, errors first, each group in the order of the text. Texts longer than
+// kMaxAnalysedFormulaLength get only the checks of single characters and brackets.
+std::vector<FormulaFinding> CheckFormula(std::string_view text, FormulaContext context = {});
+
+// The formula as the language reads it, in ordinary notation: every operand grouped by brackets where the
+// grouping is not the ordinary one, functions with their argument in brackets, unknown names and missing
+// operands as 0. Compiling the reading gives the same values as the formula. Empty for texts longer than
+// kMaxAnalysedFormulaLength.
+std::string FormulaReading(std::string_view text);
+
+// Splitting follows the compiler's rescans, whose cost grows with the square of the length.
+inline constexpr std::size_t kMaxAnalysedFormulaLength = 2000;
+
+// Whether any finding is an error.
+bool HasFormulaError(const std::vector<FormulaFinding>& findings);
