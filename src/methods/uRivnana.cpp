@@ -21,16 +21,20 @@ double ChordThroughEnds(double a, double b) {
 }
 
 // One chord step from p towards the fixed end (b when fixedEndB, else a); f at the fixed end anew each time.
+// At a root the step stays there, as its formula does wherever it can be evaluated: only when p is a root
+// that lies on the fixed end itself would the formula divide 0 by 0.
 double ChordStep(double p, double a, double b, bool fixedEndB) {
     if (fixedEndB) {
         const Extended fp = FormulaValue(p);
         const Extended fb = FormulaValue(b);
         const Extended fpAgain = FormulaValue(p);
+        if (fp == 0) return p;
         return StoreDouble(p - Divide(fp * (Extended(b) - p), fb - fpAgain));
     }
     const Extended fp = FormulaValue(p);
     const Extended fpAgain = FormulaValue(p);
     const Extended fa = FormulaValue(a);
+    if (fp == 0) return p;
     return StoreDouble(p - Divide(fp * (Extended(p) - a), fpAgain - fa));
 }
 
@@ -95,10 +99,10 @@ double CombinedMethod(double a, double b) {
     double c = ChordThroughEnds(a, b);
     for (int pass = 1;; ++pass) {
         c = ChordStep(c, a, b, s);
-        const double q = t;
-        t = TangentStep(q);
-        // The mean takes the tangent value from before the last step.
-        if (Distance(c, t) <= RootEps) return StoreDouble((Extended(c) + q) / 2);
+        t = TangentStep(t);
+        // The root lies between the two newest values, which now differ by at most RootEps: their mean is
+        // within RootEps / 2 of it.
+        if (Distance(c, t) <= RootEps) return StoreDouble((Extended(c) + t) / 2);
         if (pass == RootMaxIterations) RaiseNoConvergence();
         run_control::CountIteration();
     }
@@ -110,9 +114,12 @@ double BisectionMethod(double a, double b) {
     // the midpoint can no longer move.
     for (int pass = 1;; ++pass) {
         const double m = StoreDouble((Extended(a) + b) / 2);
-        const bool leftPositive = FormulaValue(a) > 0;
+        const Extended fa = FormulaValue(a);
+        const bool leftPositive = fa > 0;
         const bool middlePositive = FormulaValue(m) > 0;
-        if (leftPositive != middlePositive) b = m;
+        // A zero at a is the root: the half [a, m] keeps it (the sign test alone counts 0 as negative and
+        // would walk away from it whenever f(m) is negative too).
+        if (leftPositive != middlePositive || fa == 0) b = m;
         else a = m;
         if (Distance(b, a) <= RootEps) return StoreDouble((Extended(a) + b) / 2);
         if (pass == RootMaxIterations) RaiseNoConvergence();

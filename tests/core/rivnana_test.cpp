@@ -36,6 +36,12 @@ TEST(RootMethods, Values) {
         // A zero at an end is a bracketed root.
         {"bisection, root at b", "x-10", BisectionMethod, 0, 10, 10, RootEps},
         {"chord, root at a", "x*x-100", ChordMethod, 10, 20, 10},
+        // The first chord lands on the root at the fixed end b; the step from there stays.
+        {"chord, root at the fixed end b", "x*x-100", ChordMethod, 0, 10, 10},
+        {"combined, root at the fixed end b", "x*x-100", CombinedMethod, 0, 10, 10, RootEps / 2},
+        {"combined, a tangent from far away", "x*x-100", CombinedMethod, 0, 11, 10, RootEps / 2},
+        // f(a) = 0 and f < 0 on the rest: the halving keeps a.
+        {"bisection, root at a, f < 0 beyond", "-x*x", BisectionMethod, 0, 10, 3.814697265625e-5},
         // Width exactly RootEps after one pass: the test is <=, so it stops there.
         {"bisection stops at width == RootEps", "x", BisectionMethod, 0, 2 * RootEps, RootEps / 2},
         // A root that needs real iterations, also with the ends given in reverse.
@@ -45,10 +51,9 @@ TEST(RootMethods, Values) {
         {"combined", "x*x-2", CombinedMethod, 1, 2, root2, RootEps},
         {"bisection", "x*x-2", BisectionMethod, 1, 2, root2, RootEps},
         {"simple iteration", "x*x-2", SimpleIterationMethod, 1, 2, root2, RootEps},
-        // The tangent from 0.1 reaches 2 only on the sixth pass, after the chord: the mean takes the tangent
-        // value before that step, 2.0066..., not the newest, 2.00001.
-        {"combined: mean with the tangent before its last step", "x*x-4", CombinedMethod, 0.1, 3,
-         2.0032876437130889, RootEps},
+        // The tangent from 0.1 reaches 2 only after the chord: the mean of the two newest values is within
+        // RootEps / 2 of the root (the tangent before its last step, 2.0066..., would be 0.003 off).
+        {"combined: mean of the newest chord and tangent", "x*x-4", CombinedMethod, 0.1, 3, 2, RootEps / 2},
         {"tangent, descending function", "exp(-x)-0.5", TangentMethod, 0, 3, std::log(2.0), RootEps},
     };
     for (const Case& c : cases) {
