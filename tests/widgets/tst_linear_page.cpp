@@ -160,8 +160,8 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2";
         QTest::newRow("Гауса") << 2 << "  видає такий результат  x1=1 x2=2";
-        QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.99975 x2=2.0001";
-        QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=0.99975 x2=2.001";
+        QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.999975 x2=2.00001";
+        QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=1.00005 x2=2.0001";
     }
 
     void runWritesTheLinesAndClearEmptiesTheBox() {
@@ -200,10 +200,10 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Cramer, determinant 0")
-            << "Крамера" << QStringList{"Метод Крамера", "  видає такий результат  x1=0 x2=0 x3=0 x4=0 x5=0"} << "";
-        QTest::newRow("inverse matrix, zero pivot")
-            << "оберненої матриці" << QStringList{} << "Invalid floating point operation";
+        const QString singular = QStringLiteral("Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує");
+        QTest::newRow("Cramer, determinant 0") << "Крамера" << QStringList{} << singular;
+        QTest::newRow("Gauss, singular") << "Гауса" << QStringList{} << singular;
+        QTest::newRow("inverse matrix, singular") << "оберненої матриці" << QStringList{} << singular;
         QTest::newRow("method typed over") << "Гаус" << QStringList{} << "Оберіть метод зі списку";
     }
 
@@ -217,6 +217,23 @@ private slots:
         QCOMPARE(Lines(page.Memo1), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "0", "0", "0", "0", "0", "0"}));
+    }
+
+    void zeroPivotExchangesRows() {
+        // x2 = 2, x1 = 3: the first pivot is 0, and every direct method exchanges the two equations.
+        TfrmLineQsys page;
+        Resize(page, "2", "2");
+        const char* cells[2][3] = {{"0", "1", "2"}, {"1", "0", "3"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) Type(page.StringGrid1, c + 1, r + 1, cells[r][c]);
+        QStringList expected;
+        for (int method = 0; method < 4; ++method) {
+            page.Metod->setCurrentIndex(method);
+            QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+            expected << "Метод " + page.Metod->itemText(method) << "  видає такий результат  x1=3 x2=2";
+        }
+        QCOMPARE(Lines(page.Memo1), expected);
+        QVERIFY(messages.isEmpty());
     }
 
     void noEquations() {

@@ -1,6 +1,6 @@
 // Long runs keep the window alive: the window's thread keeps ticking while a long quadrature computes,
-// "Зупинити" ends it quickly, and the page is usable again with no result lines. Also: a page replaced
-// during a run stops it first.
+// "Зупинити" ends it quickly, and the page is usable again with no result lines; "Зупинити" also ends a
+// linear system's elimination. Also: a page replaced during a run stops it first.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -12,7 +12,10 @@
 
 #include "pages/ufDiffequa.h"
 #include "pages/ufIntegral.h"
+#include "pages/ufLineQsys.h"
+#include "pages/StringGrid.h"
 #include "platform/NumberText.h"
+#include "runs/LinearRun.h"
 #include "shell/ErrorHandler.h"
 #include "shell/ufTools.h"
 
@@ -74,6 +77,38 @@ private slots:
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
         QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таку площу S=333.333333333333"));
+    }
+
+    // "Зупинити" reaches the eliminations too. The inverse-matrix method on the largest square system the
+    // grid takes (498 equations) computes for most of a second, beyond the 150 ms a run may take before the
+    // page shows "Зупинити"; the click must end it with the stopped line, not its result. The 10 s only
+    // keeps a missing stop from hanging the test: one pivot step takes about a millisecond.
+    void stopEndsAnElimination() {
+        constexpr int n = kMaxSystemVariables;
+        TfrmLineQsys page;
+        page.show();
+        page.edtWidth->setText(QString::number(n));
+        page.edtHeight->setText(QString::number(n));
+        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        std::vector<std::vector<std::string>> texts = page.StringGrid1->AllTexts();
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) texts[i][j] = i == j ? std::to_string(2 * n) : std::to_string((i + j) % 7 - 3);
+            texts[i][n + 1] = std::to_string(i);
+        }
+        page.StringGrid1->SetSizeAndTexts(n + 2, n + 1, texts);
+        page.Metod->setCurrentIndex(3);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QVERIFY(page.Running());
+        QVERIFY(page.StopButton->isVisible());
+
+        QElapsedTimer stopping;
+        stopping.start();
+        QTest::mouseClick(page.StopButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 10000);
+        qInfo("the inverse-matrix method of order %d stopped %lld ms after the click", n, stopping.elapsed());
+        QCOMPARE(page.Memo1->toPlainText(), QStringLiteral("Обчислення зупинено"));
+        QVERIFY(messages.isEmpty());
+        QVERIFY(page.SpeedButton1->isEnabled());
     }
 
     void replacingThePageStopsItsRun() {
