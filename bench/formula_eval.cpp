@@ -1,7 +1,8 @@
 // The formula evaluator next to muParser on typical student formulas: ns per evaluation of the current
 // formula (80-bit arithmetic, a fault check per operation) against muParser's 64-bit bytecode, both at
-// the same million x values, and µs per compile (every keystroke compiles). Then compile times of the
-// worst shapes a 32,767-character field can hold. The tables at the end give ours / muParser.
+// the same million x values, and µs per compile (every keystroke compiles). Then compile times (the
+// whole SetFormula: the tree and the program) of the worst shapes a 32,767-character field can hold,
+// which must stay under 50 ms. The tables at the end give ours / muParser.
 #include <benchmark/benchmark.h>
 
 #include <muParser.h>
@@ -18,7 +19,6 @@
 #include <unistd.h>
 
 #include "formula/Pohidna.h"
-#include "formula/evalcomp.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -157,20 +157,31 @@ std::string Repeat(const std::string& piece, int times) {
     return text;
 }
 
+// A tree of 2^depth leaves of equal depth: (B)+(B).
+std::string Balanced(int depth, const std::string& leaf) {
+    return depth == 0 ? leaf : "(" + Balanced(depth - 1, leaf) + ")+(" + Balanced(depth - 1, leaf) + ")";
+}
+
 const std::vector<std::pair<std::string, std::string>>& WorstShapes() {
     static const std::vector<std::pair<std::string, std::string>> shapes = {
         {"deep brackets", Repeat("(", 16383) + "x" + Repeat(")", 16383)},
         {"open brackets only", Repeat("(", 32767)},
-        {"brackets in a function's operand", "sin" + Repeat("(", 16382) + "x" + Repeat(")", 16382)},
+        {"brackets one short", Repeat("(", 16383) + "x+1" + Repeat(")", 16381)},
+        {"brackets in a function's operand", "sin" + Repeat("(", 16381) + "x" + Repeat(")", 16381)},
         {"bracket runs in one operand", Repeat("(x)", 10922)},
-        {"chain at the depth limit", "x" + Repeat("+x", kMaxFormulaDepth - 1)},
-        {"chain past the limit (fails)", "x" + Repeat("+x", 16383)},
-        {"nested functions at the limit",
-         Repeat("sin(", kMaxFormulaDepth - 1) + "x" + Repeat(")", kMaxFormulaDepth - 1)},
+        {"long sum", "x" + Repeat("+x", 16383)},
+        {"long product", "x" + Repeat("*x", 16383)},
+        {"power chain", "x" + Repeat("^x", 16383)},
+        {"right chain in brackets", Repeat("x+(", 8191) + "x" + Repeat(")", 8191)},
+        {"brackets around a left chain", Repeat("(", 8191) + "x" + Repeat("+1)", 8191)},
+        {"nested functions", Repeat("sin(", 6553) + "x" + Repeat(")", 6553)},
+        {"functions without brackets", Repeat("sin", 10922) + "x"},
+        {"minus signs", Repeat("-", 32766) + "x"},
+        {"nested unary minus", Repeat("-(", 10921) + "x" + Repeat(")", 10921)},
+        {"balanced tree", Balanced(12, "y*x")},
         {"long mantissa", "0." + Repeat("1", 32765)},
         {"long number (fails)", Repeat("1", 32767)},
-        {"digits before a chain", Repeat("1", 28000) + Repeat("+x", 1999)},
-        {"minus signs", Repeat("-", 32766) + "x"},
+        {"digits before a chain (fails)", Repeat("1", 28000) + Repeat("+x", 2383)},
     };
     return shapes;
 }
@@ -186,7 +197,7 @@ BENCHMARK(BM_Floor)->Name("Floor")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eval)->Name("Eval")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileOurs)->Name("CompileOurs")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompileMuParser)->Name("CompileMuParser")->DenseRange(0, kFormulaCount - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CompileWorst)->Name("CompileWorst")->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileWorst)->Name("CompileWorst")->DenseRange(0, 17)->Unit(benchmark::kMillisecond);
 
 // The console report, the evaluation counters of every repetition, and the least CPU time per iteration
 // of the other runs over --benchmark_repetitions.

@@ -12,7 +12,10 @@ int RunFormulaPage(const CliOptions& options, const std::vector<std::string>& it
                    const std::vector<std::string>& aliases, void (*run)(const FormulaPageInput&)) {
     const int method = ResolveMethod(options.method, items, aliases);
     SetFormula(options.formula);
-    return RunWithStatus([&] { run({options.formula, options.a, options.b, method, options.y0}); });
+    return RunWithStatus([&] {
+        CheckFormulaCompiled();  // refused before the run: the message alone, nothing on standard output
+        run({options.formula, options.a, options.b, method, options.y0});
+    });
 }
 
 int RunEquationCommand(const CliOptions& options) {

@@ -28,32 +28,85 @@ void FormulaProgram::Clear() {
     with_calls_ = false;
 }
 
-// Post-order, left before right, as EvaluateNode runs. Recursion is as deep as the tree, which the
-// compiler bounds.
-FormulaProgram::Slot FormulaProgram::Emit(const FormulaNode* node, std::vector<PendingStep>& pending,
+// Post-order, left before right, as EvaluateNode runs, with an explicit stack of the nodes whose
+// operands are in progress, so a tree of any depth flattens.
+FormulaProgram::Slot FormulaProgram::Emit(const FormulaNode* root, std::vector<PendingStep>& pending,
                                           std::vector<double>& constants) {
     const auto constant = [&constants](double value) {
         constants.push_back(value);
         return Slot{kVariableSlots + constants.size() - 1, false};
     };
-    const FormulaOperation operation = node->Operation;
-    if (!node->Left && !node->Right) {
-        if (operation == &OpIdentity) return constant(node->LeftValue);
-        if (operation == &OpReadX) return {kSlotX, false};
-        if (operation == &OpReadY) return {kSlotY, false};
-        if (operation == &OpReadZ) return {kSlotZ, false};
+    // A node without children that needs no step: a constant or a variable.
+    const auto operand_only = [&constant](const FormulaNode* node, Slot& slot) {
+        if (node->Left || node->Right) return false;
+        const FormulaOperation operation = node->Operation;
+        if (operation == &OpIdentity) slot = constant(node->LeftValue);
+        else if (operation == &OpReadX) slot = {kSlotX, false};
+        else if (operation == &OpReadY) slot = {kSlotY, false};
+        else if (operation == &OpReadZ) slot = {kSlotZ, false};
+        else return false;
+        return true;
+    };
+    const auto step = [&pending](const FormulaNode* node, Slot left, Slot right) {
+        const FormulaOperation operation = node->Operation;
+        StepKind kind = kCall;
+        if (operation == OperatorOperation("^") && !node->Right &&
+            (node->RightValue == 2 || node->RightValue == 3))
+            kind = node->RightValue == 2 ? kSquare : kCube;
+        else if (operation == OperatorOperation("+")) kind = kSum;
+        else if (operation == OperatorOperation("-")) kind = kDifference;
+        else if (operation == OperatorOperation("*")) kind = kProduct;
+        else if (operation == OperatorOperation("/")) kind = kQuotient;
+        pending.push_back({kind, operation, left.index, right.index, left.result, right.result});
+        return Slot{pending.size() - 1, true};
+    };
+
+    struct Frame {
+        const FormulaNode* node;
+        Slot left;
+        bool at_right;  // the left operand is done, the right child in progress
+    };
+    std::vector<Frame> stack;
+    enum class Next { kDescend, kHaveLeft, kAscend } next = Next::kDescend;
+    const FormulaNode* node = root;
+    Slot value{};
+    for (;;) {
+        switch (next) {
+        case Next::kDescend:  // `node` is still to be emitted
+            if (operand_only(node, value)) {
+                next = Next::kAscend;
+            } else if (node->Left) {
+                stack.push_back({node, {}, false});
+                node = node->Left;
+            } else {
+                value = constant(node->LeftValue);
+                next = Next::kHaveLeft;
+            }
+            break;
+        case Next::kHaveLeft:  // `value` is `node`'s left operand
+            if (node->Right) {
+                stack.push_back({node, value, true});
+                node = node->Right;
+                next = Next::kDescend;
+            } else {
+                value = step(node, value, constant(node->RightValue));
+                next = Next::kAscend;
+            }
+            break;
+        case Next::kAscend: {  // `value` is a finished operand of the node on top of the stack
+            if (stack.empty()) return value;
+            const Frame frame = stack.back();
+            stack.pop_back();
+            if (frame.at_right) {
+                value = step(frame.node, frame.left, value);
+            } else {
+                node = frame.node;
+                next = Next::kHaveLeft;
+            }
+            break;
+        }
+        }
     }
-    const Slot left = node->Left ? Emit(node->Left, pending, constants) : constant(node->LeftValue);
-    const Slot right = node->Right ? Emit(node->Right, pending, constants) : constant(node->RightValue);
-    StepKind kind = kCall;
-    if (operation == OperatorOperation("^") && !node->Right && (node->RightValue == 2 || node->RightValue == 3))
-        kind = node->RightValue == 2 ? kSquare : kCube;
-    else if (operation == OperatorOperation("+")) kind = kSum;
-    else if (operation == OperatorOperation("-")) kind = kDifference;
-    else if (operation == OperatorOperation("*")) kind = kProduct;
-    else if (operation == OperatorOperation("/")) kind = kQuotient;
-    pending.push_back({kind, operation, left.index, right.index, left.result, right.result});
-    return {pending.size() - 1, true};
 }
 
 void FormulaProgram::Build(const FormulaNode* root) {

@@ -2,6 +2,7 @@
 
 #include "formula/FormulaProgram.h"
 #include "formula/evalcomp.h"
+#include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
 
@@ -10,15 +11,47 @@ FormulaNode* CurrentFormula = nullptr;
 namespace {
 // CurrentFormula compiled for speed; rebuilt after every compile, also a failed one.
 FormulaProgram CurrentProgram;
+
+// Why the last compile failed, as the error the pages show; kind OutOfMemory without a text as well
+// where the reason could not be kept.
+struct CompileFailure {
+    bool failed = false;
+    ErrorKind kind = ErrorKind::OutOfMemory;
+    std::string argument;
+};
+CompileFailure LastFailure;
+
+// A number may fill the whole field: the message shows its beginning.
+constexpr std::size_t kShownNumberLength = 40;
+
+void KeepFailure(const Error* error) noexcept {
+    LastFailure = {true, ErrorKind::OutOfMemory, {}};
+    if (!error) return;
+    try {
+        if (error->kind() == ErrorKind::FloatOverflow) {
+            std::string number = error->argument();
+            if (number.size() > kShownNumberLength) number = number.substr(0, kShownNumberLength) + "…";
+            LastFailure = {true, ErrorKind::FormulaNumberTooLarge, std::move(number)};
+        } else {
+            LastFailure = {true, error->kind(), error->argument()};
+        }
+    } catch (...) {
+    }
+}
 }  // namespace
 
 int SetFormula(const std::string& text) {
     int status = 0;
+    LastFailure = {};
     try {
         if (!CurrentFormula) CurrentFormula = new FormulaNode();
         BuildNode(CurrentFormula, text);
+    } catch (const Error& error) {
+        status = 200;
+        KeepFailure(&error);
     } catch (...) {
         status = 200;
+        KeepFailure(nullptr);
     }
     try {
         CurrentProgram.Build(CurrentFormula);
@@ -26,6 +59,10 @@ int SetFormula(const std::string& text) {
         CurrentProgram.Clear();  // out of memory: the tree walk serves
     }
     return status;
+}
+
+void CheckFormulaCompiled() {
+    if (LastFailure.failed) Raise(LastFailure.kind, LastFailure.argument);
 }
 
 double FormulaValueXY(double x, double y) {

@@ -19,6 +19,11 @@ inline constexpr Extended kDerivativeStep = 1e-6L;
 // Never raises.
 int SetFormula(const std::string& text);
 
+// Raises, in the words the formula pages show, why the last SetFormula returned 200 (a number beyond
+// the 64-bit range, or exhausted memory); nothing after a compile that succeeded. A page and the
+// command line call it before they run anything on the current formula.
+void CheckFormulaCompiled();
+
 // The current formula at x (y and z are 0), and at x and y (z is 0). Evaluation errors pass through.
 double FormulaValue(double x);
 double FormulaValueXY(double x, double y);

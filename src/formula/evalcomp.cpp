@@ -78,8 +78,9 @@ double NumberValue(std::string_view text, const NumberShape& shape) {
     if (!shape.has_mantissa_digits) return negative ? -0.0 : 0.0;
     const std::string copy(text);
     const double value = strtod_l(copy.c_str(), nullptr, CLocale());
-    // Beyond the 64-bit range the store faults; below it the value is 0 or a denormal.
-    if (std::isinf(value)) Raise(ErrorKind::FloatOverflow);
+    // Beyond the 64-bit range the store faults; below it the value is 0 or a denormal. The text goes
+    // with the error so that a refusal can name it.
+    if (std::isinf(value)) Raise(ErrorKind::FloatOverflow, copy);
     return value;
 }
 
@@ -155,13 +156,33 @@ public:
 
     int Size() const { return static_cast<int>(text_.size()); }
 
-    void Build(FormulaNode& node, int begin, int end, int depth) {
-        if (depth > kMaxFormulaDepth) Raise(ErrorKind::StackOverflow);
-        ReleaseChildren(node);
-        const Split split = SplitWindow(begin, end);
-        node.Operation = split.operation;
-        FillOperand(node.Left, node.LeftValue, split.left, depth);
-        FillOperand(node.Right, node.RightValue, split.right, depth);
+    // Fills `root` in the order of the language's recursive steps (operation, left operand with its
+    // whole subtree, then right operand) with an explicit stack of the right operands still to do, so
+    // no text is too deep. On an error the root keeps the links of its finished operands only.
+    void Build(FormulaNode& root, int begin, int end) {
+        ReleaseChildren(root);
+        std::vector<Task> pending;
+        Expand(root, begin, end, pending);
+        bool root_right_started = false;
+        try {
+            while (!pending.empty()) {
+                const Task task = pending.back();
+                pending.pop_back();
+                if (task.node == &root && task.right) root_right_started = true;
+                FormulaNode*& link = task.right ? task.node->Right : task.node->Left;
+                double& value = task.right ? task.node->RightValue : task.node->LeftValue;
+                if (FormulaNode* child = FillOperand(value, task.operand)) {
+                    link = child;
+                    Expand(*child, task.operand.begin, task.operand.end, pending);
+                }
+            }
+        } catch (...) {
+            // The child under construction is not linked: free it with everything below it.
+            FormulaNode*& unfinished = root_right_started ? root.Right : root.Left;
+            ReleaseTree(unfinished);
+            unfinished = nullptr;
+            throw;
+        }
     }
 
 private:
@@ -185,6 +206,13 @@ private:
     struct Split {
         FormulaOperation operation = &OpIdentity;
         Operand left, right;
+    };
+
+    // One operand of a node still to be filled.
+    struct Task {
+        FormulaNode* node;
+        Operand operand;
+        bool right;
     };
 
     NumberShape ShapeOf(int begin, int end) const {
@@ -253,25 +281,32 @@ private:
         return value;
     }
 
-    // A number or empty operand goes into the constant, anything else into a child node.
-    void FillOperand(FormulaNode*& link, double& value, const Operand& operand, int depth) {
+    // A number or empty operand goes into the constant; anything else gets a new, still empty child
+    // node, with 0 in the constant.
+    FormulaNode* FillOperand(double& value, const Operand& operand) {
         if (operand.constant) {
             value = operand.value;
-            return;
+            return nullptr;
         }
         if (operand.begin >= operand.end) {
             value = 0;
-            return;
+            return nullptr;
         }
         const NumberShape shape = ShapeOf(operand.begin, operand.end);
         if (shape.is_number) {
             value = NumberValue(std::string_view(text_).substr(operand.begin, operand.end - operand.begin), shape);
-            return;
+            return nullptr;
         }
         value = 0;
-        OwnedNode child(new FormulaNode());
-        Build(*child, operand.begin, operand.end, depth + 1);
-        link = child.release();
+        return new FormulaNode();
+    }
+
+    // Sets the node's operation and queues its operands, the left one on top.
+    void Expand(FormulaNode& node, int begin, int end, std::vector<Task>& pending) {
+        const Split split = SplitWindow(begin, end);
+        node.Operation = split.operation;
+        pending.push_back({&node, split.right, true});
+        pending.push_back({&node, split.left, false});
     }
 
     std::string text_;
@@ -307,11 +342,11 @@ void ReleaseTree(FormulaNode* root) {
 FormulaNode* BuildNode(FormulaNode* node, const std::string& text) {
     Compiler compiler(text);
     if (node) {
-        compiler.Build(*node, 0, compiler.Size(), 1);
+        compiler.Build(*node, 0, compiler.Size());
         return node;
     }
     OwnedNode fresh(new FormulaNode());
-    compiler.Build(*fresh, 0, compiler.Size(), 1);
+    compiler.Build(*fresh, 0, compiler.Size());
     return fresh.release();
 }
 

@@ -29,13 +29,10 @@ void ReleaseChildren(FormulaNode& node);
 // Frees a tree made by BuildNode(nullptr, ...), root included.
 void ReleaseTree(FormulaNode* root);
 
-// Trees deeper than this do not compile ("Stack overflow"), so neither compiling nor evaluating ever
-// recurses deeper. Real formulas stay below a few dozen levels.
-inline constexpr int kMaxFormulaDepth = 2000;
-
 // Compiles `text` into `node` (filled in place, its old children freed) or, for nullptr, into a new
-// node that the caller owns. Raises "Floating point overflow" for a number beyond the 64-bit range and
-// "Stack overflow" for a tree deeper than kMaxFormulaDepth; on an error `node` keeps what was written.
+// node that the caller owns. Any depth compiles: nothing here or in the evaluators recurses. Raises
+// "Floating point overflow" for a number beyond the 64-bit range (the error carries the number's text
+// as its argument); on an error `node` keeps what was written, without the operand in progress.
 FormulaNode* BuildNode(FormulaNode* node, const std::string& text);
 
 // The operation of one node and the texts of its two operands.

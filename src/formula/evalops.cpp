@@ -4,7 +4,9 @@
 // happen.
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "formula/Arithmetic.h"
 #include "formula/X87Math.h"
@@ -273,10 +275,83 @@ FormulaOperation OperatorOperation(std::string_view text) {
     return nullptr;
 }
 
+namespace {
+
+// A node whose operands are being evaluated: its left value once the right child is in progress.
+struct WalkFrame {
+    const FormulaNode* node;
+    double left;
+    bool at_right;
+};
+
+// The frames of one walk: on the stack for the depths real formulas have, on the heap beyond them.
+class WalkStack {
+public:
+    WalkStack() = default;
+    WalkStack(const WalkStack&) = delete;
+    WalkStack& operator=(const WalkStack&) = delete;
+
+    bool Empty() const { return size_ == 0; }
+    WalkFrame& Top() { return data_[size_ - 1]; }
+    void Pop() { --size_; }
+    void Push(const WalkFrame& frame) {
+        if (size_ == capacity_) Grow();
+        data_[size_++] = frame;
+    }
+
+private:
+    void Grow() {
+        std::vector<WalkFrame> larger(capacity_ * 2);
+        std::copy(data_, data_ + size_, larger.begin());
+        heap_.swap(larger);
+        data_ = heap_.data();
+        capacity_ = heap_.size();
+    }
+
+    static constexpr std::size_t kInline = 64;
+    WalkFrame inline_[kInline];
+    std::vector<WalkFrame> heap_;
+    WalkFrame* data_ = inline_;
+    std::size_t capacity_ = kInline;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
+// Post-order with an explicit stack: left operand, right operand, operation, as the recursive
+// definition reads, for a tree of any depth.
 double EvaluateNode(const FormulaNode* node) {
-    const double left = node->Left ? EvaluateNode(node->Left) : node->LeftValue;
-    const double right = node->Right ? EvaluateNode(node->Right) : node->RightValue;
-    return node->Operation(left, right);
+    WalkStack stack;
+    for (;;) {
+        // Down the left links; the left operand of the lowest node is its constant.
+        while (node->Left) {
+            stack.Push({node, 0, false});
+            node = node->Left;
+        }
+        double value = node->LeftValue;
+        for (;;) {
+            // `node`'s left operand is `value`: go right, or apply the operation and climb.
+            if (node->Right) {
+                stack.Push({node, value, true});
+                node = node->Right;
+                break;
+            }
+            value = node->Operation(value, node->RightValue);
+            // `value` is a finished operand of the frame on top.
+            for (;;) {
+                if (stack.Empty()) return value;
+                WalkFrame& frame = stack.Top();
+                if (frame.at_right) {
+                    value = frame.node->Operation(frame.left, value);
+                    stack.Pop();
+                    continue;
+                }
+                node = frame.node;
+                stack.Pop();
+                break;
+            }
+        }
+    }
 }
 
 double EvaluateAtXY(const FormulaNode* root, double x, double y) {

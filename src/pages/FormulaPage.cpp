@@ -74,6 +74,7 @@ void FormulaPage::FormCreate() {
 void FormulaPage::EditFormulaChange() { SetFormula(EditFormula->text().toStdString()); }
 
 void FormulaPage::Button1Click() {
+    CheckFormulaCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     StartRun([run = run_, texts = FormulaPageInput{EditFormula->text().toStdString(), EditA->text().toStdString(),
                                                    EditB->text().toStdString(), SelectedIndex(Metod),
                                                    EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0}] {

@@ -19,7 +19,6 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::InvalidInteger: return Substitute("'%s' is not a valid integer value", argument);
     case ErrorKind::InvalidFloat: return Substitute("'%s' is not a valid floating point value", argument);
     case ErrorKind::ClassNotFound: return Substitute("Class %s not found", argument);
-    case ErrorKind::StackOverflow: return "Stack overflow";
     case ErrorKind::PowerFailed: return " Немогу вычислить x^y ";
     case ErrorKind::FactorialFailed: return " Немогу вычислить факториал ";
     case ErrorKind::NoConvergence:
@@ -38,6 +37,16 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return Substitute("Формула похідної потребує рівновіддалених вузлів: %s", argument);
     case ErrorKind::OutOfMemory:
         return "Недостатньо пам'яті для цього обчислення: зменште розмір задачі";
+    case ErrorKind::FormulaNumberTooLarge:
+        return Substitute("Формулу не скомпільовано: число %s виходить за межі дійсного типу "
+                          "(за модулем не більше 1.7976931348623157E308)",
+                          argument);
+    case ErrorKind::LineHasNul: return "У рядку є нульовий байт (символ з кодом 0)";
+    case ErrorKind::ValueNotFinite:
+        return Substitute("'%s' не є скінченним числом: нескінченність і NaN не допускаються", argument);
+    case ErrorKind::ValueTooLarge:
+        return Substitute("Число '%s' виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)",
+                          argument);
     case ErrorKind::InvalidInitialValue:
         return Substitute("Початкове значення y(A)='%s' не є числом", argument);
     }

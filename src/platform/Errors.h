@@ -1,6 +1,7 @@
 // The one error type of the program and every text it can carry, in one place.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,6 @@ enum class ErrorKind {
     InvalidInteger,    // "'%s' is not a valid integer value"
     InvalidFloat,      // "'%s' is not a valid floating point value"
     ClassNotFound,     // "Class %s not found"
-    StackOverflow,     // "Stack overflow" (a formula nested deeper than the compiler allows)
     PowerFailed,       // the evaluator's " Немогу вычислить x^y "
     FactorialFailed,   // the evaluator's " Немогу вычислить факториал "
     NoConvergence,     // an iterative method reached its bound of passes
@@ -27,6 +27,10 @@ enum class ErrorKind {
     NewtonUnequalSpacing,      // Newton's forms on unequal steps (argument: the two differing steps)
     DerivativeUnequalSpacing,  // the table derivative on unequal steps (argument: the two differing steps)
     OutOfMemory,       // an allocation failed
+    FormulaNumberTooLarge,  // a formula refused: a number in it beyond the 64-bit range (argument: the number)
+    LineHasNul,             // an input line of eval with a NUL byte in it
+    ValueNotFinite,         // inf or nan as an input value (argument: the text)
+    ValueTooLarge,          // an input value beyond the 64-bit range (argument: the text)
     InvalidInitialValue,  // the ODE page's y(A) that does not read as a number (argument: its text)
 };
 
@@ -37,11 +41,19 @@ std::string ErrorText(ErrorKind kind, const std::string& argument = {});
 class Error : public std::runtime_error {
 public:
     explicit Error(ErrorKind kind, const std::string& argument = {})
-        : std::runtime_error(ErrorText(kind, argument)), kind_(kind) {}
+        : std::runtime_error(ErrorText(kind, argument)),
+          kind_(kind),
+          argument_(argument.empty() ? nullptr : std::make_shared<const std::string>(argument)) {}
     ErrorKind kind() const noexcept { return kind_; }
+    // What the error was raised with, also where its text does not show it.
+    const std::string& argument() const noexcept {
+        static const std::string none;
+        return argument_ ? *argument_ : none;
+    }
 
 private:
     ErrorKind kind_;
+    std::shared_ptr<const std::string> argument_;  // shared: copying an error must not throw
 };
 
 [[noreturn]] void Raise(ErrorKind kind, const std::string& argument = {});

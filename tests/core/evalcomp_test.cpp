@@ -1,10 +1,9 @@
 // The formula language: its compile (checked against the literal steps), every operation with its
-// errors, the random generator, and the depth limit. Every formula is also run through the compiled
+// errors, the random generator, and texts as long and deep as the formula field allows. Every formula is also run through the compiled
 // program, which must agree with the tree walk bit for bit, error for error, draw for draw.
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,7 +24,6 @@ const char* const kOverflow = "Floating point overflow";
 const char* const kIntZeroDivide = "Division by zero";
 const char* const kIntOverflow = "Integer overflow";
 const char* const kRangeCheck = "Range check error";
-const char* const kStackOverflow = "Stack overflow";
 const char* const kPowerFailed = " Немогу вычислить x^y ";
 const char* const kFactorialFailed = " Немогу вычислить факториал ";
 
@@ -110,21 +108,24 @@ struct Row {
     Expect expect;
 };
 
+void ExpectOutcome(const Outcome& outcome, const Expect& expect) {
+    if (expect.kind == Expect::kError) {
+        EXPECT_TRUE(outcome.failed) << "gave " << outcome.value;
+        EXPECT_EQ(outcome.error, expect.error);
+    } else if (outcome.failed) {
+        ADD_FAILURE() << "failed with " << outcome.error;
+    } else if (expect.tolerance == 0) {
+        EXPECT_EQ(Bits(outcome.value), Bits(expect.value)) << outcome.value << " vs " << expect.value;
+    } else {
+        EXPECT_NEAR(outcome.value, expect.value, expect.tolerance);
+    }
+}
+
 void Check(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + ": '" + row.text + "' at x=" + std::to_string(row.x));
         RandomSeed = 0;
-        const Outcome outcome = Evaluate(row.text, row.x, row.y);
-        if (row.expect.kind == Expect::kError) {
-            EXPECT_TRUE(outcome.failed) << "gave " << outcome.value;
-            EXPECT_EQ(outcome.error, row.expect.error);
-        } else if (outcome.failed) {
-            ADD_FAILURE() << "failed with " << outcome.error;
-        } else if (row.expect.tolerance == 0) {
-            EXPECT_EQ(Bits(outcome.value), Bits(row.expect.value)) << outcome.value << " vs " << row.expect.value;
-        } else {
-            EXPECT_NEAR(outcome.value, row.expect.value, row.expect.tolerance);
-        }
+        ExpectOutcome(Evaluate(row.text, row.x, row.y), row.expect);
     }
 }
 
@@ -487,61 +488,92 @@ TEST(FormulaCompiler, AgreesWithTheLiteralStepsOnGeneratedTexts) {
     }
 }
 
-TEST(FormulaCompiler, DepthLimit) {
-    // BuildNode alone: the literal compile takes long on deep texts.
-    const auto EvaluateFast = [](const std::string& text, double x) {
-        Tree tree;
-        const Outcome compiled = Capture([&] {
-            tree.reset(BuildNode(nullptr, text));
-            return 0.0;
-        });
-        return compiled.failed ? compiled : EvaluateTree(tree.get(), x, 0);
-    };
-    const auto chain = [](int operators) {
-        std::string text = "x";
-        for (int i = 0; i < operators; ++i) text += "+x";
-        return text;
-    };
-    // A chain of n operators is n + 1 levels deep.
-    EXPECT_EQ(EvaluateFast(chain(kMaxFormulaDepth - 1), 1).value, kMaxFormulaDepth);
-    EXPECT_EQ(EvaluateFast(chain(kMaxFormulaDepth), 1).error, kStackOverflow);
-
-    std::string nested;
-    for (int i = 0; i < kMaxFormulaDepth; ++i) nested += "sin";
-    EXPECT_EQ(EvaluateFast(nested + "x", 0).error, kStackOverflow);
-    EXPECT_FALSE(EvaluateFast(nested.substr(3) + "x", 0).failed);
-
-    // Brackets cost no depth: they are peeled in one node.
-    EXPECT_EQ(EvaluateFast(std::string(16000, '(') + "x" + std::string(16000, ')'), 3).value, 3);
-    EXPECT_EQ(EvaluateFast(std::string(32767, '('), 3).value, 0);
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
 }
 
-TEST(FormulaCompiler, LongTextsCompileOrFailCleanly) {
-    // Shapes that would cost a rescan of the whole text per node or per bracket; BuildNode alone (the
-    // literal compile is quadratic here). The times are measured in the benchmark.
-    std::string many;
-    for (int i = 0; many.size() < 32000; ++i) many += "(x)";
-    std::string digits(32000, '1');
-    const std::string texts[] = {
-        std::string(16383, '(') + "x+1" + std::string(16381, ')'),
-        "x" + many,
-        digits + "+x",
-        digits.substr(0, 20000) + std::string(1500, '+') + "x",
-        std::string(32767, '-'),
-        std::string(32767, 'x'),
+// `function` applied `times` times, one evaluation of its one-node formula each.
+double Iterate(const char* function, double x, int times) {
+    const Tree tree(BuildNode(nullptr, std::string(function) + " x"));
+    for (int i = 0; i < times; ++i) x = EvaluateAt(tree.get(), x);
+    return x;
+}
+
+// A tree of 2^depth leaves of equal depth: (B)+(B).
+std::string Balanced(int depth, const std::string& leaf) {
+    return depth == 0 ? leaf : "(" + Balanced(depth - 1, leaf) + ")+(" + Balanced(depth - 1, leaf) + ")";
+}
+
+constexpr std::size_t kFieldLength = 32767;
+
+// BuildNode alone, then both evaluators (EvaluateTree): the literal compile takes long on such texts.
+Outcome CompileAndEvaluate(const std::string& text, double x, double y) {
+    Tree tree;
+    const Outcome compiled = Capture([&] {
+        tree.reset(BuildNode(nullptr, text));
+        return 0.0;
+    });
+    return compiled.failed ? compiled : EvaluateTree(tree.get(), x, y);
+}
+
+// Texts as long as the formula field holds, deep in every direction the language builds its trees
+// (left through a chain of one operator, right through brackets, down a function's argument, both
+// ways at once): every one compiles and both evaluators give the value of a shorter equivalent or a
+// closed form, or the error the language gives.
+TEST(FormulaCompiler, LongTextsOfEveryShape) {
+    const double sin_twice = Iterate("sin", 2, 6553), sin_glued = Iterate("sin", 2, 10922);
+    const struct {
+        const char* name;
+        std::string text;
+        double x, y;
+        Expect expect;
+    } rows[] = {
+        {"long sum", "x" + Repeat("+x", 16383), 3, 0, Is(3 * 16384)},
+        {"long product, even count", "x" + Repeat("*x", 16383), -1, 0, Is(1)},
+        {"long product, odd count", "x" + Repeat("*x", 16382), -1, 0, Is(-1)},
+        {"long difference", "x" + Repeat("-x", 16383), 0.5, 0, Is(0.5 - 16383 * 0.5)},
+        {"nested brackets", Repeat("(", 16383) + "x" + Repeat(")", 16383), 3, 0, Is(3)},
+        {"brackets around a left chain", Repeat("(", 8191) + "x" + Repeat("+1)", 8191), 3, 0, Is(3 + 8191)},
+        {"right chain in brackets", Repeat("x+(", 8191) + "x" + Repeat(")", 8191), 3, 0, Is(3 * 8192)},
+        {"sin chain", Repeat("sin(", 6553) + "x" + Repeat(")", 6553), 2, 0, Is(sin_twice)},
+        {"sin chain without brackets", Repeat("sin", 10922) + "x", 2, 0, Is(sin_glued)},
+        {"not chain", Repeat("not", 10922) + "x", 5, 0, Is(5)},
+        {"power chain", "x" + Repeat("^x", 16383), -1, 0, Is(-1)},
+        {"power chain of ones", "x" + Repeat("^1", 16383), 3, 0, Is(3)},
+        {"power chain that overflows", "x" + Repeat("^2", 16383), 2, 0, Fails(kOverflow)},
+        {"unary minus chain", Repeat("-", 32766) + "x", 3, 0, Is(-3)},
+        {"unary minus chain with blanks", Repeat("- ", 16383) + "x", 3, 0, Is(-3)},
+        {"nested unary minus", Repeat("-(", 10921) + "x" + Repeat(")", 10921), 3, 0, Is(-3)},
+        {"balanced tree", Balanced(12, "y*x"), 3, 0.5, Is(4096 * 1.5)},
+        {"brackets one short", Repeat("(", 16383) + "x+1" + Repeat(")", 16381), 3, 0, Is(1)},
+        {"bracket runs after a name", "x" + Repeat("(x)", 10922), 3, 0, Is(0)},
+        {"open brackets only", Repeat("(", 32767), 3, 0, Is(0)},
+        {"minus signs only", Repeat("-", 32767), 3, 0, Is(0)},
+        {"one long name", Repeat("x", 32767), 3, 0, Is(0)},
+        {"long mantissa", "0." + Repeat("5", 32765), 0, 0, Is(5.0 / 9)},
+        {"long number", Repeat("1", 32767), 0, 0, Fails(kOverflow)},
+        {"long number before a chain", Repeat("1", 31000) + Repeat("+", 1766) + "x", 0, 0, Fails(kOverflow)},
     };
-    for (const std::string& text : texts) {
-        Tree tree;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_LE(row.text.size(), kFieldLength);
+        EXPECT_GT(row.text.size(), kFieldLength - 10);
+        RandomSeed = 0;
+        ExpectOutcome(CompileAndEvaluate(row.text, row.x, row.y), row.expect);
+    }
+}
+
+TEST(FormulaCompiler, OverflowCarriesTheNumber) {
+    for (const std::string& number : {std::string("1e400"), std::string("-2e308"), Repeat("9", 400)}) {
         try {
-            tree.reset(BuildNode(nullptr, text));
+            const Tree tree(BuildNode(nullptr, "x*(2+" + number + ")"));
+            ADD_FAILURE() << number << " compiled";
         } catch (const Error& error) {
-            // Too deep, or a number beyond the 64-bit range.
-            EXPECT_TRUE(std::string(error.what()) == kStackOverflow || std::string(error.what()) == kOverflow);
-            continue;
-        }
-        try {
-            EvaluateAt(tree.get(), 1);
-        } catch (const Error&) {
+            EXPECT_STREQ(error.what(), kOverflow);
+            EXPECT_EQ(error.argument(), number);
         }
     }
 }
@@ -555,8 +587,17 @@ TEST(FormulaCompiler, FailedCompileLeavesAValidNode) {
     EXPECT_EQ(node.Operation, kFormulaOperators[6].Operation);
     EXPECT_EQ(node.Right, nullptr);
     EXPECT_NO_THROW(EvaluateAt(&node, 3));
-    // n minus signs before x are n levels deep.
-    EXPECT_THROW(BuildNode(&node, std::string(kMaxFormulaDepth + 1, '-') + "x"), Error);
+    // A child that failed deep down is not linked; a finished one stays.
+    EXPECT_THROW(BuildNode(&node, "(1e400" + Repeat("+x", 3000) + ")*x"), Error);
+    EXPECT_EQ(node.Operation, kFormulaOperators[10].Operation);
+    EXPECT_EQ(node.Left, nullptr);
+    EXPECT_EQ(node.Right, nullptr);
+    EXPECT_NO_THROW(EvaluateAt(&node, 3));
+    EXPECT_THROW(BuildNode(&node, "x-" + Repeat("(x*", 3000) + "1e400" + Repeat(")", 3000)), Error);
+    EXPECT_EQ(node.Operation, kFormulaOperators[7].Operation);
+    ASSERT_NE(node.Left, nullptr);
+    EXPECT_EQ(node.Left->Operation, &OpReadX);
+    EXPECT_EQ(node.Right, nullptr);
     EXPECT_NO_THROW(EvaluateAt(&node, 3));
     BuildNode(&node, "2*x");
     EXPECT_EQ(EvaluateAt(&node, 3), 6);

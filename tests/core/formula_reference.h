@@ -1,6 +1,6 @@
 // A second path through the compiler for checking BuildNode: the steps done literally on texts, one
-// SplitFormula per node and the number conversion per operand. Slow (it copies and rescans every operand
-// text), which is why BuildNode works otherwise.
+// SplitFormula per node and the number conversion per operand, recursing as the steps read. Slow (it
+// copies and rescans every operand text) and as deep as the tree, so it checks short texts only.
 #pragma once
 
 #include <bit>
@@ -16,16 +16,15 @@ struct TreeDeleter {
 };
 using Tree = std::unique_ptr<FormulaNode, TreeDeleter>;
 
-inline Tree ReferenceBuild(const std::string& text, int depth = 1) {
-    if (depth > kMaxFormulaDepth) Raise(ErrorKind::StackOverflow);
+inline Tree ReferenceBuild(const std::string& text) {
     Tree node(new FormulaNode());
     const FormulaSplit split = SplitFormula(text);
     node->Operation = split.Operation;
-    const auto fill = [depth](const std::string& operand, FormulaNode*& link, double& value) {
+    const auto fill = [](const std::string& operand, FormulaNode*& link, double& value) {
         if (operand.empty() || IsFormulaNumber(operand)) {
             value = FormulaNumberValue(operand);
         } else {
-            link = ReferenceBuild(operand, depth + 1).release();
+            link = ReferenceBuild(operand).release();
         }
     };
     fill(split.LeftText, node->Left, node->LeftValue);

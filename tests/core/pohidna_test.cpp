@@ -23,9 +23,55 @@ TEST(CurrentFormula, CompileStatus) {
         {"Sin(x)+,;]", 0},
         {"1e400", 200},
         {"x+1e400", 200},
-        {std::string(kMaxFormulaDepth + 1, '-'), 200},
+        {std::string(32767, '1'), 200},
+        {std::string(32766, '-') + "x", 0},
+        {std::string(16383, '(') + "x" + std::string(16383, ')'), 0},
     };
-    for (const auto& row : rows) EXPECT_EQ(SetFormula(row.text), row.status) << row.text;
+    for (const auto& row : rows) EXPECT_EQ(SetFormula(row.text), row.status) << row.text.substr(0, 40);
+}
+
+// What the formula pages and the command line show before they refuse to run: nothing after a compile
+// that succeeded, and the reason, in Ukrainian, after one that failed.
+TEST(CurrentFormula, RefusalOfAFailedCompile) {
+    const std::string digits(32767, '1');
+    const struct { std::string text; std::string message; } rows[] = {
+        {"x*x", ""},
+        {"x+1e400", ErrorText(ErrorKind::FormulaNumberTooLarge, "1e400")},
+        {"sin(x*(-2e308))", ErrorText(ErrorKind::FormulaNumberTooLarge, "-2e308")},
+        {digits, ErrorText(ErrorKind::FormulaNumberTooLarge, digits.substr(0, 40) + "…")},
+        {"1e-400", ""},
+    };
+    for (const auto& row : rows) {
+        SetFormula(row.text);
+        std::string message;
+        try {
+            CheckFormulaCompiled();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::FormulaNumberTooLarge);
+            message = error.what();
+        }
+        EXPECT_EQ(message, row.message) << row.text.substr(0, 40);
+    }
+    // The reason goes with the next compile.
+    ASSERT_EQ(SetFormula("1e400"), 200);
+    ASSERT_EQ(SetFormula("x"), 0);
+    EXPECT_NO_THROW(CheckFormulaCompiled());
+}
+
+TEST(CurrentFormula, LongFormulasEvaluate) {
+    // The compiled program behind FormulaValue and the tree walk on the deepest trees the field holds.
+    std::string sum = "x";
+    while (sum.size() < 32767) sum += "+x";
+    const struct { std::string text; double x, value; } rows[] = {
+        {sum, 3, 3 * 16384},
+        {std::string(32766, '-') + "x", 3, -3},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(SetFormula(row.text), 0);
+        EXPECT_EQ(FormulaValue(row.x), row.value);
+        EXPECT_EQ(EvaluateAt(CurrentFormula, row.x), row.value);
+        EXPECT_EQ(FormulaValue(0.1), EvaluateAt(CurrentFormula, 0.1));  // rounded alike at every step
+    }
 }
 
 TEST(CurrentFormula, Values) {
@@ -67,7 +113,7 @@ TEST(CurrentFormula, EvaluationErrorsPassThrough) {
 TEST(CurrentFormula, FailedCompileStillEvaluates) {
     // Whatever stays of the formula evaluates without fault; a good compile then restores order.
     for (const std::string& text : {std::string("x+1e400"), std::string("1e400"), std::string("sin(1e400)"),
-                                    "x*" + std::string(kMaxFormulaDepth, '-') + "x"}) {
+                                    "x*(" + std::string(5000, '-') + "1e400)", "(1e400" + std::string(5000, '+') + ")"}) {
         ASSERT_EQ(SetFormula("x*x"), 0);
         ASSERT_EQ(SetFormula(text), 200) << text;
         const double fast = FormulaValue(2);

@@ -1,0 +1,106 @@
+// The formula pages refuse to run a formula that did not compile: "Виконати" says why in the message box
+// and nothing runs; once the field compiles, it runs again. A formula as long as the field holds runs.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QComboBox>
+#include <QTest>
+
+#include <memory>
+
+#include "PageTestSupport.h"
+#include "pages/ufDiffequa.h"
+#include "pages/ufEguation.h"
+#include "pages/ufIntegral.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+
+namespace {
+std::unique_ptr<FormulaPage> MakePage(int number) {
+    switch (number) {
+    case 0: return std::make_unique<TfrmEguation>();
+    case 3: return std::make_unique<TfrmIntegral>();
+    default: return std::make_unique<TfrmDiffequa>();
+    }
+}
+
+QString Repeat(const QString& piece, int times) { return piece.repeated(times); }
+}  // namespace
+
+class FormulaRefusalTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+    // "Виконати", and the lines once the run (on its worker) has finished.
+    static void Run(FormulaPage* page, QStringList& lines) {
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page->SpeedButton1->isEnabled(), 60000);
+        lines = Lines(page->Memo1);
+    }
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+    }
+    void init() { messages.clear(); }
+
+    void refusedWithTheReason_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QString::fromStdString(ErrorText(ErrorKind::FormulaNumberTooLarge, "1e400"));
+        QTest::newRow("equations") << 0 << "x+1e400" << tooLarge;
+        QTest::newRow("integrals") << 3 << "sin(x*1e400)" << tooLarge;
+        QTest::newRow("ode") << 6 << "x+y-1e400" << tooLarge;
+        QTest::newRow("a field of digits")
+            << 3 << Repeat("1", 32767)
+            << QString::fromStdString(ErrorText(ErrorKind::FormulaNumberTooLarge, std::string(40, '1') + "…"));
+    }
+
+    void refusedWithTheReason() {
+        QFETCH(int, number);
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        auto page = MakePage(number);
+        page->EditFormula->setText(formula);
+        QCOMPARE(page->EditFormula->text(), formula);
+        QStringList lines;
+        Run(page.get(), lines);
+        QVERIFY(lines.isEmpty());
+        QCOMPARE(messages, QStringList{message});
+
+        messages.clear();
+        page->EditFormula->setText("x-1");
+        Run(page.get(), lines);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void theLongestFormulaRuns() {
+        // 10,921 unary minus signs nested around x: exactly -x, in 32,764 characters.
+        auto page = MakePage(3);
+        page->Metod->setCurrentIndex(5);  // Simpson
+        page->EditA->setText("0");
+        page->EditB->setText("3");
+        page->EditFormula->setText("-x");
+        QStringList shortLines, longLines;
+        Run(page.get(), shortLines);
+        QVERIFY(shortLines.size() >= 3);
+        page->Memo1->clear();
+        const QString nested = Repeat("-(", 10921) + "x" + Repeat(")", 10921);
+        page->EditFormula->setText(nested);
+        QCOMPARE(page->EditFormula->text().size(), nested.size());
+        Run(page.get(), longLines);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(longLines.size(), shortLines.size());
+        // The third line repeats the formula.
+        QCOMPARE(longLines.mid(0, 2), shortLines.mid(0, 2));
+        QCOMPARE(longLines.mid(3), shortLines.mid(3));
+        QCOMPARE(longLines[2], shortLines[2].replace("-x", nested));
+    }
+};
+
+QTEST_MAIN(FormulaRefusalTest)
+#include "tst_formula_refusal.moc"
