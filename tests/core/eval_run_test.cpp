@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "formula/evalcomp.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/RunControl.h"
 #include "runs/EvalRun.h"
 #include "runs/ResultLog.h"
 
@@ -42,11 +44,62 @@ TEST(EvalRun, OneLinePerInputLine) {
     ReleaseResultLog(log);
 }
 
+// Values no formula can take are errors of their line, before the formula is evaluated: the same lines
+// whatever the formula, and no draw of the random generator.
+TEST(EvalRun, LinesWithValuesNoFormulaTakes) {
+    const std::string nul_inside("1\0002", 3), nul_after("3\000", 2), nul_alone("\000", 1);
+    const std::string no_nul = ErrorText(ErrorKind::LineHasNul);
+    const struct { std::string input; std::string output; } rows[] = {
+        {nul_inside, no_nul},
+        {nul_after, no_nul},
+        {nul_alone, no_nul},
+        {"inf", ErrorText(ErrorKind::ValueNotFinite, "inf")},
+        {"-Infinity", ErrorText(ErrorKind::ValueNotFinite, "-Infinity")},
+        {"nan", ErrorText(ErrorKind::ValueNotFinite, "nan")},
+        {"1 NAN(0x1)", ErrorText(ErrorKind::ValueNotFinite, "NAN(0x1)")},
+        {"1e309", ErrorText(ErrorKind::ValueTooLarge, "1e309")},
+        {"-1e400 2", ErrorText(ErrorKind::ValueTooLarge, "-1e400")},
+        {"2 1e99999", ErrorText(ErrorKind::ValueTooLarge, "1e99999")},
+        {"0x1p1024", ErrorText(ErrorKind::ValueTooLarge, "0x1p1024")},
+    };
+    Lines log;
+    SetResultLog(log);
+    for (const char* formula : {"x", "0", "rnd", "1/0"}) {
+        CompileEvalFormula(formula);
+        for (const auto& row : rows) {
+            RandomSeed = 0;
+            EXPECT_EQ(EvalLine(row.input, false), "error: " + row.output) << formula << " at " << row.input;
+            EXPECT_EQ(RandomSeed, 0u);
+        }
+    }
+    // The largest finite values and those too small for a 64-bit real are values.
+    CompileEvalFormula("x+y");
+    EXPECT_EQ(EvalLine("1.7976931348623157e308 -1.7976931348623157e308", false), "0");
+    EXPECT_EQ(EvalLine("1e-400 4.9e-324", true), "0000000000000001");
+    EXPECT_TRUE(log.lines.empty());
+    ReleaseResultLog(log);
+}
+
+TEST(EvalRun, StopRequestEndsTheRunInsteadOfALine) {
+    CompileEvalFormula("x");
+    run_control::RequestStop();
+    try {
+        EvalLine("1", false);
+        ADD_FAILURE() << "the line was answered";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
+    }
+    run_control::Reset();
+    EXPECT_EQ(EvalLine("1", false), "1");
+}
+
 TEST(EvalRun, FailedCompileAndTheGeneratorCarryOn) {
     Lines log;
     SetResultLog(log);
     CompileEvalFormula("x+1e400");
-    EXPECT_EQ(log.lines, std::vector<std::string>{"compile: 200"});
+    // The status and, after a blank, the message the formula pages show.
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{"compile: 200 " + ErrorText(ErrorKind::FormulaNumberTooLarge, "1e400")});
     EXPECT_TRUE(EvalLine("1", false).has_value());
 
     CompileEvalFormula("rnd");
