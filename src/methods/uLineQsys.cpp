@@ -150,8 +150,9 @@ void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector1D W = B;  // B changes only when the method succeeds
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
     for (int k = 1; k <= n; ++k) {
-        // Every step costs the same: n − 1 rows of n − k columns.
-        PivotStep(static_cast<double>(k - 1) / n);
+        // Step k updates n − k columns of every row, so the work done grows as a square.
+        const double left = static_cast<double>(n - k + 1) / n;
+        PivotStep(1 - left * left);
         if (T[k][k] == 0) ExchangeZeroPivot(T, W, k, n);
         const double p = T[k][k];
         // Every new value comes from the table as it stood before this step: the other rows read the pivot
@@ -195,6 +196,7 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
     // of the reordered matrix belongs to the equation now in place j.
     Vector1D b = B;
     for (int k = 1; k <= n; ++k) {
+        // Every step updates the whole table.
         PivotStep(static_cast<double>(k - 1) / n);
         if (A[k][k] == 0) ExchangeZeroPivot(A, b, k, n);
         const double p = A[k][k];
