@@ -3,6 +3,8 @@
 // program, which must agree with the tree walk bit for bit, error for error, draw for draw.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -564,6 +566,38 @@ TEST(FormulaCompiler, LongTextsOfEveryShape) {
         RandomSeed = 0;
         ExpectOutcome(CompileAndEvaluate(row.text, row.x, row.y), row.expect);
     }
+}
+
+// The window compiles and runs formulas on threads of its own: no depth may depend on a thread's stack.
+// Here the deepest shapes go through the compiler and both evaluators on a thread with 256 KiB of it.
+TEST(FormulaCompiler, DeepTextsNeedNoDeepStack) {
+    struct Job {
+        std::vector<std::string> texts;
+        std::vector<double> walked, run;
+    } job;
+    job.texts = {"x" + Repeat("+x", 16383), Repeat("x+(", 8191) + "x" + Repeat(")", 8191),
+                 Repeat("sin", 10922) + "x", Repeat("-(", 10921) + "x" + Repeat(")", 10921)};
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    const auto body = [](void* data) -> void* {
+        auto& job = *static_cast<Job*>(data);
+        for (const std::string& text : job.texts) {
+            const Tree tree(BuildNode(nullptr, text));
+            FormulaProgram program;
+            program.Build(tree.get());
+            job.walked.push_back(EvaluateAt(tree.get(), 0.5));
+            job.run.push_back(program.Run(0.5, 0));
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &job), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+    const std::vector<double> expected = {0.5 * 16384, 0.5 * 8192, Iterate("sin", 0.5, 10922), -0.5};
+    EXPECT_EQ(job.walked, expected);
+    EXPECT_EQ(job.run, expected);
 }
 
 TEST(FormulaCompiler, OverflowCarriesTheNumber) {
