@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 
+#include "formula/FormulaCheck.h"
 #include "platform/Errors.h"
 
 #include <iostream>
@@ -25,14 +26,26 @@ CliCommandFunction FindCliCommand(const std::string& topic) {
 }
 
 int ResolveMethod(const std::string& method, const std::vector<std::string>& items,
-                  const std::vector<std::string>& aliases) {
+                  const std::vector<std::string>& aliases, const std::vector<std::string>& legacy) {
     if (!method.empty() && method.find_first_not_of("0123456789") == std::string::npos && method.size() < 4) {
         const int position = std::stoi(method);
         if (position < static_cast<int>(items.size())) return position;
     }
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == method || (i < aliases.size() && aliases[i] == method)) return static_cast<int>(i);
+        if (items[i] == method || (i < aliases.size() && aliases[i] == method) ||
+            (i < legacy.size() && !legacy[i].empty() && legacy[i] == method))
+            return static_cast<int>(i);
     throw CliUsageError("unknown method '" + method + "'");
+}
+
+ParameterTexts ParameterOptions(const CliOptions& options, ParameterTable table, int method) {
+    static const std::map<ParameterKind, std::string> names = {
+        {ParameterKind::Eps, "--eps"}, {ParameterKind::Step, "--step"}, {ParameterKind::MaxIterations, "--max-iter"}};
+    for (const ParameterKind kind : kParameterKinds)
+        if (options.parameters[kind] && !(table && table(kind, method)))
+            throw CliUsageError("option '" + names.at(kind) + "' does not apply to " + options.topic +
+                                (table ? " -m " + options.method : ""));
+    return options.parameters;
 }
 
 std::vector<std::string> SplitCells(const std::string& text) {
@@ -40,6 +53,19 @@ std::vector<std::string> SplitCells(const std::string& text) {
     std::istringstream stream(text);
     for (std::string cell; stream >> cell;) cells.push_back(cell);
     return cells;
+}
+
+void PrintFormulaFindings(const std::string& formula, bool hasY) {
+    for (const FormulaFinding& finding : CheckFormula(formula, {.hasY = hasY}))
+        std::cerr << (finding.level == FindingLevel::Error ? "Помилка. " : "Попередження. ") << DescribeFinding(finding)
+                  << std::endl;
+}
+
+void CheckFormulaText(const std::string& formula, bool hasY) {
+    const std::vector<FormulaFinding> findings = CheckFormula(formula, {.hasY = hasY});
+    RaiseFirstFormulaError(findings);
+    std::cout.flush();
+    for (const FormulaFinding& finding : findings) std::cerr << "Попередження. " << DescribeFinding(finding) << std::endl;
 }
 
 int ReportFailure(const std::exception& error) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runs/MethodParameters.h"
+
 struct CliOptions {
     std::string topic;
     std::string formula = "x*x";
@@ -16,7 +18,9 @@ struct CliOptions {
     std::string y0 = "0";                  // ode --y0: y(A)
     std::vector<std::string> rows;         // --row, one equation each, in order
     std::optional<std::string> x, y, at;   // --x, --y, --at as typed
+    ParameterTexts parameters;             // --eps, --step, --max-iter as typed
     bool bits = false;
+    bool check = false;                    // eval --check
 };
 
 // A usage error: unknown option, missing value, a method that is not in the list (exit status 2).
@@ -32,9 +36,14 @@ bool RegisterCliCommand(const char* topic, CliCommandFunction run);
 CliCommandFunction FindCliCommand(const std::string& topic);
 
 // The method list position chosen by `-m`: a 0-based position, the item's text as the list shows it,
-// or the English alias. Raises CliUsageError when it names no item.
+// the English alias, or the item's text as earlier versions spelt it (`legacy`, in list order, "" where
+// the text never changed). Raises CliUsageError when it names no item.
 int ResolveMethod(const std::string& method, const std::vector<std::string>& items,
-                  const std::vector<std::string>& aliases);
+                  const std::vector<std::string>& aliases, const std::vector<std::string>& legacy = {});
+
+// --eps, --step and --max-iter for method `method` of a topic whose parameters `table` gives (nullptr: a
+// topic without any). An option the method does not use raises CliUsageError, as its page has no such field.
+ParameterTexts ParameterOptions(const CliOptions& options, ParameterTable table, int method);
 
 // Blank-separated cells of --row, --x, --y, --at.
 std::vector<std::string> SplitCells(const std::string& text);
@@ -45,6 +54,12 @@ template <typename Run>
 int RunWithStatus(Run&& run);
 
 int ReportFailure(const std::exception& error);
+
+// The formula check of a formula page's -f: its warnings go to standard error and the run goes on; its
+// first error is raised (standard error, exit 1, nothing on standard output). `hasY`: the ODE page.
+void CheckFormulaText(const std::string& formula, bool hasY);
+// eval --check: every finding on standard error.
+void PrintFormulaFindings(const std::string& formula, bool hasY);
 
 template <typename Run>
 int RunWithStatus(Run&& run) {

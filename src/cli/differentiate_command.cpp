@@ -6,10 +6,11 @@
 namespace {
 
 int RunDifferentiateCommand(const CliOptions& options) {
+    ParameterOptions(options, nullptr, 0);  // the table derivative has no parameters
     return RunWithStatus([&] {
         DifferentialInput input;
-        input.points = PointGridFromOptions(options);
-        input.queries = QueryGridFromOptions(options);
+        input.points = PointGridFromOptions(options, kDifferentialExample);
+        input.queries = QueryGridFromOptions(options, kDifferentialExample);
         RunDifferential(input);
     });
 }

@@ -96,6 +96,8 @@ private:
 };
 
 int RunEvalCommand(const CliOptions& options) {
+    // The language is computed as it stands; --check only says what the check finds.
+    if (options.check) PrintFormulaFindings(options.formula, true);
     CompileEvalFormula(options.formula);
     return RunWithStatus([&] {
         StdinLines input;

@@ -29,11 +29,19 @@ const char* const kUsage =
     "  -m, --method M             the method: list position, list text or English alias (default 0)\n"
     "  -a TEXT, -b TEXT           the fields A and B, whole numbers (default 0 and 10)\n"
     "  --y0 TEXT                  with ode: the initial value y(A), read like a grid cell (default 0)\n"
+    "  --eps X                    the tolerance: equation (default 0.0001), linear -m seidel|iteration\n"
+    "                             (0.001), integral -m simpson|double-recount (0.0002)\n"
+    "  --step X                   the step: integral -m left|right|middle|trapezoid|monte-carlo (0.0002),\n"
+    "                             ode (0.1); at most 100000000 steps on [A; B]\n"
+    "  --max-iter N               the bound of passes: equation (1000000), linear -m seidel|iteration\n"
+    "                             (100000), integral -m simpson (10000) or double-recount (25);\n"
+    "                             with integral -m monte-carlo the number of points (50000)\n"
     "  --row \"C1 C2 ...\"          one equation of a linear system (repeat per equation)\n"
     "  --x \"...\", --y \"...\"       the x row and the y row of the point grid\n"
     "  --at \"...\"                 the query values\n"
     "  --decimal-separator C      the decimal separator of cells and written numbers: ',' or '.'\n"
     "  --bits                     with eval: print each value as its 64-bit pattern\n"
+    "  --check                    with eval: also print the formula check's findings on standard error\n"
     "  --help, --version\n";
 
 class StdoutLines : public LineList {
@@ -52,6 +60,10 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             options.bits = true;
             continue;
         }
+        if (option == "--check") {
+            options.check = true;
+            continue;
+        }
         if (i + 1 >= args.size()) throw CliUsageError("option '" + option + "' needs a value");
         const std::string& value = args[++i];
         if (option == "-f" || option == "--formula") options.formula = value;
@@ -59,6 +71,9 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "-a") options.a = value;
         else if (option == "-b") options.b = value;
         else if (option == "--y0") options.y0 = value;
+        else if (option == "--eps") options.parameters.eps = value;
+        else if (option == "--step") options.parameters.step = value;
+        else if (option == "--max-iter") options.parameters.maxIterations = value;
         else if (option == "--row") options.rows.push_back(value);
         else if (option == "--x") options.x = value;
         else if (option == "--y") options.y = value;

@@ -533,3 +533,12 @@ bool HasFormulaError(const std::vector<FormulaFinding>& findings) {
     return std::any_of(findings.begin(), findings.end(),
                        [](const FormulaFinding& f) { return f.level == FindingLevel::Error; });
 }
+
+std::string DescribeFinding(const FormulaFinding& finding) {
+    return "Формула, символ " + std::to_string(finding.position + 1) + ": " + finding.message;
+}
+
+void RaiseFirstFormulaError(const std::vector<FormulaFinding>& findings) {
+    for (const FormulaFinding& finding : findings)
+        if (finding.level == FindingLevel::Error) Raise(ErrorKind::FormulaSlip, DescribeFinding(finding));
+}

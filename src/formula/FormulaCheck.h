@@ -43,3 +43,8 @@ inline constexpr std::size_t kMaxAnalysedFormulaLength = 2000;
 
 // Whether any finding is an error.
 bool HasFormulaError(const std::vector<FormulaFinding>& findings);
+
+// "Формула, символ 3: …" (the position counted from 1), as the message box and the command line say it.
+std::string DescribeFinding(const FormulaFinding& finding);
+// Raises FormulaSlip with the first error's description, if there is an error.
+void RaiseFirstFormulaError(const std::vector<FormulaFinding>& findings);

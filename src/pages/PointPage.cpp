@@ -37,7 +37,7 @@ TStringGrid* LabelledStringGrid(QWidget* page, const char* name, int rows, QRect
 }  // namespace
 
 PointPage::PointPage(const PointPageDesign& design)
-    : TForm(design.className, {kPageWidth, 0}), run_(design.run) {
+    : TForm(design.className, {kPageWidth, 0}), run_(design.run), example_(design.example) {
     const int bands = design.methods ? 4 : 3;  // the two counts, the list, the buttons
     const int inputBottom = BandTop(bands) + 5;
     const int pointsTop = inputBottom + 15;
@@ -60,10 +60,11 @@ PointPage::PointPage(const PointPageDesign& design)
     Frame(this, {16, memoTop - 8, 441, kMemoHeight + 16});
 
     Label5 = Heading(this, "Label5", design.heading, {16, 16, 441, 24});
-    Label2 = Label(this, "Label2", QStringLiteral("Кількість елементів у многчленні"), {kLabelLeft, BandTop(0) + 9, 0, 0});
+    setWindowTitle(design.heading);  // the caption of this page's message boxes
+    Label2 = Label(this, "Label2", QStringLiteral("Кількість вузлів таблиці"), {kLabelLeft, BandTop(0) + 9, 0, 0});
     Edit2 = Edit(this, "Edit2", QString::fromStdString(kDefaultGridCount), {kFieldLeft, BandTop(0) + 7, 81, 19});
     SpeedButton5 = FlatButton(this, "SpeedButton5", QStringLiteral("Встановити"), {352, BandTop(0) + 1, 105, 31});
-    Label3 = Label(this, "Label3", QStringLiteral("Кількість  зміних для підрахунку"), {kLabelLeft, BandTop(1) + 9, 0, 0});
+    Label3 = Label(this, "Label3", QStringLiteral("Кількість точок для обчислення"), {kLabelLeft, BandTop(1) + 9, 0, 0});
     Edit3 = Edit(this, "Edit3", QString::fromStdString(kDefaultGridCount), {kFieldLeft, BandTop(1) + 7, 81, 19});
     SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Встановити"), {352, BandTop(1) + 1, 105, 31});
     if (design.methods) {
@@ -96,6 +97,15 @@ PointPage::PointPage(const PointPageDesign& design)
 
 void PointPage::FormCreate() {
     BindResultLog(Memo1);
+    if (example_) {
+        // The worked example fills the grids; the count fields say their sizes.
+        const LabelledGrid points = WorkedPointGrid(*example_);
+        const LabelledGrid queries = WorkedQueryGrid(*example_);
+        Edit2->setText(QString::number(points.columnCount));
+        Edit3->setText(QString::number(queries.columnCount));
+        StringGrid1->SetSizeAndTexts(points.columnCount, StringGrid1->RowCount(), points.cells);
+        StringGrid2->SetSizeAndTexts(queries.columnCount, StringGrid2->RowCount(), queries.cells);
+    }
     SetupGrid(StringGrid1, StrToInt(Edit2->text().toStdString()));
     SetupGrid(StringGrid2, StrToInt(Edit3->text().toStdString()));
 }

@@ -25,6 +25,7 @@ struct PointPageDesign {
     bool wrapLines;                           // long output lines wrap in the box
     // The topic's run: the point grid, the query grid and the selected list position (-1: none).
     std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run;
+    const WorkedTable* example = nullptr;  // the table a fresh page starts with
 };
 
 class PointPage : public TForm {
@@ -53,11 +54,12 @@ public:
     void Button3Click();
     void Button4Click();
 
-    // Shapes a grid to `count` columns: labels and "0" into its empty cells, typed cells kept.
+    // Shapes a grid to `count` columns: the labels into column 0, typed cells kept, new cells empty.
     void SetupGrid(TStringGrid* grid, std::int32_t count);
     // A grid's texts (hidden ones too) and column count as the runs read them.
     static LabelledGrid GridTexts(const TStringGrid* grid);
 
 private:
     std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run_;
+    const WorkedTable* example_;
 };

@@ -4,10 +4,11 @@
 #include "shell/ufTools.h"
 
 TfrmDifferential::TfrmDifferential()
-    : PointPage({"TfrmDifferential", QStringLiteral("Наближене деференціювання"), nullptr, false,
+    : PointPage({"TfrmDifferential", QStringLiteral("Наближене диференціювання"), nullptr, false,
                  [](const LabelledGrid& points, const LabelledGrid& queries, int) {
                      RunDifferential({points, queries});
-                 }}) {}
+                 },
+                 &kDifferentialExample}) {}
 
 void RegisterUfDifferential() {
     RegisterPageClass<TfrmDifferential>("TfrmDifferential");

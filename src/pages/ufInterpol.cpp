@@ -7,7 +7,8 @@ TfrmInterpol::TfrmInterpol()
     : PointPage({"TfrmInterpol", QStringLiteral("Інтерполяція"), &kInterpolMethods, true,
                  [](const LabelledGrid& points, const LabelledGrid& queries, int method) {
                      RunInterpol({points, queries, method});
-                 }}) {}
+                 },
+                 &kInterpolExample}) {}
 
 void RegisterUfInterpol() {
     RegisterPageClass<TfrmInterpol>("TfrmInterpol");

@@ -6,21 +6,51 @@ std::string Substitute(const char* pattern, const std::string& argument) {
     if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, argument);
     return text;
 }
+
+// Each %s in turn gets the next of the argument's parts separated by '\n' (nothing once they run out).
+std::string SubstituteParts(const char* pattern, const std::string& argument) {
+    std::string text(pattern), rest = argument;
+    for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at)) {
+        const std::size_t end = rest.find('\n');
+        const std::string part = rest.substr(0, end);
+        rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
+        text.replace(at, 2, part);
+        at += part.size();
+    }
+    return text;
+}
 }  // namespace
 
 std::string ErrorText(ErrorKind kind, const std::string& argument) {
     switch (kind) {
-    case ErrorKind::FloatZeroDivide: return "Floating point division by zero";
-    case ErrorKind::FloatInvalid: return "Invalid floating point operation";
-    case ErrorKind::FloatOverflow: return "Floating point overflow";
-    case ErrorKind::IntDivByZero: return "Division by zero";
-    case ErrorKind::IntOverflow: return "Integer overflow";
-    case ErrorKind::RangeCheck: return "Range check error";
-    case ErrorKind::InvalidInteger: return Substitute("'%s' is not a valid integer value", argument);
-    case ErrorKind::InvalidFloat: return Substitute("'%s' is not a valid floating point value", argument);
-    case ErrorKind::ClassNotFound: return Substitute("Class %s not found", argument);
-    case ErrorKind::PowerFailed: return " Немогу вычислить x^y ";
-    case ErrorKind::FactorialFailed: return " Немогу вычислить факториал ";
+    case ErrorKind::FloatZeroDivide:
+        return "Ділення на нуль: дільник дорівнює нулю (у формулі так само ln 0, cot 0 чи coth 0)";
+    case ErrorKind::FloatInvalid:
+        return "Недопустима операція: її результат не визначений. Найчастіші причини: ln чи sqrt від'ємного "
+               "числа, 0/0, arcsin чи arccos числа поза відрізком [−1; 1], ціла частина (trunc, round, mod, div) "
+               "числа, більшого за модулем від 9.2E18";
+    case ErrorKind::FloatOverflow:
+        return "Переповнення: результат за модулем більший за найбільше дійсне число (≈1.8E308). Так буває, "
+               "коли метод розбігається або функція надто швидко зростає (exp, степінь)";
+    case ErrorKind::IntDivByZero:
+        return "Ділення на нуль у цілих числах: дільник у mod чи div після відкидання дробової частини дорівнює 0";
+    case ErrorKind::IntOverflow:
+        return "Переповнення цілого числа: результат pred, succ чи div виходить за межі 64-бітних цілих "
+               "(від −9223372036854775808 до 9223372036854775807)";
+    case ErrorKind::RangeCheck:
+        return "Значення поза допустимими межами: номер, індекс чи кількість виходить за межі (у формулі — "
+               "аргумент fac, більший за 2147483647)";
+    case ErrorKind::InvalidInteger: return Substitute("«%s» не є цілим числом: введіть ціле число цифрами, наприклад 5", argument);
+    case ErrorKind::InvalidFloat:
+        return Substitute("«%s» не є дійсним числом: перевірте, чи немає в ньому літер, пропусків або зайвих знаків "
+                          "і чи правильний десятковий роздільник",
+                          argument);
+    case ErrorKind::ClassNotFound: return Substitute("Сторінку не вдалося створити: клас %s не знайдено", argument);
+    case ErrorKind::PowerFailed:
+        return "Не вдається обчислити x^y: від'ємне число можна підносити лише до цілого степеня. Корінь "
+               "непарного степеня з від'ємного x пишіть так: sgn(x)*abs(x)^(1/3)";
+    case ErrorKind::FactorialFailed:
+        return "Не вдається обчислити факторіал: fac визначено лише для невід'ємних чисел";
     case ErrorKind::NoConvergence:
         return Substitute("Метод не збігається: розв'язок не знайдено за %s ітерацій", argument);
     case ErrorKind::MethodNotChosen: return "Оберіть метод зі списку";
@@ -43,14 +73,31 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
                           argument);
     case ErrorKind::LineHasNul: return "У рядку є нульовий байт (символ з кодом 0)";
     case ErrorKind::ValueNotFinite:
-        return Substitute("'%s' не є скінченним числом: нескінченність і NaN не допускаються", argument);
+        return Substitute("«%s» не є скінченним числом: нескінченність і NaN не допускаються", argument);
     case ErrorKind::ValueTooLarge:
-        return Substitute("Число '%s' виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)",
+        return Substitute("Число «%s» виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)",
                           argument);
-    case ErrorKind::InvalidInitialValue:
-        return Substitute("Початкове значення y(A)='%s' не є числом", argument);
+    case ErrorKind::NotANumber: return Substitute("%s не є числом", argument);
+    case ErrorKind::NumberOutOfRange:
+        return Substitute("%s: число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)",
+                          argument);
+    case ErrorKind::FieldNotConstant:
+        return Substitute("%s: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2", argument);
+    case ErrorKind::FieldError: return argument;
+    case ErrorKind::FormulaSlip: return argument;
+    case ErrorKind::ParameterNotPositive: return SubstituteParts("%s — потрібне число, більше за нуль", argument);
+    case ErrorKind::ParameterNotWhole:
+        return SubstituteParts("%s — потрібне ціле число від 1 до %s", argument);
+    case ErrorKind::TooManySteps:
+        return SubstituteParts("%s дає %s кроків на відрізку [A; B], а допустимо не більше %s: збільште крок",
+                               argument);
+    case ErrorKind::Unknown: break;
     }
-    return "Unknown error";
+    return "Невідома помилка: обчислення перервано";
+}
+
+Error ErrorAtFormulaPoint(const Error& error, const std::string& point) {
+    return Error(error.kind(), error.argument(), std::string(error.what()) + ". Формула не обчислюється при " + point);
 }
 
 void Raise(ErrorKind kind, const std::string& argument) { throw Error(kind, argument); }

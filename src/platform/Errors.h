@@ -6,17 +6,17 @@
 #include <string>
 
 enum class ErrorKind {
-    FloatZeroDivide,   // "Floating point division by zero"
-    FloatInvalid,      // "Invalid floating point operation"
-    FloatOverflow,     // "Floating point overflow"
-    IntDivByZero,      // "Division by zero" (64-bit integer division)
-    IntOverflow,       // "Integer overflow"
-    RangeCheck,        // "Range check error"
-    InvalidInteger,    // "'%s' is not a valid integer value"
-    InvalidFloat,      // "'%s' is not a valid floating point value"
-    ClassNotFound,     // "Class %s not found"
-    PowerFailed,       // the evaluator's " Немогу вычислить x^y "
-    FactorialFailed,   // the evaluator's " Немогу вычислить факториал "
+    FloatZeroDivide,   // a real divided by zero (also ln 0, cot 0)
+    FloatInvalid,      // a real operation without a defined result (0/0, ln or sqrt of a negative, ...)
+    FloatOverflow,     // a real result beyond the 64-bit range
+    IntDivByZero,      // mod or div by zero (64-bit integer division)
+    IntOverflow,       // a 64-bit integer result beyond its range (pred, succ, div)
+    RangeCheck,        // a number, index or count outside its bounds
+    InvalidInteger,    // a text that is not a whole number (argument: the text)
+    InvalidFloat,      // a text that is not a real number (argument: the text)
+    ClassNotFound,     // a page class never registered (argument: its name)
+    PowerFailed,       // x^y with a negative x and a y that is not whole
+    FactorialFailed,   // fac of a negative number
     NoConvergence,     // an iterative method reached its bound of passes
     MethodNotChosen,   // "Виконати" with no item of the method list selected
     TooFewPoints,      // a point table too short for the method
@@ -31,7 +31,16 @@ enum class ErrorKind {
     LineHasNul,             // an input line of eval with a NUL byte in it
     ValueNotFinite,         // inf or nan as an input value (argument: the text)
     ValueTooLarge,          // an input value beyond the 64-bit range (argument: the text)
-    InvalidInitialValue,  // the ODE page's y(A) that does not read as a number (argument: its text)
+    NotANumber,        // a cell or field that is not a number (argument: where, and the text in «»)
+    NumberOutOfRange,  // a cell or field beyond the 64-bit range (argument: where, and the text in «»)
+    FieldNotConstant,  // A or B given as a formula of x, y or rnd (argument: the field, and the text in «»)
+    FieldError,        // a field's constant formula that cannot be computed (argument: the whole message)
+    FormulaSlip,       // the formula check found an error in the formula (argument: the whole message)
+    // A page's parameters; the argument's parts, separated by '\n', fill the text's %s in order.
+    ParameterNotPositive,  // a tolerance or step not above 0 (argument: the field, and the text in «»)
+    ParameterNotWhole,     // a count not whole or outside 1..largest (argument: the field and text; largest)
+    TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; the steps; the most allowed)
+    Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 
 // The text shown to the user for an error of this kind; `argument` replaces %s where the text has one
@@ -40,8 +49,10 @@ std::string ErrorText(ErrorKind kind, const std::string& argument = {});
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(ErrorKind kind, const std::string& argument = {})
-        : std::runtime_error(ErrorText(kind, argument)),
+    explicit Error(ErrorKind kind, const std::string& argument = {}) : Error(kind, argument, ErrorText(kind, argument)) {}
+    // An error whose text says more than ErrorText alone (see ErrorAtFormulaPoint).
+    Error(ErrorKind kind, const std::string& argument, const std::string& text)
+        : std::runtime_error(text),
           kind_(kind),
           argument_(argument.empty() ? nullptr : std::make_shared<const std::string>(argument)) {}
     ErrorKind kind() const noexcept { return kind_; }
@@ -57,3 +68,7 @@ private:
 };
 
 [[noreturn]] void Raise(ErrorKind kind, const std::string& argument = {});
+
+// The same error raised by the current formula at a known point (`point` as "x=0.5" or "x=0.5, y=1"): its
+// kind and argument, and its text followed by the point where the formula failed.
+Error ErrorAtFormulaPoint(const Error& error, const std::string& point);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 #include "platform/Errors.h"
@@ -59,8 +60,7 @@ locale_t CLocale() {
 }
 
 // Checks the syntax and rewrites the text in the C locale's form for strtold; false when it is no number.
-bool ToCForm(const std::string& text, std::string& out) {
-    const std::string& separator = SeparatorCell();
+bool ToCForm(const std::string& text, std::string& out, const std::string& separator = SeparatorCell()) {
     std::size_t i = 0, end = text.size();
     while (i < end && text[i] == ' ') ++i;
     while (end > i && text[end - 1] == ' ') --end;
@@ -100,7 +100,30 @@ bool ParseReal(const std::string& text, Real& value) {
     return true;
 }
 
+// The separator a typed real uses: a comma if it has one, else the full stop.
+const std::string& TypedSeparator(const std::string& text) {
+    static const std::string comma = ",", stop = ".";
+    return text.find(',') != std::string::npos ? comma : stop;
+}
+
+template <typename Real>
+TypedReal ReadTyped(const std::string& text, Real& value) {
+    std::string cform;
+    if (!ToCForm(text, cform, TypedSeparator(text))) return TypedReal::NotANumber;
+    long double parsed;
+    if constexpr (sizeof(Real) == sizeof(double))
+        parsed = strtod_l(cform.c_str(), nullptr, CLocale());
+    else
+        parsed = strtold_l(cform.c_str(), nullptr, CLocale());
+    if (std::isinf(parsed) || std::fabs(parsed) > std::numeric_limits<double>::max()) return TypedReal::OutOfRange;
+    value = static_cast<Real>(parsed);
+    return TypedReal::Number;
+}
+
 }  // namespace
+
+TypedReal ReadTypedReal(const std::string& text, double& value) { return ReadTyped(text, value); }
+TypedReal ReadTypedReal(const std::string& text, Extended& value) { return ReadTyped(text, value); }
 
 const std::string& DecimalSeparator() { return SeparatorCell(); }
 void SetDecimalSeparator(std::string separator) { SeparatorCell() = std::move(separator); }

@@ -26,6 +26,13 @@ Extended StrToExtended(const std::string& text);
 bool TryStrToFloat(const std::string& text, double& value);
 bool TryStrToExtended(const std::string& text, Extended& value);
 
+// A real as a student types it into a cell or a field: blanks around it, the comma or the full stop as the
+// decimal separator whatever the locale, an optional exponent; correctly rounded to the target type.
+// OutOfRange beyond the 64-bit range (also for 80-bit targets), NotANumber for any other text, "" included.
+enum class TypedReal { Number, NotANumber, OutOfRange };
+TypedReal ReadTypedReal(const std::string& text, double& value);
+TypedReal ReadTypedReal(const std::string& text, Extended& value);
+
 // The general format with 15 significant digits: fixed notation for 0.0001 <= |v| < 1e15, otherwise
 // d.dddE-n; "0", "INF", "-INF", "NAN"; the current decimal separator. Exact for 64- and 80-bit values.
 std::string FloatToStr(Extended value);

@@ -11,23 +11,28 @@
 
 namespace {
 // In the order of kDiffequaMethods: Euler, Runge-Kutta, Milne, Adams.
-const OdeMethod kMethods[] = {EulerMethod, RungeKuttaMethod, MilneMethod, AdamsMethod};
+const OdeMethodWith kMethods[] = {EulerMethodWith, RungeKuttaMethodWith, MilneMethodWith, AdamsMethodWith};
 static_assert(std::size(kMethods) == 4);
 }  // namespace
 
-double ReadInitialValue(const std::string& text) {
-    double value = 0;
-    if (!TryStrToFloat(text, value)) Raise(ErrorKind::InvalidInitialValue, text);
-    return value;
+std::optional<MethodParameter> DiffequaParameter(ParameterKind kind, int) {
+    if (kind != ParameterKind::Step) return std::nullopt;
+    return MethodParameter{"Крок h", "h", OdeStep};
 }
 
+double ReadInitialValue(const std::string& text) { return ReadNumberField(text, "Поле y(A)"); }
+
 void RunDiffequa(const DiffequaInput& input) {
-    const double a = ReadWholeEnd(input.a);
-    const double b = ReadWholeEnd(input.b);
+    const IntervalEnds ends = ReadEnds(input);
+    const double a = ends.a, b = ends.b;
     const double y0 = ReadInitialValue(input.y0);
     CheckMethodChosen(input.method, kDiffequaMethods.size());
-    const double y = kMethods[input.method](a, b, y0);
+    const ParameterValues used = ReadParameters(input.parameters, DiffequaParameter, input.method);
+    CheckStepCount(a, b, used.step, *DiffequaParameter(ParameterKind::Step, input.method));
+    const double y = kMethods[input.method](a, b, y0, {used.step});
     LogLine("Метод " + kDiffequaMethods[input.method]);
+    if (!ends.note.empty()) LogLine(ends.note);
+    if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таке значення y(B)=" + FloatToStr(y));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValueXY(b, y)));
 }

@@ -8,15 +8,17 @@
 #include "runs/PageInput.h"
 
 // The items of the page's method list, in order.
-inline const std::vector<std::string> kDiffequaMethods = {"Ейлера", "Рунге-Кутта", "Мілна", "Адамса"};
+inline const std::vector<std::string> kDiffequaMethods = {"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"};
 
 // A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method, y(A) = "0".
 using DiffequaInput = FormulaPageInput;
 
-// y(A) read as a grid cell is, with the current decimal separator; a text that is no number raises
-// InvalidInitialValue.
+// y(A) read as a grid cell is (either decimal separator); empty or no number raises NotANumber.
 double ReadInitialValue(const std::string& text);
 
-// Reads A, B and y(A), runs the method, then writes "Метод …", y(B), and the formula with f(B, y(B)).
-// Errors are raised; the lines written before one stay.
+// The page's "Параметри": every method takes the step h (OdeStep).
+std::optional<MethodParameter> DiffequaParameter(ParameterKind kind, int method);
+
+// Reads A, B, y(A) and the step, runs the method, then writes "Метод …", the step when it is not the
+// default, y(B), and the formula with f(B, y(B)). Errors are raised; the lines written before one stay.
 void RunDiffequa(const DiffequaInput& input);

@@ -8,9 +8,14 @@
 
 inline const std::string kDifferentialResultHeading = "  видає такий результат ";
 
+// The fresh page's table: the help page's sin x to six digits with steps of 0.1.
+inline const WorkedTable kDifferentialExample = {{"0", "0.1", "0.2", "0.3", "0.4"},
+                                                 {"0", "0.099833", "0.198669", "0.29552", "0.389418"},
+                                                 {"0", "0.2", "0.4"}};
+
 struct DifferentialInput {
-    LabelledGrid points = NewPointGrid();   // StringGrid1
-    LabelledGrid queries = NewQueryGrid();  // StringGrid2
+    LabelledGrid points = WorkedPointGrid(kDifferentialExample);   // StringGrid1
+    LabelledGrid queries = WorkedQueryGrid(kDifferentialExample);  // StringGrid2
 };
 
 // "Виконати": the derivative at every query value, then the heading "  видає такий результат " and one

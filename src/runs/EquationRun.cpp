@@ -10,16 +10,31 @@
 
 namespace {
 // In the order of kEquationMethods.
-const RootMethod kMethods[] = {ChordMethod, TangentMethod, CombinedMethod, BisectionMethod, SimpleIterationMethod};
+const RootMethodWith kMethods[] = {ChordMethodWith, TangentMethodWith, CombinedMethodWith, BisectionMethodWith,
+                                   SimpleIterationMethodWith};
 static_assert(std::size(kMethods) == 5);
 }  // namespace
 
+std::optional<MethodParameter> EquationParameter(ParameterKind kind, int) {
+    switch (kind) {
+    case ParameterKind::Eps: return MethodParameter{"Точність ε", "ε", RootEps};
+    case ParameterKind::MaxIterations:
+        return MethodParameter{"Межа ітерацій", "межа ітерацій", RootMaxIterations, kMaxRunSteps};
+    case ParameterKind::Step: break;
+    }
+    return std::nullopt;
+}
+
 void RunEquation(const EquationInput& input) {
-    const double a = ReadWholeEnd(input.a);
-    const double b = ReadWholeEnd(input.b);
+    const IntervalEnds ends = ReadEnds(input);
+    const double a = ends.a, b = ends.b;
     CheckMethodChosen(input.method, kEquationMethods.size());
-    const double x = kMethods[input.method](a, b);
+    const ParameterValues used = ReadParameters(input.parameters, EquationParameter, input.method);
+    const double x =
+        kMethods[input.method](a, b, {used.eps, static_cast<int>(used.maxIterations)});
     LogLine("Метод " + kEquationMethods[input.method]);
-    LogLine("  видає такий корень x=" + FloatToStr(x));
+    if (!ends.note.empty()) LogLine(ends.note);
+    if (!used.note.empty()) LogLine(used.note);
+    LogLine("  видає такий корінь x=" + FloatToStr(x));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValue(x)));
 }

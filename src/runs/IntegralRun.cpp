@@ -9,18 +9,68 @@
 
 namespace {
 // In the order of kIntegralMethods.
-const IntegralRule kRules[] = {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids,
-                               MonteCarlo,     Simpson,         DoubleRecount};
+const IntegralRuleWith kRules[] = {LeftRectanglesWith, RightRectanglesWith, MiddleRectanglesWith, TrapezoidsWith,
+                                   MonteCarloWith,     SimpsonWith,         DoubleRecountWith};
 static_assert(std::size(kRules) == 7);
+constexpr int kMonteCarlo = 4, kSimpson = 5, kDoubleRecount = 6;
+
+// Simpson's passes 1..P have 2 + 4 + ... + 2P cells, about P^2 evaluations.
+constexpr std::int64_t SimpsonMostPasses() {
+    std::int64_t passes = 1;
+    while ((passes + 1) * (passes + 1) <= kMaxRunSteps) ++passes;
+    return passes;
+}
+// The double recount's passes 1..P have 2 + 4 + ... + 2^P = 2^(P+1) - 2 cells.
+constexpr std::int64_t DoubleRecountMostPasses() {
+    std::int64_t passes = 1;
+    while ((std::int64_t{4} << passes) - 2 <= kMaxRunSteps) ++passes;
+    return passes;
+}
+static_assert(SimpsonMostPasses() == IntegralMaxPasses && DoubleRecountMostPasses() == DoubleRecountMaxPasses);
 }  // namespace
 
+std::optional<MethodParameter> IntegralParameter(ParameterKind kind, int method) {
+    const bool refining = method == kSimpson || method == kDoubleRecount;
+    switch (kind) {
+    case ParameterKind::Step:
+        if (refining) break;
+        return MethodParameter{"Крок h", "h", IntegralStep};
+    case ParameterKind::Eps:
+        if (!refining) break;
+        return MethodParameter{"Точність ε", "ε", IntegralTolerance};
+    case ParameterKind::MaxIterations:
+        if (method == kMonteCarlo)
+            return MethodParameter{"Кількість точок", "точок", MonteCarloPoints, kMaxRunSteps};
+        if (method == kSimpson)
+            return MethodParameter{"Межа проходів", "межа проходів", IntegralMaxPasses, SimpsonMostPasses()};
+        if (method == kDoubleRecount)
+            return MethodParameter{"Межа проходів", "межа проходів", DoubleRecountMaxPasses,
+                                   DoubleRecountMostPasses()};
+        break;
+    }
+    return std::nullopt;
+}
+
 void RunIntegral(const IntegralInput& input) {
-    const double a = ReadWholeEnd(input.a);
-    const double b = ReadWholeEnd(input.b);
+    const IntervalEnds ends = ReadEnds(input);
+    const double a = ends.a, b = ends.b;
     CheckMethodChosen(input.method, kIntegralMethods.size());
-    const double s = kRules[input.method](a, b);
+    const ParameterValues used = ReadParameters(input.parameters, IntegralParameter, input.method);
+    IntegralParameters parameters;
+    if (const auto step = IntegralParameter(ParameterKind::Step, input.method)) {
+        CheckStepCount(a, b, used.step, *step);
+        parameters.step = used.step;
+    }
+    if (IntegralParameter(ParameterKind::Eps, input.method)) parameters.tolerance = used.eps;
+    const int bound = static_cast<int>(used.maxIterations);
+    if (input.method == kMonteCarlo) parameters.monteCarloPoints = bound;
+    if (input.method == kSimpson) parameters.simpsonMaxPasses = bound;
+    if (input.method == kDoubleRecount) parameters.doubleRecountMaxPasses = bound;
+    const double s = kRules[input.method](a, b, parameters);
     LogLine("Метод " + kIntegralMethods[input.method]);
+    if (!ends.note.empty()) LogLine(ends.note);
+    if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таку площу S=" + FloatToStr(s));
-    LogLine("  для рівняння: f(x)=" + input.formula);
+    LogLine("  для функції: f(x)=" + input.formula);
     LogLine(" ");
 }

@@ -9,7 +9,7 @@
 
 // The method list `Metod`, in list order, and the routine of each item.
 inline const std::vector<std::string> kInterpolMethods = {
-    "Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду",
+    "Лагранжа", "Ньютона (перша формула)", "Ньютона (друга формула)",
 };
 inline const std::vector<TInterpolMethod> kInterpolMethodFunctions = {
     LagrangeMethod, NewtonForwardMethod, NewtonBackwardMethod,
@@ -17,9 +17,14 @@ inline const std::vector<TInterpolMethod> kInterpolMethodFunctions = {
 
 inline const std::string kInterpolResultPrefix = "  видає такий результат ";
 
+// The fresh page's table: the help page's table of sin x with steps of 0.01.
+inline const WorkedTable kInterpolExample = {{"0.5", "0.51", "0.52", "0.53", "0.54"},
+                                             {"0.479426", "0.488177", "0.49688", "0.505533", "0.514136"},
+                                             {"0.505", "0.535"}};
+
 struct InterpolInput {
-    LabelledGrid points = NewPointGrid();   // StringGrid1
-    LabelledGrid queries = NewQueryGrid();  // StringGrid2
+    LabelledGrid points = WorkedPointGrid(kInterpolExample);   // StringGrid1
+    LabelledGrid queries = WorkedQueryGrid(kInterpolExample);  // StringGrid2
     int method = 0;  // selected position of Metod; -1 (or anything outside the list) when its text was typed over
 };
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-// The first empty visible cell of `row` from the left, or -1.
-int FirstEmptyInRow(const LabelledGrid& grid, int row) {
-    for (int column = 0; column < grid.columnCount; ++column)
-        if (grid.Cell(row, column).empty()) return column;
-    return -1;
-}
-
 // The first empty cell of column 0 from the top, or -1.
 int FirstEmptyInLabelColumn(const LabelledGrid& grid) {
     for (int row = 0; row < grid.RowCount(); ++row)
@@ -42,9 +35,7 @@ void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count) {
     grid.columnCount = std::max<std::int32_t>(count, 1);
     for (const char* label : {"x=", "y="})
         if (const int row = FirstEmptyInLabelColumn(grid); row >= 0) grid.SetCell(row, 0, label);
-    for (int row = 0; row < grid.RowCount(); ++row)
-        for (int times = 1; times <= grid.columnCount - 1; ++times)
-            if (const int column = FirstEmptyInRow(grid, row); column >= 0) grid.SetCell(row, column, "0");
+    // Every typed cell stays where it is, hidden ones too; new cells stay empty.
 }
 
 void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText) {
@@ -70,6 +61,20 @@ LabelledGrid NewPointGrid() {
     return grid;
 }
 
+namespace {
+std::vector<std::string> WithSeparator(std::vector<std::string> cells) {
+    for (std::string& cell : cells)
+        if (const auto dot = cell.find('.'); dot != std::string::npos) cell.replace(dot, 1, DecimalSeparator());
+    return cells;
+}
+}  // namespace
+
+LabelledGrid WorkedPointGrid(const WorkedTable& table) {
+    return LabelledGridWithCells({WithSeparator(table.xs), WithSeparator(table.ys)});
+}
+
+LabelledGrid WorkedQueryGrid(const WorkedTable& table) { return LabelledGridWithCells({WithSeparator(table.queries)}); }
+
 LabelledGrid NewQueryGrid() {
     LabelledGrid grid = EmptyLabelledGrid(kQueryGridRows);
     SetupLabelledGrid(grid, kDefaultGridCount);
@@ -85,14 +90,16 @@ std::vector<std::vector<Extended>> ReadPointTable(const LabelledGrid& points) {
     const std::int32_t n = DataColumnCount(points);
     std::vector<std::vector<Extended>> table(kPointGridRows, std::vector<Extended>(static_cast<std::size_t>(n) + 2, 0));
     for (int row = 0; row < kPointGridRows; ++row)
-        for (std::int32_t column = 1; column <= n; ++column) {
-            Extended value = 0;
-            if (TryStrToExtended(points.Cell(row, column), value)) table[row][column] = value;
-        }
+        for (std::int32_t column = 1; column <= n; ++column)
+            table[row][column] = ReadCellExtended(points.Cell(row, column), std::string("Таблиця вузлів, рядок ") +
+                                                                               (row == 0 ? "x" : "y") + ", стовпець " +
+                                                                               std::to_string(column));
     return table;
 }
 
-Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k) { return StrToExtended(queries.Cell(0, k)); }
+Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k) {
+    return ReadRequiredExtended(queries.Cell(0, k), "Таблиця значень x, стовпець " + std::to_string(k));
+}
 
 std::string ResultEntry(std::int32_t k, Extended value) {
     return " x" + std::to_string(k) + "=" + FloatToStr(value);

@@ -33,14 +33,14 @@ struct LabelledGrid {
 LabelledGrid EmptyLabelledGrid(int rows);
 
 // The page's SetupGrid: the column count becomes `count` (below 1: 1; above kMaxLabelledGridColumns:
-// CountTooLarge naming that bound, grid unchanged); "x=" and then "y=" go into the first empty cells of column 0;
-// every empty visible cell, row by row, becomes "0"; cells holding text are kept.
+// CountTooLarge naming that bound, grid unchanged); "x=" and then "y=" go into the first empty cells of column 0.
+// Every cell holding text keeps its place, also one hidden by a smaller count; new cells are empty.
 void SetupLabelledGrid(LabelledGrid& grid, std::int32_t count);
 // The same with the count field's text ("'%s' is not a valid integer value", grid unchanged).
 void SetupLabelledGrid(LabelledGrid& grid, const std::string& countText);
 
 // A grid with rows[r] typed into columns 1, 2, … of row r, then set up as "Встановити" does with one
-// column per cell of the longest row plus the label column: labels and "0" in every missing cell.
+// column per cell of the longest row plus the label column: the labels, and every missing cell empty.
 // A row of more than kMaxLabelledGridColumns − 1 cells raises CountTooLarge before anything is stored.
 LabelledGrid LabelledGridWithCells(const std::vector<std::vector<std::string>>& rows);
 
@@ -48,14 +48,24 @@ LabelledGrid LabelledGridWithCells(const std::vector<std::vector<std::string>>& 
 LabelledGrid NewPointGrid();
 LabelledGrid NewQueryGrid();
 
+// A page's first table, its help page's worked example, so that a first "Виконати" shows a result: the x
+// and y rows and the query values, written with the full stop.
+struct WorkedTable {
+    std::vector<std::string> xs, ys, queries;
+};
+// Its grids, the numbers written with the current decimal separator.
+LabelledGrid WorkedPointGrid(const WorkedTable& table);
+LabelledGrid WorkedQueryGrid(const WorkedTable& table);
+
 // The point table of a point grid: an x row and a y row of length n + 2 with point i in index i,
-// n = column count - 1. A cell that is not a real with the current separator reads as 0, silently.
+// n = column count - 1. An empty cell is 0; a cell that is no number (either decimal separator) raises
+// NotANumber or NumberOutOfRange, naming its row and column.
 std::vector<std::vector<Extended>> ReadPointTable(const LabelledGrid& points);
 
 // The number of points or query values: the column count less the label column.
 std::int32_t DataColumnCount(const LabelledGrid& grid);
 
-// Query value k (column k of row 0), no trap: "'%s' is not a valid floating point value".
+// Query value k (column k of row 0); an empty cell or one that is no number raises NotANumber.
 Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k);
 
 // One result entry: " x", k, "=" and the value in the general format.

@@ -17,8 +17,8 @@ int GridCount(std::int32_t typed, int extra, int largest) {
 }
 
 double CellValue(const SystemGrid& grid, int column, int row) {
-    double value = 0;
-    return TryStrToFloat(grid.Cell(column, row), value) ? value : 0.0;
+    return ReadCellNumber(grid.Cell(column, row),
+                          "Таблиця коефіцієнтів, рядок " + std::to_string(row) + ", стовпець " + std::to_string(column));
 }
 
 }  // namespace
@@ -31,16 +31,36 @@ void SystemGrid::SetCell(int column, int row, const std::string& text) {
 }
 
 void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::string& heightText) {
-    grid.columnCount = GridCount(StrToInt(widthText), 2, kMaxSystemVariables);
-    grid.rowCount = GridCount(StrToInt(heightText), 1, kMaxSystemEquations);
-    for (int column = 0; column < grid.columnCount; ++column) grid.SetCell(column, 0, "");
-    for (int row = 0; row < grid.rowCount; ++row) grid.SetCell(0, row, "");
-    grid.SetCell(0, 0, " ");
-    for (int column = 1; column <= grid.columnCount - 2; ++column) grid.SetCell(column, 0, "x" + std::to_string(column));
-    for (int row = 1; row < grid.rowCount; ++row) grid.SetCell(0, row, std::to_string(row));
-    for (int row = 1; row < grid.rowCount; ++row)
-        for (int column = 1; column < grid.columnCount; ++column)
-            if (grid.Cell(column, row).empty()) grid.SetCell(column, row, "0");
+    // Both counts are read before anything changes: a bad one leaves the grid as it was.
+    const int columnCount = GridCount(StrToInt(widthText), 2, kMaxSystemVariables);
+    const int rowCount = GridCount(StrToInt(heightText), 1, kMaxSystemEquations);
+    // An equation's row holds x1 … xw, its right-hand side, then the coefficients of the variables a
+    // reduction hid, in order. The right-hand side moves to the new last column and every coefficient
+    // stays with its variable, hidden rows too.
+    const std::size_t oldRightSide = static_cast<std::size_t>(std::max(grid.columnCount - 2, 0)) + 1;
+    const std::size_t rightSide = static_cast<std::size_t>(std::max(columnCount - 2, 0)) + 1;
+    if (rightSide != oldRightSide) {
+        for (std::size_t row = 1; row < grid.cells.size(); ++row) {
+            std::vector<std::string>& cells = grid.cells[row];
+            std::string rhs;
+            if (cells.size() > oldRightSide) {
+                rhs = std::move(cells[oldRightSide]);
+                cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(oldRightSide));
+            }
+            // cells[k] is now the coefficient of xk, for every k.
+            if (cells.size() <= rightSide && rhs.empty()) continue;
+            if (cells.size() < rightSide) cells.resize(rightSide);
+            cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(rightSide), std::move(rhs));
+        }
+    }
+    grid.columnCount = columnCount;
+    grid.rowCount = rowCount;
+    // Headers " ", x1 … xw and "" over the right-hand side; row numbers 1 … m. New cells stay empty.
+    if (grid.cells.empty()) grid.cells.emplace_back();
+    grid.cells[0].assign(static_cast<std::size_t>(columnCount), "");
+    grid.cells[0][0] = " ";
+    for (int column = 1; column <= columnCount - 2; ++column) grid.cells[0][column] = "x" + std::to_string(column);
+    for (int row = 1; row < rowCount; ++row) grid.SetCell(0, row, std::to_string(row));
 }
 
 SystemGrid NewSystemGrid() {
@@ -58,15 +78,35 @@ void ReadSystem(const SystemGrid& grid, Vector2D& A, Vector1D& B, std::int32_t& 
     for (int i = 1; i <= n; ++i) B[i] = CellValue(grid, n + 1, i);
 }
 
+namespace {
+constexpr int kSeidel = 4, kSimpleIteration = 5;
+}  // namespace
+
+std::optional<MethodParameter> LinearParameter(ParameterKind kind, int method) {
+    if (method != kSeidel && method != kSimpleIteration) return std::nullopt;
+    switch (kind) {
+    case ParameterKind::Eps: return MethodParameter{"Точність ε", "ε", SystemEps};
+    case ParameterKind::MaxIterations:
+        return MethodParameter{"Межа ітерацій", "межа ітерацій", MaxSystemSweeps, kMaxRunSteps};
+    case ParameterKind::Step: break;
+    }
+    return std::nullopt;
+}
+
 void RunLinear(const LinearInput& input) {
     CheckMethodChosen(input.method, kLinearMethodFunctions.size());
     Vector2D A;
     Vector1D B;
     std::int32_t n = 0;
     ReadSystem(input.grid, A, B, n);
-    kLinearMethodFunctions[static_cast<std::size_t>(input.method)](A, B, n);
+    const ParameterValues used = ReadParameters(input.parameters, LinearParameter, input.method);
+    const IterationParameters iteration{used.eps, static_cast<int>(used.maxIterations)};
+    if (input.method == kSeidel) SolveSeidelWith(A, B, n, iteration);
+    else if (input.method == kSimpleIteration) SolveSimpleIterationWith(A, B, n, iteration);
+    else kLinearMethodFunctions[static_cast<std::size_t>(input.method)](A, B, n);
     std::string result;
     for (int i = 1; i <= n; ++i) result += " x" + std::to_string(i) + "=" + FloatToStr(B[i]);
     LogLine("Метод " + input.methodText);
+    if (!used.note.empty()) LogLine(used.note);
     LogLine(kLinearResultPrefix + result);
 }

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "runs/CellTexts.h"
+#include "runs/MethodParameters.h"
 #include "methods/uLineQsys.h"
 
 // The method list, in list order.
 inline const std::vector<std::string> kLinearMethods = {
-    "Крамера", "Жордано-Гауса", "Гауса", "оберненої матриці", "Зейделя", "простої ітерації",
+    "Крамера", "Жордана-Гаусса", "Гаусса", "оберненої матриці", "Зейделя", "простої ітерації",
 };
 inline const std::vector<SystemMethod> kLinearMethodFunctions = {
     SolveCramer, SolveGaussJordan, SolveGauss, SolveInverseMatrix, SolveSeidel, SolveSimpleIteration,
@@ -40,27 +41,36 @@ struct SystemGrid {
     void SetCell(int column, int row, const std::string& text);
 };
 
-// "Змінити таблицю" (and the page's start with both counts "5"): w + 2 columns from widthText, then m + 1
-// rows from heightText, a count below 1 raised to 1; headers " ", x1 … xw, "" and 1 … m; every empty data
-// cell becomes "0", typed cells are kept. A count that is not an integer raises "'%s' is not a valid integer
-// value"; the column count is applied before the equation count is read. A count above its bound
-// (kMaxSystemVariables, kMaxSystemEquations) raises CountTooLarge at the same point.
+// "Змінити таблицю" (and the page's start with both counts "5"): w + 2 columns from widthText and m + 1
+// rows from heightText, a count below 1 raised to 1; headers " ", x1 … xw, "" and 1 … m. Every typed cell
+// keeps its meaning: a coefficient stays in its variable's column and the right-hand side moves to the new
+// last column; the coefficients of variables beyond w are kept, hidden, past the right-hand side, and come
+// back when w grows again. New cells are empty (read as 0). A count that is not an integer raises "'%s'
+// is not a valid integer value", one above its bound (kMaxSystemVariables, kMaxSystemEquations)
+// CountTooLarge; either leaves the grid unchanged.
 void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::string& heightText);
 
 // The grid a fresh page shows.
 SystemGrid NewSystemGrid();
 
 // The system of order n = rowCount − 1: A from columns 1..n, B from column n + 1 (also beyond the visible
-// columns). A cell that is not a real with the current decimal separator reads as 0.
+// columns). An empty cell is 0; a cell that is no number (either decimal separator) raises NotANumber or
+// NumberOutOfRange, naming its row and column.
 void ReadSystem(const SystemGrid& grid, Vector2D& A, Vector1D& B, std::int32_t& n);
 
 struct LinearInput {
     SystemGrid grid;
     int method = 0;           // selected position of Metod; -1 (or anything outside the list) when none
     std::string methodText = kLinearMethods[0];  // the current text of Metod, written after "Метод "
+    ParameterTexts parameters;  // the "Параметри" group; nothing where a field keeps its default
 };
 
-// "Виконати": reads the system, runs the chosen method, then writes "Метод " + methodText and the result
-// line. No selected method raises "Оберіть метод зі списку" and writes nothing; a fault inside the method
-// raises its error and writes nothing.
+// The page's "Параметри": Seidel and simple iteration take the tolerance ε (SystemEps) and the bound of
+// sweeps (MaxSystemSweeps, at most kMaxRunSteps); the direct methods take none.
+std::optional<MethodParameter> LinearParameter(ParameterKind kind, int method);
+
+// "Виконати": reads the system and the parameters, runs the chosen method, then writes "Метод " +
+// methodText, the parameters when they are not the defaults, and the result line. No selected method
+// raises "Оберіть метод зі списку" and writes nothing; a fault inside the method raises its error and
+// writes nothing.
 void RunLinear(const LinearInput& input);

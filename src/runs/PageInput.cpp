@@ -1,10 +1,97 @@
 #include "runs/PageInput.h"
 
+#include <memory>
+#include <vector>
+
+#include "formula/FormulaCheck.h"
+#include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
-double ReadWholeEnd(const std::string& text) { return StrToInt(text); }
-
 void CheckMethodChosen(int position, std::size_t count) {
     if (position < 0 || static_cast<std::size_t>(position) >= count) Raise(ErrorKind::MethodNotChosen);
+}
+
+namespace {
+
+bool IsWholeNumber(const std::string& text, std::int32_t& value) {
+    try {
+        value = StrToInt(text);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+struct TreeDeleter {
+    void operator()(FormulaNode* node) const { ReleaseTree(node); }
+};
+
+// No variable and no random draw anywhere in the tree.
+bool IsConstantTree(const FormulaNode* root) {
+    std::vector<const FormulaNode*> pending{root};
+    while (!pending.empty()) {
+        const FormulaNode* node = pending.back();
+        pending.pop_back();
+        if (!node) continue;
+        const FormulaOperation op = node->Operation;
+        if (op == &OpReadX || op == &OpReadY || op == &OpReadZ || op == &OpRandomReal || op == &OpRandomInteger)
+            return false;
+        pending.push_back(node->Left);
+        pending.push_back(node->Right);
+    }
+    return true;
+}
+
+double ConstantFormulaValue(const std::string& text, const std::string& field) {
+    const std::vector<FormulaFinding> findings = CheckFormula(text);
+    for (const FormulaFinding& finding : findings)
+        if (finding.level == FindingLevel::Error) Raise(ErrorKind::FieldError, field + ": " + finding.message);
+    const std::unique_ptr<FormulaNode, TreeDeleter> tree(BuildNode(nullptr, text));
+    if (!IsConstantTree(tree.get())) Raise(ErrorKind::FieldNotConstant, field + ": «" + text + "»");
+    try {
+        return EvaluateAt(tree.get(), 0);
+    } catch (const Error& error) {
+        Raise(ErrorKind::FieldError, field + " = «" + text + "»: " + error.what());
+    }
+}
+
+}  // namespace
+
+double ReadEndField(const std::string& text, const std::string& field, bool& whole) {
+    std::int32_t wholeValue = 0;
+    whole = IsWholeNumber(text, wholeValue);
+    if (whole) return wholeValue;
+    double value = 0;
+    switch (ReadTypedReal(text, value)) {
+    case TypedReal::Number: return value;
+    case TypedReal::OutOfRange: Raise(ErrorKind::NumberOutOfRange, field + ": «" + text + "»");
+    case TypedReal::NotANumber: break;
+    }
+    if (text.find_first_not_of(' ') == std::string::npos) Raise(ErrorKind::NotANumber, field + ": «" + text + "»");
+    return ConstantFormulaValue(text, field);
+}
+
+IntervalEnds ReadEnds(const FormulaPageInput& input) {
+    IntervalEnds ends;
+    bool wholeA = false, wholeB = false;
+    ends.a = ReadEndField(input.a, "Поле A", wholeA);
+    ends.b = ReadEndField(input.b, "Поле B", wholeB);
+    if (!wholeA || !wholeB) {
+        const auto shown = [](const std::string& text, double value, bool whole) {
+            return whole ? FloatToStr(value) : text + " (=" + FloatToStr(value) + ")";
+        };
+        ends.note = "  для A=" + shown(input.a, ends.a, wholeA) + ", B=" + shown(input.b, ends.b, wholeB);
+    }
+    return ends;
+}
+
+double ReadNumberField(const std::string& text, const std::string& field) {
+    double value = 0;
+    switch (ReadTypedReal(text, value)) {
+    case TypedReal::Number: return value;
+    case TypedReal::OutOfRange: Raise(ErrorKind::NumberOutOfRange, field + ": «" + text + "»");
+    case TypedReal::NotANumber: break;
+    }
+    Raise(ErrorKind::NotANumber, field + ": «" + text + "»");
 }

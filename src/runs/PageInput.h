@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "runs/MethodParameters.h"
+
 // The fields of a formula page (equations, integrals, differential equations) as texts.
 struct FormulaPageInput {
     std::string formula = "x*x";  // the formula field (already compiled into the current formula)
@@ -11,10 +13,21 @@ struct FormulaPageInput {
     std::string b = "10";
     int method = 0;  // the selected list position; -1 when the list's text was typed over
     std::string y0 = "0";  // the differential-equations page's y(A), read like a grid cell
+    ParameterTexts parameters;  // the "Параметри" group; nothing where a field keeps its default
 };
 
-// A field read as a whole number ("'1.5' is not a valid integer value" otherwise), widened to a real.
-double ReadWholeEnd(const std::string& text);
+// The ends A and B as the formula pages read them: a whole number as before (also $1F, 0x10), a real with
+// either decimal separator, or a constant formula of the language (pi/2, sqrt(2), -1.5). `note` is the
+// output line that shows the texts as typed with their values, empty when both are whole numbers.
+struct IntervalEnds {
+    double a = 0, b = 0;
+    std::string note;
+};
+IntervalEnds ReadEnds(const FormulaPageInput& input);
+// One such field; `field` names it in messages ("Поле A").
+double ReadEndField(const std::string& text, const std::string& field, bool& whole);
+// A field read like a grid cell (either separator); empty or no number raises NotANumber naming `field`.
+double ReadNumberField(const std::string& text, const std::string& field);
 
 // Raises MethodNotChosen unless `position` selects one of `count` list items (-1: the text was typed over).
 void CheckMethodChosen(int position, std::size_t count);

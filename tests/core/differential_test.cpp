@@ -107,8 +107,11 @@ TEST(DifferentialRun, WrittenLines) {
         {"two queries", Page(kX, kY, {"1.5", "3"}), {"  видає такий результат ", " x1=3", " x2=6"}},
         {"no query: the heading alone", Page(kX, kY, {}), {"  видає такий результат "}},
         // y = 0, 0, 4 on nodes 0, 1, 2: 4x - 2.
-        {"a point cell that is no number counts as 0", Page({"0", "1", "2"}, {"0", "abc", "4"}, {"2", "0.25"}),
+        {"an empty point cell is 0", Page({"0", "1", "2"}, {"0", "", "4"}, {"2", "0.25"}),
          {"  видає такий результат ", " x1=6", " x2=-1"}},
+        // The help page's sine table to six digits.
+        {"untouched page", DifferentialInput{},
+         {"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333"}},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -120,9 +123,11 @@ TEST(DifferentialRun, WrittenLines) {
 TEST(DifferentialRun, FailuresWriteNothing) {
     const SeparatorScope scope(".");
     const struct { const char* name; DifferentialInput input; const char* error; } rows[] = {
-        {"untouched page", DifferentialInput{}, kNoStep},
+        {"equal nodes", Page({"1", "1"}, {"1", "2"}, {"1"}), kNoStep},
+        {"a point cell that is no number", Page({"0", "1", "2"}, {"0", "abc", "4"}, {"2"}),
+         "Таблиця вузлів, рядок y, стовпець 2: «abc» не є числом"},
         {"a query cell that is no number, after a good one", Page(kX, kY, {"1", "abc"}),
-         "'abc' is not a valid floating point value"},
+         "Таблиця значень x, стовпець 2: «abc» не є числом"},
         {"one point", Page({"1"}, {"1"}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},
         {"no point", Page({}, {}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},
     };
@@ -138,7 +143,10 @@ TEST(DifferentialRun, CommaAsDecimalSeparator) {
     CapturedLines out;
     RunDifferential(Page({"0", "0,5", "1"}, {"0", "0,25", "1"}, {"0,25", "1,5"}));
     EXPECT_EQ(out.lines, (std::vector<std::string>{"  видає такий результат ", " x1=0,5", " x2=3"}));
-    EXPECT_EQ(ErrorOf([] { RunDifferential(Page(kX, kY, {"1.5"})); }), "'1.5' is not a valid floating point value");
+    // Cells take either separator, whatever the output writes.
+    CapturedLines other;
+    RunDifferential(Page(kX, kY, {"1.5"}));
+    EXPECT_EQ(other.lines.back(), " x1=3");
 }
 
 }  // namespace

@@ -58,8 +58,15 @@ TEST(EquationRun, Lines) {
          {"Метод половинного поділу", "  видає такий корень x=1.41419982910156",
           "  для рівняння: x*x-2 = -3.88433691114187E-5"}},
         {"simple iteration overflows before any line", "x*x", Equation("x*x", 4), {}, "Floating point overflow"},
-        {"A not whole", "x*x", Equation("x*x", 0, "1.5"), {}, "'1.5' is not a valid integer value"},
-        {"B empty", "x*x", Equation("x*x", 0, "0", ""), {}, "'' is not a valid integer value"},
+        // Ends typed as a constant formula and as a real with a comma are shown back as typed.
+        {"A a constant formula, B with a comma", "sin(x)", Equation("sin(x)", 3, "pi/2", "4,5"),
+         {"Метод половинного поділу", "  для A=pi/2 (=1.5707963267949), B=4,5 (=4.5)",
+          "  видає такий корень x=3.14155140320247", "  для рівняння: sin(x) = 4.12503873085925E-5"}},
+        {"A an unknown name", "x*x", Equation("x*x", 0, "abc"), {},
+         "Поле A: Невідоме ім'я «abc»: програма прочитає його як 0. Можливо, ви мали на увазі abs"},
+        {"A a formula of x", "x*x", Equation("x*x", 0, "x/2"), {},
+         "Поле A: «x/2»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2"},
+        {"B empty", "x*x", Equation("x*x", 0, "0", ""), {}, "Поле B: «» не є числом"},
         {"no method chosen", "x*x", Equation("x*x", -1), {}, "Оберіть метод зі списку"},
         // Bisection ends at 10/2^18, where this formula divides by zero: the first two lines stay.
         {"residual fault keeps two lines", "1/(x-10/262144)", Equation("1/(x-10/262144)", 3),
@@ -78,7 +85,8 @@ TEST(IntegralRun, Lines) {
          {"Метод ПОДВІЙНОГО ПЕРЕРАХУНКУ", "  видає таку площу S=-2", "  для рівняння: f(x)=x", " "}},
         {"middle rectangles of a line", "x", Integral("x", 2, "0", "1"),
          {"Метод СЕРЕДНІХ ПРЯМОКУТНИКІВ", "  видає таку площу S=0.5", "  для рівняння: f(x)=x", " "}},
-        {"A not whole", "x*x", Integral("x*x", 0, "2.5"), {}, "'2.5' is not a valid integer value"},
+        {"A beyond the 64-bit range", "x*x", Integral("x*x", 0, "1e400"), {},
+         "Поле A: «1e400»: число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)"},
         {"no method chosen", "x*x", Integral("x*x", -1), {}, "Оберіть метод зі списку"},
         {"fault inside the rule", "ln(x)", Integral("ln(x)", 3), {}, "Floating point division by zero"},
     };
@@ -96,7 +104,7 @@ TEST(IntegralRun, DefaultRuleIsLeftRectangles) {
 }
 
 TEST(DiffequaRun, Lines) {
-    const std::string notANumber = "Початкове значення y(A)=";
+    const std::string notANumber = "Поле y(A): ";
     const RunCase cases[] = {
         {"y' = 1 from 0 to 1", "1", Diffequa("1", 0, "0", "1"),
          {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1"}},
@@ -106,10 +114,12 @@ TEST(DiffequaRun, Lines) {
          {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1"}},
         {"no step: y(A), and f(B, y(A))", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
          {"Метод Мілна", "  видає таке значення y(B)=7", "  для рівняння: x*y = 14"}},
-        {"A not whole", "x*x", Diffequa("x*x", 0, "0.1"), {}, "'0.1' is not a valid integer value"},
-        {"y(A) not a number", "x*x", Diffequa("x*x", 0, "0", "1", "1/2"), {}, notANumber + "'1/2' не є числом"},
-        {"y(A) empty", "x*x", Diffequa("x*x", 0, "0", "1", ""), {}, notANumber + "'' не є числом"},
-        {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"), {}, notANumber + "'0,5' не є числом"},
+        {"A a random draw", "x*x", Diffequa("x*x", 0, "rnd"), {},
+         "Поле A: «rnd»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2"},
+        {"y(A) not a number", "x*x", Diffequa("x*x", 0, "0", "1", "1/2"), {}, notANumber + "«1/2» не є числом"},
+        {"y(A) empty", "x*x", Diffequa("x*x", 0, "0", "1", ""), {}, notANumber + "«» не є числом"},
+        {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"),
+         {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  для рівняння: x*x = 1"}},
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, "Floating point division by zero"},
         // Euler samples the nodes before B, never B itself; f(B, y) does.

@@ -106,33 +106,36 @@ std::vector<std::vector<std::string>> Visible(const LabelledGrid& grid) {
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST(LabelledGrids, FreshPageGrids) {
-    EXPECT_EQ(Visible(NewPointGrid()), (Rows{{"x=", "0", "0", "0", "0", "0"}, {"y=", "0", "0", "0", "0", "0"}}));
-    EXPECT_EQ(Visible(NewQueryGrid()), (Rows{{"x=", "0", "0", "0", "0", "0"}}));
+    EXPECT_EQ(Visible(NewPointGrid()), (Rows{{"x=", "", "", "", "", ""}, {"y=", "", "", "", "", ""}}));
+    EXPECT_EQ(Visible(NewQueryGrid()), (Rows{{"x=", "", "", "", "", ""}}));
 }
 
-TEST(LabelledGrids, CountChangesKeepTypedCells) {
-    LabelledGrid grid = NewPointGrid();
-    grid.SetCell(0, 1, "1.5");
-    grid.SetCell(1, 2, "abc");
-    grid.SetCell(0, 5, "9");
-    grid.SetCell(1, 3, "");  // a cell emptied by the user becomes "0" again
-
-    SetupLabelledGrid(grid, "3");
-    EXPECT_EQ(Visible(grid), (Rows{{"x=", "1.5", "0"}, {"y=", "0", "abc"}}));
-    // Growing shows the hidden cells with their old texts, and "0" in the new empty ones.
-    SetupLabelledGrid(grid, "$8");
-    EXPECT_EQ(Visible(grid), (Rows{{"x=", "1.5", "0", "0", "0", "9", "0", "0"},
-                                   {"y=", "0", "abc", "0", "0", "0", "0", "0"}}));
-    // A count below 1 leaves only the label column.
-    SetupLabelledGrid(grid, " -4");
-    EXPECT_EQ(Visible(grid), (Rows{{"x="}, {"y="}}));
+// A point grid resized step after step: every value stays in its column, new cells are empty, and the
+// cells a smaller count hid come back as they were.
+TEST(LabelledGrids, CountChangesKeepEveryValueInItsPlace) {
+    LabelledGrid grid = LabelledGridWithCells({{"1", "2", "3", "4", "5"}, {"1.5", "abc", "", "9"}});
+    const struct { const char* count; Rows visible; } steps[] = {
+        {"3", {{"x=", "1", "2"}, {"y=", "1.5", "abc"}}},
+        {"$8", {{"x=", "1", "2", "3", "4", "5", "", ""}, {"y=", "1.5", "abc", "", "9", "", "", ""}}},
+        {" -4", {{"x="}, {"y="}}},  // only the label column
+        {"6", {{"x=", "1", "2", "3", "4", "5"}, {"y=", "1.5", "abc", "", "9", ""}}},
+    };
+    for (const auto& step : steps) {
+        SetupLabelledGrid(grid, step.count);
+        EXPECT_EQ(Visible(grid), step.visible) << step.count;
+    }
+    // A query grid alike.
+    LabelledGrid queries = LabelledGridWithCells({{"0.5", "2"}});
+    SetupLabelledGrid(queries, 2);
+    SetupLabelledGrid(queries, 4);
+    EXPECT_EQ(Visible(queries), (Rows{{"x=", "0.5", "2", ""}}));
 }
 
 TEST(LabelledGrids, LabelsGoIntoTheFirstEmptyCellsOfColumnZero) {
     LabelledGrid grid = EmptyLabelledGrid(kPointGridRows);
     grid.SetCell(0, 0, "7");  // typed while the grid had one column, so column 0 was editable
     SetupLabelledGrid(grid, 2);
-    EXPECT_EQ(Visible(grid), (Rows{{"7", "0"}, {"x=", "0"}}));
+    EXPECT_EQ(Visible(grid), (Rows{{"7", ""}, {"x=", ""}}));
 }
 
 TEST(LabelledGrids, RejectedCountsLeaveTheGridUnchanged) {
@@ -153,7 +156,7 @@ TEST(LabelledGrids, RejectedCountsLeaveTheGridUnchanged) {
     }
     LabelledGrid widest = NewQueryGrid();
     SetupLabelledGrid(widest, "500");
-    EXPECT_EQ(widest.Cell(0, 499), "0");
+    EXPECT_EQ(widest.columnCount, 500);
     // Cells given as a whole (the command line): one column per cell plus the label column.
     EXPECT_EQ(LabelledGridWithCells({std::vector<std::string>(499, "1")}).columnCount, 500);
     EXPECT_EQ(ErrorOf([] { LabelledGridWithCells({{"1"}, std::vector<std::string>(500, "1")}); }),
@@ -170,6 +173,14 @@ InterpolInput Page(const std::vector<std::string>& xs, const std::vector<std::st
     return input;
 }
 
+const std::string kSineResult = "  видає такий результат  x1=0.483807296875 x2=0.509840671875";
+
+InterpolInput FreshWith(int method) {
+    InterpolInput input;
+    input.method = method;
+    return input;
+}
+
 TEST(InterpolRun, WrittenLines) {
     const SeparatorScope scope(".");
     const struct { const char* name; InterpolInput input; std::vector<std::string> lines; } rows[] = {
@@ -181,8 +192,12 @@ TEST(InterpolRun, WrittenLines) {
          {"Метод Лангранжа", "  видає такий результат "}},
         {"entries name positions, not values", Page({"1", "2", "3"}, {"2", "3", "4"}, {"10", "-0.5", "2"}, 0),
          {"Метод Лангранжа", "  видає такий результат  x1=11 x2=0.5 x3=3"}},
-        {"a point cell that is no number counts as 0", Page({"abc", "1"}, {"5", ""}, {"0.5"}, 0),
+        {"an empty point cell is 0", Page({"0", "1"}, {"5", ""}, {"0.5"}, 0),
          {"Метод Лангранжа", "  видає такий результат  x1=2.5"}},
+        // The help page's sine table; all three forms give one polynomial.
+        {"untouched page, Lagrange", InterpolInput{}, {"Метод Лангранжа", kSineResult}},
+        {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона першого вигляду", kSineResult}},
+        {"untouched page, Newton backward", FreshWith(2), {"Метод Ньютона другого вигляду", kSineResult}},
         {"Newton backward with no point column", Page({}, {}, {"3"}, 2),
          {"Метод Ньютона другого вигляду", "  видає такий результат  x1=0"}},
     };
@@ -197,21 +212,20 @@ TEST(InterpolRun, FailuresWriteNothing) {
     const SeparatorScope scope(".");
     InterpolInput emptied = Page({"1", "2"}, {"1", "2"}, {"1", "2"}, 0);
     emptied.queries.SetCell(0, 2, "");
-    InterpolInput fresh;
-    InterpolInput freshForward;
-    freshForward.method = 1;
     InterpolInput noMethod;
     noMethod.method = -1;
     InterpolInput pastTheList;
     pastTheList.method = 3;
     const struct { const char* name; InterpolInput input; const char* error; } rows[] = {
-        {"untouched page, Lagrange", fresh, "Invalid floating point operation"},
-        {"untouched page, Newton forward", freshForward, "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0"},
+        {"equal nodes, Newton forward", Page({"1", "1"}, {"1", "2"}, {"3"}, 1),
+         "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0"},
+        {"a point cell that is no number", Page({"abc", "1"}, {"5", ""}, {"0.5"}, 0),
+         "Таблиця вузлів, рядок x, стовпець 1: «abc» не є числом"},
         {"no item selected", noMethod, "Оберіть метод зі списку"},
         {"a position past the list", pastTheList, "Оберіть метод зі списку"},
         {"a query cell that is no number, after a good one", Page({"1", "2"}, {"1", "2"}, {"1", "abc"}, 0),
-         "'abc' is not a valid floating point value"},
-        {"an emptied query cell", emptied, "'' is not a valid floating point value"},
+         "Таблиця значень x, стовпець 2: «abc» не є числом"},
+        {"an emptied query cell", emptied, "Таблиця значень x, стовпець 2: «» не є числом"},
         {"Newton forward with no point column", Page({}, {}, {"3"}, 1), "Range check error"},
         {"a method fault before a bad query cell", Page({"1", "1"}, {"1", "2"}, {"3", "abc"}, 0),
          "Floating point division by zero"},
@@ -229,8 +243,10 @@ TEST(InterpolRun, CommaAsDecimalSeparator) {
     RunInterpol(Page({"1,00", "1,01", "1,02", "1,03"}, {"1", "1,0201", "1,0404", "1,0609"}, {"1,015", "1,005"}, 2));
     EXPECT_EQ(out.lines, (std::vector<std::string>{"Метод Ньютона другого вигляду",
                                                    "  видає такий результат  x1=1,030225 x2=1,010025"}));
-    EXPECT_EQ(ErrorOf([] { RunInterpol(Page({"1"}, {"1"}, {"1.5"}, 0)); }),
-              "'1.5' is not a valid floating point value");
+    // Cells take either separator, whatever the output writes.
+    CapturedLines other;
+    RunInterpol(Page({"1"}, {"2.5"}, {"1.5"}, 0));
+    EXPECT_EQ(other.lines.back(), "  видає такий результат  x1=2,5");
 }
 
 TEST(InterpolRun, RunsAppend) {

@@ -23,7 +23,7 @@ Table Visible(const SystemGrid& grid) {
     return table;
 }
 
-// A grid of the given counts whose data cells hold `rows` (cells not given stay "0").
+// A grid of the given counts whose data cells hold `rows` (cells not given stay empty).
 SystemGrid GridWith(int variables, int equations, const Table& rows) {
     SystemGrid grid;
     BuildSystemGrid(grid, std::to_string(variables), std::to_string(equations));
@@ -35,27 +35,48 @@ SystemGrid GridWith(int variables, int equations, const Table& rows) {
 
 TEST(SystemGridTest, FreshPage) {
     EXPECT_EQ(Visible(NewSystemGrid()), (Table{{" ", "x1", "x2", "x3", "x4", "x5", ""},
-                                               {"1", "0", "0", "0", "0", "0", "0"},
-                                               {"2", "0", "0", "0", "0", "0", "0"},
-                                               {"3", "0", "0", "0", "0", "0", "0"},
-                                               {"4", "0", "0", "0", "0", "0", "0"},
-                                               {"5", "0", "0", "0", "0", "0", "0"}}));
+                                               {"1", "", "", "", "", "", ""},
+                                               {"2", "", "", "", "", "", ""},
+                                               {"3", "", "", "", "", "", ""},
+                                               {"4", "", "", "", "", "", ""},
+                                               {"5", "", "", "", "", "", ""}}));
 }
 
-TEST(SystemGridTest, ResizingKeepsTypedAndHiddenCells) {
-    SystemGrid grid = GridWith(2, 2, {{"4", "1", "6"}, {"2", "", "12"}});
-    BuildSystemGrid(grid, "3", "3");
-    EXPECT_EQ(Visible(grid), (Table{{" ", "x1", "x2", "x3", ""},
-                                    {"1", "4", "1", "6", "0"},
-                                    {"2", "2", "0", "12", "0"},
-                                    {"3", "0", "0", "0", "0"}}))
-        << "typed cells stay, only empty ones become 0";
+// One typed system resized step after step: the right-hand side always stands in the last column, every
+// coefficient under its own variable, new cells are empty, and what a reduction hid comes back.
+TEST(SystemGridTest, ResizingKeepsEveryValueInItsMeaning) {
+    SystemGrid grid = GridWith(3, 3, {{"a11", "a12", "a13", "b1"}, {"a21", "a22", "a23", "b2"}, {"a31", "a32", "a33", "b3"}});
+    const struct { const char* name; const char* width; const char* height; Table visible; } steps[] = {
+        {"3 to 4 unknowns and equations", "4", "4",
+         {{" ", "x1", "x2", "x3", "x4", ""},
+          {"1", "a11", "a12", "a13", "", "b1"},
+          {"2", "a21", "a22", "a23", "", "b2"},
+          {"3", "a31", "a32", "a33", "", "b3"},
+          {"4", "", "", "", "", ""}}},
+        {"down to 2", "2", "2", {{" ", "x1", "x2", ""}, {"1", "a11", "a12", "b1"}, {"2", "a21", "a22", "b2"}}},
+        {"back to 3: x3 and equation 3 return", "3", "3",
+         {{" ", "x1", "x2", "x3", ""},
+          {"1", "a11", "a12", "a13", "b1"},
+          {"2", "a21", "a22", "a23", "b2"},
+          {"3", "a31", "a32", "a33", "b3"}}},
+        {"one unknown", "1", "2", {{" ", "x1", ""}, {"1", "a11", "b1"}, {"2", "a21", "b2"}}},
+        {"no unknowns", "0", "1", {{" ", ""}, {"1", "b1"}}},
+        {"not even the right-hand side shows", "-1", "1", {{" "}, {"1"}}},
+        {"all back", "3", "3",
+         {{" ", "x1", "x2", "x3", ""},
+          {"1", "a11", "a12", "a13", "b1"},
+          {"2", "a21", "a22", "a23", "b2"},
+          {"3", "a31", "a32", "a33", "b3"}}},
+    };
+    for (const auto& step : steps) {
+        BuildSystemGrid(grid, step.width, step.height);
+        EXPECT_EQ(Visible(grid), step.visible) << step.name;
+    }
 
-    grid.SetCell(4, 3, "a7");
-    BuildSystemGrid(grid, "1", "1");
-    EXPECT_EQ(Visible(grid), (Table{{" ", "x1", ""}, {"1", "4", "1"}}));
-    BuildSystemGrid(grid, "3", "3");
-    EXPECT_EQ(Visible(grid)[3], (std::vector<std::string>{"3", "0", "0", "0", "a7"})) << "hidden text reappears";
+    // Cells typed while shrunk keep their places too: x4's coefficient, then the right-hand side typed at 3.
+    grid.SetCell(4, 1, "r1");
+    BuildSystemGrid(grid, "5", "1");
+    EXPECT_EQ(Visible(grid), (Table{{" ", "x1", "x2", "x3", "x4", "x5", ""}, {"1", "a11", "a12", "a13", "", "", "r1"}}));
 
     const struct { const char* width; const char* height; int columns; int rows; } counts[] = {
         {"0", "0", 2, 1}, {"-1", "-7", 1, 1}, {"-2147483648", "1", 1, 2}, {"$A", " 2", 12, 3},
@@ -69,22 +90,22 @@ TEST(SystemGridTest, ResizingKeepsTypedAndHiddenCells) {
     }
 }
 
-TEST(SystemGridTest, BadCounts) {
-    const struct { const char* width; const char* height; const char* error; int columns; const char* lastHeader; } cases[] = {
-        {"x", "3", "'x' is not a valid integer value", 7, ""},
-        {"2.5", "3", "'2.5' is not a valid integer value", 7, ""},
-        // The new column count applies before the equation count is read; the headers stay as they were.
-        {"3", "", "'' is not a valid integer value", 5, "x4"},
-        {"499", "3", "Завелика кількість: допустимо не більше 498", 7, ""},
-        {"2", "500", "Завелика кількість: допустимо не більше 499", 4, "x3"},
-        {"2147483647", "1", "Завелика кількість: допустимо не більше 498", 7, ""},
+TEST(SystemGridTest, BadCountsChangeNothing) {
+    const struct { const char* width; const char* height; std::string error; } cases[] = {
+        {"x", "3", ErrorText(ErrorKind::InvalidInteger, "x")},
+        {"2.5", "3", ErrorText(ErrorKind::InvalidInteger, "2.5")},
+        {"3", "", ErrorText(ErrorKind::InvalidInteger, "")},
+        {"499", "3", ErrorText(ErrorKind::CountTooLarge, "498")},
+        {"2", "500", ErrorText(ErrorKind::CountTooLarge, "499")},
+        {"2147483647", "1", ErrorText(ErrorKind::CountTooLarge, "498")},
     };
     for (const auto& c : cases) {
-        SystemGrid grid = NewSystemGrid();
+        SystemGrid grid = GridWith(5, 5, {{"1", "2", "3", "4", "5", "6"}});
+        const SystemGrid before = grid;
         EXPECT_EQ(ErrorOf([&] { BuildSystemGrid(grid, c.width, c.height); }), c.error) << c.width << " " << c.height;
-        EXPECT_EQ(grid.columnCount, c.columns) << c.width << " " << c.height;
-        EXPECT_EQ(grid.rowCount, 6) << c.width << " " << c.height;
-        EXPECT_EQ(grid.Cell(grid.columnCount - 1, 0), c.lastHeader) << c.width << " " << c.height;
+        EXPECT_EQ(grid.columnCount, before.columnCount) << c.width << " " << c.height;
+        EXPECT_EQ(grid.rowCount, before.rowCount) << c.width << " " << c.height;
+        EXPECT_EQ(grid.cells, before.cells) << c.width << " " << c.height;
     }
 }
 
@@ -94,8 +115,8 @@ TEST(ReadSystemTest, OrderIsTheEquationCount) {
          {{1, 2}, {4, 5}}, {3, 6}},
         {"2 variables, 3 equations: B beyond the grid is 0", GridWith(2, 3, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}),
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {0, 0, 0}},
-        {"cells that are not reals read as 0", GridWith(2, 2, {{"abc", "", "1e400"}, {" 2", "1,5", "-.5"}}),
-         {{0, 0}, {2, 0}}, {0, -0.5}},
+        {"empty cells are 0, either decimal separator", GridWith(2, 2, {{"", "1.5", "2"}, {" 2", "1,5", "-.5"}}),
+         {{0, 1.5}, {2, 1.5}}, {2, -0.5}},
     };
     for (const auto& c : cases) {
         Vector2D A;
@@ -110,16 +131,23 @@ TEST(ReadSystemTest, OrderIsTheEquationCount) {
             for (int j = 1; j <= order; ++j) EXPECT_EQ(A[i][j], c.A[i - 1][j - 1]) << c.name << ", A" << i << j;
         }
     }
+}
 
-    // A right-hand side hidden by a reduction is still read.
-    SystemGrid grid = GridWith(3, 3, {{"1", "0", "0", "5"}, {"0", "1", "0", "6"}, {"0", "0", "1", "7"}});
-    BuildSystemGrid(grid, "2", "3");
+// A system grown by one unknown and one equation: its right-hand sides stay the right-hand sides, the new
+// unknown's coefficients and the new equation are empty, so 0.
+TEST(ReadSystemTest, GrownSystemKeepsItsRightHandSides) {
+    SystemGrid grid = GridWith(3, 3, {{"1", "2", "3", "5"}, {"4", "5", "6", "6"}, {"7", "8", "9", "7"}});
+    BuildSystemGrid(grid, "4", "4");
     Vector2D A;
     Vector1D B;
     std::int32_t n = 0;
     ReadSystem(grid, A, B, n);
-    EXPECT_EQ(grid.columnCount, 4);
-    EXPECT_EQ(B, [] { Vector1D b(4); b[1] = 5; b[2] = 6; b[3] = 7; return b; }());
+    ASSERT_EQ(n, 4);
+    EXPECT_EQ(B, [] { Vector1D b(5); b[1] = 5; b[2] = 6; b[3] = 7; return b; }());
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(A[i][j], 3 * (i - 1) + j) << "A" << i << j;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(A[k][4], 0) << "A" << k << "4";
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(A[4][k], 0) << "A4" << k;
 }
 
 class LinearRunTest : public ::testing::Test {
@@ -166,15 +194,31 @@ TEST_F(LinearRunTest, Lines) {
     EXPECT_EQ(Run(system, 2, "Гаус"), (std::vector<std::string>{"Метод Гаус", x12})) << "the list's text as shown";
 }
 
+TEST(ReadSystemTest, ACellThatIsNoNumberStopsTheRun) {
+    const struct { SystemGrid grid; const char* error; } cases[] = {
+        {GridWith(2, 2, {{"1", "2", "3"}, {"4", "abc", "6"}}), "Таблиця коефіцієнтів, рядок 2, стовпець 2: «abc» не є числом"},
+        {GridWith(2, 2, {{"1", "2", "1e400"}, {"4", "5", "6"}}),
+         "Таблиця коефіцієнтів, рядок 1, стовпець 3: «1e400»: число виходить за межі дійсного типу (за модулем не більше "
+         "1.7976931348623157E308)"},
+        {GridWith(2, 2, {{"1", "2", "3"}, {"1,5.5", "5", "6"}}), "Таблиця коефіцієнтів, рядок 2, стовпець 1: «1,5.5» не є числом"},
+    };
+    for (const auto& c : cases) {
+        Vector2D A;
+        Vector1D B;
+        std::int32_t n = -1;
+        EXPECT_EQ(ErrorOf([&] { ReadSystem(c.grid, A, B, n); }), c.error);
+    }
+}
+
 TEST_F(LinearRunTest, CommaSeparator) {
     const SeparatorScope comma(",");
     const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
     EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордано-Гауса", "  видає такий результат  x1=0,8 x2=1,4"}));
     EXPECT_EQ(Run(system, 4),
               (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823"}));
-    // "2.5" is no number with a comma: it reads as 0 and the system is diagonal.
+    // Cells take either separator, whatever the output writes.
     const SystemGrid mixed = GridWith(2, 2, {{"2,5", "0", "5"}, {"2.5", "1", "0,5"}});
-    EXPECT_EQ(Run(mixed, 2), (std::vector<std::string>{"Метод Гауса", "  видає такий результат  x1=2 x2=0,5"}));
+    EXPECT_EQ(Run(mixed, 2)[1], "  видає такий результат  x1=2 x2=-4,5");
 }
 
 }  // namespace
