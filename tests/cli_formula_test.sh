@@ -76,6 +76,9 @@ await_output() {
 }
 
 # Stop while eval waits for its next line: it answered the first and waits on an open, silent pipe.
+# The output file must not hold an earlier answer: an interrupt sent before eval has set its handler is
+# lost (a background process starts with SIGINT ignored).
+rm -f "$work/out"
 mkfifo "$work/in"
 "$cli" eval --decimal-separator . -f 'x*x' <"$work/in" >"$work/out" 2>"$work/err" &
 pid=$!
