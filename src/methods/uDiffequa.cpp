@@ -15,7 +15,8 @@ struct March {
     std::int64_t n;
     double step;
 
-    March(double a, double b) : a(a), n(OdeSteps(a, b)), step(n ? StoreDouble((Extended(b) - a) / n) : 0) {}
+    March(double a, double b, const OdeParameters& parameters)
+        : a(a), n(OdeSteps(a, b, parameters.step)), step(n ? StoreDouble((Extended(b) - a) / n) : 0) {}
     double X(Extended k) const { return StoreDouble(a + k * step); }
 };
 
@@ -46,13 +47,15 @@ std::int64_t RungeKuttaStart(const March& m, double y0, double y[4], double f[4]
 
 }  // namespace
 
-std::int64_t OdeSteps(double a, double b) {
+std::int64_t OdeSteps(double a, double b) { return OdeSteps(a, b, OdeStep); }
+
+std::int64_t OdeSteps(double a, double b, double step) {
     if (a == b) return 0;
-    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / OdeStep));
+    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / step));
 }
 
-double EulerMethod(double a, double b, double y0) {
-    const March m(a, b);
+double EulerMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
+    const March m(a, b, parameters);
     double y = y0;
     run_control::MarchProgress progress(0, static_cast<double>(m.n));
     for (std::int64_t k = 0; k < m.n; ++k) {
@@ -62,8 +65,8 @@ double EulerMethod(double a, double b, double y0) {
     return y;
 }
 
-double RungeKuttaMethod(double a, double b, double y0) {
-    const March m(a, b);
+double RungeKuttaMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
+    const March m(a, b, parameters);
     double y = y0;
     run_control::MarchProgress progress(0, static_cast<double>(m.n));
     for (std::int64_t k = 0; k < m.n; ++k) {
@@ -73,8 +76,8 @@ double RungeKuttaMethod(double a, double b, double y0) {
     return y;
 }
 
-double AdamsMethod(double a, double b, double y0) {
-    const March m(a, b);
+double AdamsMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
+    const March m(a, b, parameters);
     double ys[4], fs[4];
     const std::int64_t started = RungeKuttaStart(m, y0, ys, fs);
     if (started == m.n) return ys[started];
@@ -98,8 +101,8 @@ double AdamsMethod(double a, double b, double y0) {
     return y;
 }
 
-double MilneMethod(double a, double b, double y0) {
-    const March m(a, b);
+double MilneMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
+    const March m(a, b, parameters);
     double ys[4], fs[4];
     const std::int64_t started = RungeKuttaStart(m, y0, ys, fs);
     if (started == m.n) return ys[started];
@@ -124,3 +127,8 @@ double MilneMethod(double a, double b, double y0) {
     }
     return y4;
 }
+
+double EulerMethod(double a, double b, double y0) { return EulerMethodWith(a, b, y0, {}); }
+double RungeKuttaMethod(double a, double b, double y0) { return RungeKuttaMethodWith(a, b, y0, {}); }
+double AdamsMethod(double a, double b, double y0) { return AdamsMethodWith(a, b, y0, {}); }
+double MilneMethod(double a, double b, double y0) { return MilneMethodWith(a, b, y0, {}); }

@@ -7,10 +7,16 @@
 // The step every method aims at.
 inline constexpr double OdeStep = 0.1;
 
-// The number of steps from a to b: |b - a| / OdeStep rounded to the nearest whole number, 0 for a = b and
+// The step a student may set on the page; the default is OdeStep.
+struct OdeParameters {
+    double step = OdeStep;
+};
+
+// The number of steps from a to b: |b - a| / step rounded to the nearest whole number, 0 for a = b and
 // at least 1 otherwise. The steps have the signed length (b - a) / n, so the march ends at b (a > b:
 // it runs backwards); node k is a + k * (b - a) / n.
-std::int64_t OdeSteps(double a, double b);
+std::int64_t OdeSteps(double a, double b);  // step OdeStep
+std::int64_t OdeSteps(double a, double b, double step);
 
 double EulerMethod(double a, double b, double y0);
 double RungeKuttaMethod(double a, double b, double y0);
@@ -21,3 +27,11 @@ double AdamsMethod(double a, double b, double y0);
 double MilneMethod(double a, double b, double y0);
 
 using OdeMethod = double (*)(double a, double b, double y0);
+
+// The same methods with the given step; the plain forms above use OdeStep.
+double EulerMethodWith(double a, double b, double y0, const OdeParameters& parameters);
+double RungeKuttaMethodWith(double a, double b, double y0, const OdeParameters& parameters);
+double AdamsMethodWith(double a, double b, double y0, const OdeParameters& parameters);
+double MilneMethodWith(double a, double b, double y0, const OdeParameters& parameters);
+
+using OdeMethodWith = double (*)(double a, double b, double y0, const OdeParameters& parameters);

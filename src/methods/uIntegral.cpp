@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double h = IntegralStep;
-
 // Equal cells of the signed width (b - a) / n. A node is formed from its index, so the last one lands on
 // b within one rounding however many cells there are.
 struct Cells {
@@ -53,32 +51,42 @@ double Advance(double x, double step) { return StoreDouble(Extended(x) + step); 
 
 }  // namespace
 
-std::int64_t FixedStepCells(double a, double b) {
-    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / h));
+std::int64_t FixedStepCells(double a, double b) { return FixedStepCells(a, b, IntegralStep); }
+
+std::int64_t FixedStepCells(double a, double b, double step) {
+    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / step));
 }
 
-double LeftRectangles(double a, double b) { return a == b ? 0 : CellSum(a, b, FixedStepCells(a, b), 0, 0); }
-double RightRectangles(double a, double b) { return a == b ? 0 : CellSum(a, b, FixedStepCells(a, b), 1, 0); }
-double MiddleRectangles(double a, double b) { return a == b ? 0 : MidpointRule(a, b, FixedStepCells(a, b)); }
+double LeftRectanglesWith(double a, double b, const IntegralParameters& parameters) {
+    return a == b ? 0 : CellSum(a, b, FixedStepCells(a, b, parameters.step), 0, 0);
+}
+double RightRectanglesWith(double a, double b, const IntegralParameters& parameters) {
+    return a == b ? 0 : CellSum(a, b, FixedStepCells(a, b, parameters.step), 1, 0);
+}
+double MiddleRectanglesWith(double a, double b, const IntegralParameters& parameters) {
+    return a == b ? 0 : MidpointRule(a, b, FixedStepCells(a, b, parameters.step));
+}
 double MidpointRule(double a, double b, std::int64_t n) { return CellSum(a, b, n, 0, 0.5L); }
 
-double Trapezoids(double a, double b) {
+double TrapezoidsWith(double a, double b, const IntegralParameters& parameters) {
     if (a == b) return 0;
-    const std::int64_t n = FixedStepCells(a, b);
+    const std::int64_t n = FixedStepCells(a, b, parameters.step);
     const Cells cells(a, b, n);
     const Extended fa = FormulaValue(a);
     const double ends = StoreDouble((fa + FormulaValue(b)) / 2);
     return StoreDouble(Extended(SumOver(cells, 1, n - 1, 0, ends)) * cells.width);
 }
 
-GridRange RangeOnGrid(double a, double b) {
+GridRange RangeOnGrid(double a, double b) { return RangeOnGrid(a, b, IntegralStep); }
+
+GridRange RangeOnGrid(double a, double b, double step) {
     OrderBounds(a, b);
     run_control::MarchProgress progress(a, b);
     double x = a;
     GridRange range{0, 0};
     while (x <= b) {
         progress.At(x);
-        x = Advance(x, h);
+        x = Advance(x, step);
         const double fx = FormulaValue(x);
         // A new maximum is read by evaluating f again, as the box has always been measured: a formula
         // that draws random numbers keeps the draws it made before the box had a floor.
@@ -88,13 +96,14 @@ GridRange RangeOnGrid(double a, double b) {
     return range;
 }
 
-double MonteCarlo(double a, double b) {
-    const GridRange range = RangeOnGrid(a, b);
+double MonteCarloWith(double a, double b, const IntegralParameters& parameters) {
+    const int points = parameters.monteCarloPoints;
+    const GridRange range = RangeOnGrid(a, b, parameters.step);
     const double height = StoreDouble(Extended(range.max) - range.min);
     const double w = StoreDouble((Extended(b) - a) * height);
     int count = 0;
-    for (int i = 0; i < MonteCarloPoints; ++i) {
-        if ((i & 1023) == 0) run_control::ReportProgress(i, MonteCarloPoints);
+    for (int i = 0; i < points; ++i) {
+        if ((i & 1023) == 0) run_control::ReportProgress(i, points);
         const double xr = StoreDouble(Extended(RandomReal()) * (Extended(b) - a) + a);
         const double yr = StoreDouble(Extended(RandomReal()) * height + range.min);
         const double fx = FormulaValue(xr);
@@ -104,13 +113,13 @@ double MonteCarlo(double a, double b) {
             --count;
         }
     }
-    return StoreDouble(Extended(count) * w / MonteCarloPoints);
+    return StoreDouble(Extended(count) * w / points);
 }
 
-double Simpson(double a, double b) {
+double SimpsonWith(double a, double b, const IntegralParameters& parameters) {
     int n = 0;
     double current = 0;
-    for (int passes = 1; passes <= IntegralMaxPasses; ++passes) {
+    for (int passes = 1; passes <= parameters.simpsonMaxPasses; ++passes) {
         n += 2;
         const double previous = current;
         const double hn = StoreDouble((Extended(b) - a) / n);
@@ -126,21 +135,29 @@ double Simpson(double a, double b) {
         current = StoreDouble(((fb + fa) + 4 * Extended(s4) + 2 * Extended(s2)) * (Extended(hn) / 3));
         run_control::CountIteration();
         // The first pass has nothing to compare with.
-        if (passes > 1 && std::fabs(Extended(previous) - current) < IntegralTolerance) return current;
+        if (passes > 1 && std::fabs(Extended(previous) - current) < parameters.tolerance) return current;
     }
-    Raise(ErrorKind::NoConvergence, std::to_string(IntegralMaxPasses));
+    Raise(ErrorKind::NoConvergence, std::to_string(parameters.simpsonMaxPasses));
 }
 
-double DoubleRecount(double a, double b) {
+double DoubleRecountWith(double a, double b, const IntegralParameters& parameters) {
     if (a == b) return 0;
     std::int64_t n = 2;
     double current = MidpointRule(a, b, n);
-    for (int passes = 2; passes <= DoubleRecountMaxPasses; ++passes) {
+    for (int passes = 2; passes <= parameters.doubleRecountMaxPasses; ++passes) {
         run_control::CountIteration();
         n *= 2;
         const double previous = current;
         current = MidpointRule(a, b, n);
-        if (std::fabs(Extended(previous) - current) < IntegralTolerance) return current;
+        if (std::fabs(Extended(previous) - current) < parameters.tolerance) return current;
     }
-    Raise(ErrorKind::NoConvergence, std::to_string(DoubleRecountMaxPasses));
+    Raise(ErrorKind::NoConvergence, std::to_string(parameters.doubleRecountMaxPasses));
 }
+
+double LeftRectangles(double a, double b) { return LeftRectanglesWith(a, b, {}); }
+double RightRectangles(double a, double b) { return RightRectanglesWith(a, b, {}); }
+double MiddleRectangles(double a, double b) { return MiddleRectanglesWith(a, b, {}); }
+double Trapezoids(double a, double b) { return TrapezoidsWith(a, b, {}); }
+double MonteCarlo(double a, double b) { return MonteCarloWith(a, b, {}); }
+double Simpson(double a, double b) { return SimpsonWith(a, b, {}); }
+double DoubleRecount(double a, double b) { return DoubleRecountWith(a, b, {}); }

@@ -18,9 +18,19 @@ inline constexpr int IntegralMaxPasses = 10000;
 // evaluations in all) it gives up with NoConvergence.
 inline constexpr int DoubleRecountMaxPasses = 25;
 
-// The number of equal cells of the fixed-step rules: |b - a| / IntegralStep rounded to the nearest
-// whole number, at least 1.
-std::int64_t FixedStepCells(double a, double b);
+// What a student may set on the page; the defaults are the constants above.
+struct IntegralParameters {
+    double step = IntegralStep;            // the fixed-step rules' cell width, Monte Carlo's grid step
+    double tolerance = IntegralTolerance;  // Simpson and DoubleRecount
+    int monteCarloPoints = MonteCarloPoints;
+    int simpsonMaxPasses = IntegralMaxPasses;
+    int doubleRecountMaxPasses = DoubleRecountMaxPasses;
+};
+
+// The number of equal cells of the fixed-step rules: |b - a| / step rounded to the nearest whole number,
+// at least 1.
+std::int64_t FixedStepCells(double a, double b);  // step IntegralStep
+std::int64_t FixedStepCells(double a, double b, double step);
 
 // The composite rules on FixedStepCells(a, b) cells of the signed width h = (b - a) / n, nodes a + k*h.
 double LeftRectangles(double a, double b);    // h * sum f(a + k*h), k = 0 .. n-1
@@ -30,13 +40,14 @@ double Trapezoids(double a, double b);        // h * ((f(a) + f(b))/2 + sum f(a 
 // The midpoint rule on n equal cells (n >= 1), as MiddleRectangles sums it.
 double MidpointRule(double a, double b, std::int64_t n);
 
-// The smallest and largest f on the grid a + h, a + 2h, ... (h = IntegralStep, ends taken in increasing
-// order, the grid advanced by repeated addition) up to the first point above b; both start from 0.
+// The smallest and largest f on the grid a + h, a + 2h, ... (h = IntegralStep unless given, ends taken in
+// increasing order, the grid advanced by repeated addition) up to the first point above b; both start from 0.
 struct GridRange {
     double min;
     double max;
 };
 GridRange RangeOnGrid(double a, double b);
+GridRange RangeOnGrid(double a, double b, double step);
 
 // The signed area: MonteCarloPoints random points in the box [a, b] x [m, M] of RangeOnGrid; a point
 // above 0 counts +1 where f lies above it, a point below 0 counts -1 where f lies below it.
@@ -47,3 +58,16 @@ double Simpson(double a, double b);
 double DoubleRecount(double a, double b);
 
 using IntegralRule = double (*)(double a, double b);
+
+// The same rules with the given parameters; the plain forms above use the defaults. Each rule reads only its
+// own: the fixed-step rules the step, MonteCarlo the step and the points, Simpson and DoubleRecount the
+// tolerance and their bound of passes.
+double LeftRectanglesWith(double a, double b, const IntegralParameters& parameters);
+double RightRectanglesWith(double a, double b, const IntegralParameters& parameters);
+double MiddleRectanglesWith(double a, double b, const IntegralParameters& parameters);
+double TrapezoidsWith(double a, double b, const IntegralParameters& parameters);
+double MonteCarloWith(double a, double b, const IntegralParameters& parameters);
+double SimpsonWith(double a, double b, const IntegralParameters& parameters);
+double DoubleRecountWith(double a, double b, const IntegralParameters& parameters);
+
+using IntegralRuleWith = double (*)(double a, double b, const IntegralParameters& parameters);

@@ -27,7 +27,9 @@ bool EmptySystem(std::int32_t n) {
     return n == 0;
 }
 
-[[noreturn]] void RaiseNoConvergence() { Raise(ErrorKind::NoConvergence, std::to_string(MaxSystemSweeps)); }
+[[noreturn]] void RaiseNoConvergence(const IterationParameters& parameters) {
+    Raise(ErrorKind::NoConvergence, std::to_string(parameters.maxSweeps));
+}
 
 // The start of a pivot step: a cancellation point, and the share of the method's work done before it.
 void PivotStep(double done) {
@@ -232,12 +234,12 @@ Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t 
     return C;
 }
 
-void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) {
+void SolveSeidelWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationParameters& parameters) {
     if (EmptySystem(n)) return;
     const Vector2D C = BuildIterationTable(A, B, n);
     Vector1D X = B;
     for (int sweep = 1;; ++sweep) {
-        if (sweep > MaxSystemSweeps) RaiseNoConvergence();
+        if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
         run_control::CountIteration();
         const Vector1D XOld = X;
         bool settled = true;
@@ -246,20 +248,20 @@ void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) {
             double s = 0;
             for (int j = 1; j <= n; ++j) s = StoreDouble(E(C[i][j]) * X[j] + s);
             X[i] = StoreDouble(E(s) + C[i][n + 1]);
-            if (!(std::fabs(E(XOld[i]) - X[i]) < SystemEps)) settled = false;
+            if (!(std::fabs(E(XOld[i]) - X[i]) < parameters.eps)) settled = false;
         }
         if (settled) break;
     }
     B = X;
 }
 
-void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) {
+void SolveSimpleIterationWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationParameters& parameters) {
     if (EmptySystem(n)) return;
     const Vector2D C = BuildIterationTable(A, B, n);
     Vector1D XOld = B;
     Vector1D X(n + 1);
     for (int sweep = 1;; ++sweep) {
-        if (sweep > MaxSystemSweeps) RaiseNoConvergence();
+        if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
         run_control::CountIteration();
         bool settled = true;
         for (int i = 1; i <= n; ++i) {
@@ -267,10 +269,13 @@ void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) {
             X[i] = 0;
             for (int j = 1; j <= n; ++j) X[i] = StoreDouble(E(C[i][j]) * XOld[j] + X[i]);
             X[i] = StoreDouble(E(X[i]) + C[i][n + 1]);
-            if (!(std::fabs(E(XOld[i]) - X[i]) <= SystemEps)) settled = false;
+            if (!(std::fabs(E(XOld[i]) - X[i]) <= parameters.eps)) settled = false;
         }
         XOld = X;
         if (settled) break;
     }
     B = X;
 }
+
+void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) { SolveSeidelWith(A, B, n, {}); }
+void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) { SolveSimpleIterationWith(A, B, n, {}); }

@@ -102,8 +102,16 @@ inline constexpr int MaxSystemSweeps = 100000;
 // The table C of x = C·x + d: rows 1..n, columns 1..n+1 (d in column n+1), zero diagonal.
 Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n);
 
+// The tolerance and the bound of sweeps a student may set on the page; the defaults are the constants.
+struct IterationParameters {
+    double eps = SystemEps;
+    int maxSweeps = MaxSystemSweeps;
+};
+
 // Iterative methods starting from b. Every sweep computes every component; they end after the first sweep
-// in which every component changed by less than SystemEps (Seidel) or by at most SystemEps (simple
-// iteration), and B receives that whole sweep.
+// in which every component changed by less than ε (Seidel) or by at most ε (simple iteration), and B
+// receives that whole sweep. The plain forms use the defaults.
 void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n);
 void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n);
+void SolveSeidelWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationParameters& parameters);
+void SolveSimpleIterationWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationParameters& parameters);

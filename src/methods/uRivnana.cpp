@@ -10,7 +10,9 @@
 
 namespace {
 
-[[noreturn]] void RaiseNoConvergence() { Raise(ErrorKind::NoConvergence, std::to_string(RootMaxIterations)); }
+[[noreturn]] void RaiseNoConvergence(const RootParameters& parameters) {
+    Raise(ErrorKind::NoConvergence, std::to_string(parameters.maxIterations));
+}
 
 // a − f(a)·(b − a) / (f(b) − f(a)): the chord through both ends.
 double ChordThroughEnds(double a, double b) {
@@ -67,32 +69,32 @@ bool EndpointTest(double a) {
     return d1 * d2 > 0;
 }
 
-double ChordMethod(double a, double b) {
+double ChordMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
     const bool s = EndpointTest(a);
     double x = ChordThroughEnds(a, b);
     for (int pass = 1;; ++pass) {
         const double p = x;
         x = ChordStep(p, a, b, s);
-        if (Distance(x, p) <= RootEps) return x;
-        if (pass == RootMaxIterations) RaiseNoConvergence();
+        if (Distance(x, p) <= parameters.eps) return x;
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
 }
 
-double TangentMethod(double a, double b) {
+double TangentMethodWith(double a, double b, const RootParameters& parameters) {
     const bool s = EndpointTest(a);
     double x = TangentStart(a, b, s);
     for (int pass = 1;; ++pass) {
         const double p = x;
         x = TangentStep(p);
-        if (Distance(p, x) < RootEps) return x;  // strictly less, unlike the others
-        if (pass == RootMaxIterations) RaiseNoConvergence();
+        if (Distance(p, x) < parameters.eps) return x;  // strictly less, unlike the others
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
 }
 
-double CombinedMethod(double a, double b) {
+double CombinedMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
     const bool s = EndpointTest(a);
     double t = TangentStart(a, b, s);
@@ -100,15 +102,15 @@ double CombinedMethod(double a, double b) {
     for (int pass = 1;; ++pass) {
         c = ChordStep(c, a, b, s);
         t = TangentStep(t);
-        // The root lies between the two newest values, which now differ by at most RootEps: their mean is
-        // within RootEps / 2 of it.
-        if (Distance(c, t) <= RootEps) return StoreDouble((Extended(c) + t) / 2);
-        if (pass == RootMaxIterations) RaiseNoConvergence();
+        // The root lies between the two newest values, which now differ by at most ε: their mean is
+        // within ε / 2 of it.
+        if (Distance(c, t) <= parameters.eps) return StoreDouble((Extended(c) + t) / 2);
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
 }
 
-double BisectionMethod(double a, double b) {
+double BisectionMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
     // Halving ends in under 50 passes from whole-number ends; the bound only guards ends so large that
     // the midpoint can no longer move.
@@ -121,13 +123,13 @@ double BisectionMethod(double a, double b) {
         // would walk away from it whenever f(m) is negative too).
         if (leftPositive != middlePositive || fa == 0) b = m;
         else a = m;
-        if (Distance(b, a) <= RootEps) return StoreDouble((Extended(a) + b) / 2);
-        if (pass == RootMaxIterations) RaiseNoConvergence();
+        if (Distance(b, a) <= parameters.eps) return StoreDouble((Extended(a) + b) / 2);
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
 }
 
-double SimpleIterationMethod(double a, double b) {
+double SimpleIterationMethodWith(double a, double b, const RootParameters& parameters) {
     // x = φ(x) with φ(x) = x − f(x) / f'(a): the slope at the left end, fixed.
     const double lambda = StoreDouble(Divide(-1, FirstDerivative(a)));
     const double x0 = StoreDouble((Extended(a) + b) / 2);
@@ -135,8 +137,14 @@ double SimpleIterationMethod(double a, double b) {
     for (int pass = 1;; ++pass) {
         const double p = x;
         x = StoreDouble(Extended(FormulaValue(p)) * lambda + p);
-        if (Distance(p, x) <= RootEps) return x;
-        if (pass == RootMaxIterations) RaiseNoConvergence();
+        if (Distance(p, x) <= parameters.eps) return x;
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
 }
+
+double ChordMethod(double a, double b) { return ChordMethodWith(a, b, {}); }
+double TangentMethod(double a, double b) { return TangentMethodWith(a, b, {}); }
+double CombinedMethod(double a, double b) { return CombinedMethodWith(a, b, {}); }
+double BisectionMethod(double a, double b) { return BisectionMethodWith(a, b, {}); }
+double SimpleIterationMethod(double a, double b) { return SimpleIterationMethodWith(a, b, {}); }

@@ -12,6 +12,12 @@ inline constexpr double RootEps = 0.0001;
 // Far beyond what a converging iteration needs from whole-number ends (bisection needs under 50).
 inline constexpr int RootMaxIterations = 1000000;
 
+// The tolerance and the bound of passes a student may set on the page; the defaults are the constants.
+struct RootParameters {
+    double eps = RootEps;
+    int maxIterations = RootMaxIterations;
+};
+
 // s = f'(a) * f''(a) > 0: true makes b the chords' fixed end and a the tangent's start, false the reverse.
 bool EndpointTest(double a);
 
@@ -22,3 +28,12 @@ double BisectionMethod(double a, double b);
 double SimpleIterationMethod(double a, double b);
 
 using RootMethod = double (*)(double a, double b);
+
+// The same methods with the given tolerance and bound; the plain forms above use the defaults.
+double ChordMethodWith(double a, double b, const RootParameters& parameters);
+double TangentMethodWith(double a, double b, const RootParameters& parameters);
+double CombinedMethodWith(double a, double b, const RootParameters& parameters);
+double BisectionMethodWith(double a, double b, const RootParameters& parameters);
+double SimpleIterationMethodWith(double a, double b, const RootParameters& parameters);
+
+using RootMethodWith = double (*)(double a, double b, const RootParameters& parameters);
