@@ -11,6 +11,8 @@
 namespace {
 
 const std::vector<std::string> kLinearAliases = {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"};
+// The list's texts before their spelling was corrected; still accepted by -m.
+const std::vector<std::string> kLinearLegacyNames = {"", "Жордано-Гауса", "Гауса"};
 
 // The window's grid bounds: at most kMaxSystemEquations equations, each of at most kMaxSystemVariables
 // coefficients and its right-hand side.
@@ -26,7 +28,7 @@ void CheckRowLength(std::size_t cells) {
 
 int RunLinearCommand(const CliOptions& options) {
     LinearInput input;
-    input.method = ResolveMethod(options.method, kLinearMethods, kLinearAliases);
+    input.method = ResolveMethod(options.method, kLinearMethods, kLinearAliases, kLinearLegacyNames);
     input.methodText = kLinearMethods[static_cast<std::size_t>(input.method)];
     return RunWithStatus([&] {
         // Counts above the bounds are refused before the grid holds anything.

@@ -4,6 +4,7 @@
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
+#include "platform/NumberText.h"
 #include "platform/RunControl.h"
 
 FormulaNode* CurrentFormula = nullptr;
@@ -65,12 +66,24 @@ void CheckFormulaCompiled() {
     if (LastFailure.failed) Raise(LastFailure.kind, LastFailure.argument);
 }
 
-double FormulaValueXY(double x, double y) {
+namespace {
+// The current formula at (x, y); a fault names the point, with y where the page has one. The try costs
+// nothing until something is raised.
+double Evaluate(double x, double y, bool showY) {
     run_control::CheckStop();  // every formula topic evaluates here: a stop request ends its run
-    return CurrentProgram.Ready() ? CurrentProgram.Run(x, y) : EvaluateAtXY(CurrentFormula, x, y);
+    try {
+        return CurrentProgram.Ready() ? CurrentProgram.Run(x, y) : EvaluateAtXY(CurrentFormula, x, y);
+    } catch (const Error& error) {
+        std::string point = "x=" + FloatToStr(x);
+        if (showY) point += ", y=" + FloatToStr(y);
+        throw ErrorAtFormulaPoint(error, point);
+    }
 }
+}  // namespace
 
-double FormulaValue(double x) { return FormulaValueXY(x, 0); }
+double FormulaValueXY(double x, double y) { return Evaluate(x, y, true); }
+
+double FormulaValue(double x) { return Evaluate(x, 0, false); }
 
 double FirstDerivative(double x) {
     const double t = StoreDouble(x + kDerivativeStep);

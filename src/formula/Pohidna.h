@@ -24,7 +24,8 @@ int SetFormula(const std::string& text);
 // command line call it before they run anything on the current formula.
 void CheckFormulaCompiled();
 
-// The current formula at x (y and z are 0), and at x and y (z is 0). Evaluation errors pass through.
+// The current formula at x (y and z are 0), and at x and y (z is 0). An evaluation error passes through with
+// its kind, its text naming the point ("x=…", and "y=…" for FormulaValueXY).
 double FormulaValue(double x);
 double FormulaValueXY(double x, double y);
 

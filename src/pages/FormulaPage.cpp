@@ -35,6 +35,7 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.classNa
         Stripe(this, {32, kRowTop + kRowHeight * row, 145, 33}, green);
     }
     Label5 = Heading(this, "Label5", design.heading, {16, 16, 433, 24});
+    setWindowTitle(design.heading);  // the caption of this page's message boxes
     const int w = design.fieldWidth;
     Label1 = BoldLabel(this, "Label1", QStringLiteral("Функція f="), {design.labelPositions[0], QSize()});
     EditFormula = Edit(this, "EditFormula", QString::fromStdString(defaults.formula), {192, 72, w, 19});

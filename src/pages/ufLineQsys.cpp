@@ -40,12 +40,13 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
     Frame(this, {16, 416, 441, 257});
 
     Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"), {16, 16, 441, 24});
-    Label2 = BoldLabel(this, "Label2", QStringLiteral("Кілкість зміні:"), {55, 75, 0, 0});
+    setWindowTitle(Label5->text());  // the caption of this page's message boxes
+    Label2 = BoldLabel(this, "Label2", QStringLiteral("Кількість змінних:"), {55, 75, 0, 0});
     edtWidth = Edit(this, "edtWidth", QString::fromStdString(kLinearDefaultCount), {232, 72, 200, 19});
-    Label3 = BoldLabel(this, "Label3", QStringLiteral("Кілкість рівннянь:"), {55, 109, 0, 0});
+    Label3 = BoldLabel(this, "Label3", QStringLiteral("Кількість рівнянь:"), {55, 109, 0, 0});
     edtHeight = Edit(this, "edtHeight", QString::fromStdString(kLinearDefaultCount), {232, 104, 200, 19});
     SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Змінити таблицю"), {217, 129, 223, 32});
-    Label1 = BoldLabel(this, "Label1", QStringLiteral("Метод :"), {57, 171, 0, 0});
+    Label1 = BoldLabel(this, "Label1", QStringLiteral("Метод:"), {57, 171, 0, 0});
     Metod = ComboBox(this, "Metod", ItemList(kLinearMethods), {232, 168, 201, 21});
     SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {217, 193, 112, 31});
     SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {328, 193, 112, 31});

@@ -44,7 +44,8 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog", {486, 701}) {
     Frame(this, {16, 408, 441, 257});
 
     Label5 = Heading(this, "Label5", QStringLiteral("Задачі лінійного програмування"), {16, 16, 441, 24});
-    Label1 = BoldLabel(this, "Label1", QStringLiteral("Кількість кофіцієнтів"), {65, 75, 156, 16});
+    setWindowTitle(Label5->text());  // the caption of this page's message boxes
+    Label1 = BoldLabel(this, "Label1", QStringLiteral("Кількість коефіцієнтів"), {65, 75, 156, 16});
     Edit1 = Edit(this, "Edit1", QStringLiteral("6"), {248, 72, 177, 19});
     SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Змінити"), {248, 96, 193, 33});
     Label2 = BoldLabel(this, "Label2", QStringLiteral("Екстремум"), {65, 140, 84, 16});
@@ -80,7 +81,7 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog", {486, 701}) {
     PaintBox1 = new QWidget(TabSheet2);
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setGeometry(0, 0, 419, 212);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Симплекс метод"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Симплекс-метод"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Графічний метод"));
     PageControl1->setCurrentWidget(TabSheet2);
 

@@ -8,7 +8,7 @@
 
 // The items of the page's method list, in order.
 inline const std::vector<std::string> kEquationMethods = {
-    "хорд", "дотичних", "Комбінований", "половинного поділу", "простої ітерації",
+    "хорд", "дотичних", "комбінований", "половинного поділу", "простої ітерації",
 };
 
 // A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method.

@@ -8,8 +8,8 @@
 
 // The items of the page's method list, in order.
 inline const std::vector<std::string> kIntegralMethods = {
-    "ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ", "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ",
-    "МОНТЕ-КАРЛО",         "СІМПСОНА",             "ПОДВІЙНОГО ПЕРЕРАХУНКУ",
+    "лівих прямокутників", "правих прямокутників", "середніх прямокутників", "трапецій",
+    "Монте-Карло",         "Сімпсона",             "подвійного перерахунку",
 };
 
 // A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method.

@@ -1,6 +1,9 @@
 #include "shell/ErrorHandler.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "shell/ufTools.h"
 
 namespace {
 std::function<void(const QString&)>& Sink() {
@@ -16,9 +19,14 @@ void ShowErrorMessage(const QString& text) {
         Sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Тервалан"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, ErrorMessageCaption(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Гаразд"));
     box.exec();
+}
+
+QString ErrorMessageCaption() {
+    if (CurrentPage && !CurrentPage->windowTitle().isEmpty()) return CurrentPage->windowTitle();
+    return QStringLiteral("Тервалан");
 }
 
 bool TervalanApplication::notify(QObject* receiver, QEvent* event) {

@@ -12,8 +12,12 @@
 
 #include "platform/Errors.h"
 
-// Shows an error's text in the program's message box (or hands it to the sink tests installed).
+// Shows an error's text in the program's message box (or hands it to the sink tests installed): a warning
+// under the caption ErrorMessageCaption gives.
 void ShowErrorMessage(const QString& text);
+
+// The message box's caption: the title of the hosted page (its topic), or the program's name when none is.
+QString ErrorMessageCaption();
 
 // Replaces the message box, for tests; an empty function restores it.
 void SetErrorMessageSink(std::function<void(const QString&)> sink);
@@ -28,7 +32,7 @@ void Guarded(Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         ShowErrorMessage(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorMessage(QStringLiteral("Unknown error"));
+        ShowErrorMessage(QString::fromStdString(ErrorText(ErrorKind::Unknown)));
     }
 }
 

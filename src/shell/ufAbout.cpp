@@ -22,7 +22,7 @@ QPixmap ProgramPicture() {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("Про програму"));
     setFixedSize(298, 213);
 
     auto* panel = new QFrame(this);
@@ -43,14 +43,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         label->setGeometry(bounds);
         return label;
     };
-    ProductName = addLabel("ProductName", QStringLiteral("Product Name"), {88, 16, 180, 16});
-    Version = addLabel("Version", QStringLiteral("Version"), {88, 40, 180, 16});
-    Copyright = addLabel("Copyright", QStringLiteral("Copyright"), {8, 80, 260, 16});
-    Comments = addLabel("Comments", QStringLiteral("Comments"), {8, 104, 260, 48});
+    ProductName = addLabel("ProductName", QStringLiteral("Тервалан"), {88, 16, 180, 16});
+    Version = addLabel("Version", QStringLiteral("Версія %1").arg(QLatin1String(TERVALAN_VERSION)), {88, 40, 180, 16});
+    Copyright = addLabel("Copyright", QStringLiteral("Навчальна програма"), {8, 80, 260, 16});
+    Comments = addLabel("Comments", QStringLiteral("Чисельні методи: рівняння, системи, інтерполяція, інтеграли, "
+                                                         "похідні, лінійне програмування, диференціальні рівняння"), {8, 104, 260, 48});
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QStringLiteral("Гаразд"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 178, 75, 25);
     OKButton->setDefault(true);

@@ -20,16 +20,17 @@ constexpr QSize kPanelSize(441, 289);
 constexpr QPoint kShadowOffset(3, 4);  // the shadow lies 3 px right of and 4 px below the panel
 const QColor kWorkspaceColour(0xAB, 0xAB, 0xAB);
 
-// The same seven topics under "Методи" (pages 0..6) and "Допомога" (help pages 10..16).
+// The same seven topics under "Теми" (pages 0..6) and "Довідка" > "Зміст довідки" (help pages 10..16);
+// each marks its own Alt letter.
 const char* const kTopicCaptions[] = {
-    "Наближене розвя'зування рівнянь",       "Системи лінійних рівнянь",
-    "Інтерполяція",                          "Обчислення визначених інтегралів",
-    "Наближене деференціювання",             "Задачі лінійного програмування",
-    "Розв'язування диференціальних рівнянь",
+    "&Наближене розв'язування рівнянь",       "&Системи лінійних рівнянь",
+    "&Інтерполяція",                          "&Обчислення визначених інтегралів",
+    "Наближене &диференціювання",             "&Задачі лінійного програмування",
+    "&Розв'язування диференціальних рівнянь",
 };
 const char* const kMethodItemNames[] = {"N5", "N8", "N3", "N6", "N4", "N2", "N7"};
 const char* const kHelpItemNames[] = {"N11", "N12", "N13", "N14", "N15", "N16", "N17"};
-constexpr int kMethodsTag = 0;
+constexpr int kTopicsTag = 0;
 constexpr int kHelpTag = 10;
 
 const char* const kTabStyle =
@@ -86,28 +87,33 @@ TfrmMain::TfrmMain() {
     setCentralWidget(central);
     SetPageHost(Panel1);
 
-    N1 = AddTopicMenu("N1", QStringLiteral("Методи"), kMethodsTag, kMethodItemNames);
-    N10 = AddTopicMenu("N10", QStringLiteral("Допомога"), kHelpTag, kHelpItemNames);
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    // "Теми" shows a topic's page; "Довідка" its help page (F1: the topic whose tab is selected), the list
+    // of help pages and the about box.
+    N1 = AddTopicMenu(menuBar()->addMenu(QStringLiteral("&Теми")), "N1", kTopicsTag, kMethodItemNames);
+    Help1 = menuBar()->addMenu(QStringLiteral("&Довідка"));
     Help1->setObjectName("Help1");
-    actAbout = new QAction(QStringLiteral("&About..."), this);
+    actTopicHelp = new QAction(QStringLiteral("Довідка до &теми"), this);
+    actTopicHelp->setObjectName("actTopicHelp");
+    actTopicHelp->setShortcut(Qt::Key_F1);
+    actTopicHelp->setShortcutContext(Qt::WindowShortcut);  // not while the about box is open
+    Help1->addAction(actTopicHelp);
+    addAction(actTopicHelp);  // F1 works with the menu closed
+    N10 = AddTopicMenu(Help1->addMenu(QStringLiteral("&Зміст довідки")), "N10", kHelpTag, kHelpItemNames);
+    Help1->addSeparator();
+    actAbout = new QAction(QStringLiteral("&Про програму"), this);
     actAbout->setObjectName("actAbout");
-    actAbout->setShortcut(Qt::Key_F1);
-    actAbout->setShortcutContext(Qt::ApplicationShortcut);
     Help1->addAction(actAbout);
-    addAction(actAbout);  // F1 works with the menu closed
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { Guarded([this] { MenuClick(TabControl1); }); });
     connect(Panel1, &HostPanel::resized, this, [this] { Guarded([this] { Panel1Resize(); }); });
+    connect(actTopicHelp, &QAction::triggered, this, [this] { Guarded([this] { actTopicHelpExecute(); }); });
     connect(actAbout, &QAction::triggered, this, [this] { Guarded([this] { actAboutExecute(); }); });
 
     Panel1Resize();
     setEnabled(false);  // until first shown
 }
 
-QMenu* TfrmMain::AddTopicMenu(const QString& objectName, const QString& title, int tag,
-                              const char* const itemNames[]) {
-    QMenu* menu = menuBar()->addMenu(title);
+QMenu* TfrmMain::AddTopicMenu(QMenu* menu, const QString& objectName, int tag, const char* const itemNames[]) {
     menu->setObjectName(objectName);
     menu->setProperty("tag", tag);
     for (int i = 0; i < 7; ++i) {
@@ -155,5 +161,7 @@ void TfrmMain::FitCanvas() {
     const QRect used = Panel1->geometry() | Shape1->geometry();
     canvas_->resize(used.right() + 1 + kPanelPos.x(), used.bottom() + 1 + kPanelPos.y());
 }
+
+void TfrmMain::actTopicHelpExecute() { MenuClick(N10->actions().at(TabControl1->currentIndex())); }
 
 void TfrmMain::actAboutExecute() { ShowAboutBox(); }

@@ -1,5 +1,5 @@
 // The main window: seven topic tabs over a scroll box that holds the host panel and its shadow, the
-// menus "Методи", "Допомога" and "&Help", and the about action on F1.
+// menus "Теми" and "Довідка" (the current topic's help on F1, the list of help pages, the about box).
 #pragma once
 
 #include <QMainWindow>
@@ -20,14 +20,17 @@ public:
     QScrollArea* BoxForm = nullptr;
     QFrame* Shape1 = nullptr;
     HostPanel* Panel1 = nullptr;
-    QMenu* N1 = nullptr;   // "Методи"
-    QMenu* N10 = nullptr;  // "Допомога"
-    QMenu* Help1 = nullptr;
-    QAction* actAbout = nullptr;
+    QMenu* N1 = nullptr;     // "Теми"
+    QMenu* Help1 = nullptr;  // "Довідка"
+    QMenu* N10 = nullptr;    // "Довідка" > "Зміст довідки"
+    QAction* actTopicHelp = nullptr;  // "Довідка до теми", F1
+    QAction* actAbout = nullptr;      // "Про програму"
 
-    // The tab control's change and every item of "Методи" and "Допомога".
+    // The tab control's change and every item of "Теми" and "Зміст довідки".
     void MenuClick(QObject* sender);
     void Panel1Resize();
+    // The help page of the topic whose tab is selected.
+    void actTopicHelpExecute();
     void actAboutExecute();
 
 protected:
@@ -35,7 +38,8 @@ protected:
 
 private:
     void FormShow();
-    QMenu* AddTopicMenu(const QString& objectName, const QString& title, int tag, const char* const itemNames[]);
+    // Fills `menu` with the seven topics, whose items show the pages tag + 0 … tag + 6.
+    QMenu* AddTopicMenu(QMenu* menu, const QString& objectName, int tag, const char* const itemNames[]);
     void FitCanvas();
 
     QWidget* canvas_ = nullptr;

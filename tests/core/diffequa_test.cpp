@@ -112,16 +112,20 @@ TEST(OdeMethods, Errors) {
         const char* name;
         const char* formula;
         double a, b;
-        const char* error;
+        std::string error;
     } cases[] = {
-        {"formula fault at the start", "1/x", 0, 10, "Floating point division by zero"},
-        {"formula fault at the start, backwards", "1/x", 0, -10, "Floating point division by zero"},
-        {"solution beyond the double range", "y*y+1", 0, 10, "Floating point overflow"},
+        {"formula fault at the start", "1/x", 0, 10, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
+        {"formula fault at the start, backwards", "1/x", 0, -10, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
+        // Each method leaves the range at its own point: the text up to it.
+        {"solution beyond the double range", "y*y+1", 0, 10,
+         FormulaFault(ErrorKind::FloatOverflow, "x=")},
     };
     for (const auto& c : cases) {
         UseFormula(c.formula);
-        for (const auto& method : kMethods)
-            EXPECT_EQ(ErrorOf([&] { method.method(c.a, c.b, 0); }), c.error) << c.name << ", " << method.name;
+        for (const auto& method : kMethods) {
+            const std::string text = ErrorOf([&] { method.method(c.a, c.b, 0); }).value_or("no error");
+            EXPECT_EQ(text.substr(0, c.error.size()), c.error) << c.name << ", " << method.name;
+        }
     }
     // With no step due nothing is evaluated.
     UseFormula("1/x");

@@ -44,7 +44,7 @@ const char* const kNoStep = "Формула похідної потребує р
 TEST(DerivativeMethod, Faults) {
     const TDiffPointTable equalFirst = PointTable({1, 1, 2}, {0, 1, 4});
     const TDiffPointTable huge = PointTable({0, 1e-300L}, {0, 1});
-    const struct { const char* name; std::function<void()> action; const char* error; } rows[] = {
+    const struct { const char* name; std::function<void()> action; std::string error; } rows[] = {
         {"no point", [] { DerivativeMethod(0, PointTable({}, {}), 0); }, "Для цього методу потрібно щонайменше дві точки"},
         {"one point", [] { DerivativeMethod(0, PointTable({1}, {1}), 1); }, "Для цього методу потрібно щонайменше дві точки"},
         {"a negative count", [] { DerivativeMethod(0, PointTable({}, {}), -1); }, "Для цього методу потрібно щонайменше дві точки"},
@@ -53,13 +53,13 @@ TEST(DerivativeMethod, Faults) {
         {"equal first nodes", [&] { DerivativeMethod(3, equalFirst, 3); }, kNoStep},
         {"a wider later step", [] { DerivativeMethod(1, PointTable({0, 1, 3}, {0, 1, 9}), 3); },
          "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 1, але x3 − x2 = 2"},
-        {"t beyond the 64-bit range", [&] { DerivativeMethod(1e10L, huge, 2); }, "Floating point overflow"},
+        {"t beyond the 64-bit range", [&] { DerivativeMethod(1e10L, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
         // 256 points reach order 255, whose product derivative at 0 (254!) no double holds;
         // one more point would need order 256: the limit, said before anything is computed.
-        {"256 points: order 255 overflows", [] { DerivativeMethod(0, Flat(256), 256); }, "Floating point overflow"},
+        {"256 points: order 255 overflows", [] { DerivativeMethod(0, Flat(256), 256); }, ErrorText(ErrorKind::FloatOverflow)},
         {"257 points: above the limit", [] { DerivativeMethod(0, Flat(257), 257); },
          "Завелика кількість: допустимо не більше 256 точок"},
-        {"a table shorter than m", [] { DerivativeMethod(0, Flat(3), 5); }, "Range check error"},
+        {"a table shorter than m", [] { DerivativeMethod(0, Flat(3), 5); }, ErrorText(ErrorKind::RangeCheck)},
     };
     for (const auto& row : rows) EXPECT_EQ(ErrorOf(row.action), row.error) << row.name;
 }
@@ -87,7 +87,7 @@ TEST(DifferentiationParts, ProductDerivative) {
 TEST(DifferentiationParts, DerivativeSumOrderLimit) {
     // Two points: the first difference over h, no product term.
     EXPECT_EQ(DerivativeSum(TVector1D{0, 5, 1, 0}, 1, 123, 2), 2.5);
-    EXPECT_EQ(ErrorOf([] { DerivativeSum(TVector1D(259, 0), 256, 0.5, 1); }), "Range check error");
+    EXPECT_EQ(ErrorOf([] { DerivativeSum(TVector1D(259, 0), 256, 0.5, 1); }), ErrorText(ErrorKind::RangeCheck));
 }
 
 DifferentialInput Page(const std::vector<std::string>& xs, const std::vector<std::string>& ys,

@@ -11,6 +11,7 @@
 #include "platform/RunControl.h"
 #include "runs/EvalRun.h"
 #include "runs/ResultLog.h"
+#include "test_support.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ TEST(EvalRun, OneLinePerInputLine) {
         {"general format", "1e10", false, "1E20"},
         {"bit pattern", "1", true, "3ff0000000000000"},
         {"bit pattern of a negative", "0 -2", true, "c000000000000000"},
-        {"evaluation error", "1e300", false, "error: Floating point overflow"},
-        {"no number", "abc", false, "error: 'abc' is not a valid floating point value"},
-        {"decimal comma is no number", "1,5", false, "error: '1,5' is not a valid floating point value"},
-        {"three fields", "1 2 3", false, "error: '1 2 3' is not a valid floating point value"},
+        {"evaluation error names x", "1e300", false, "error: " + FormulaFault(ErrorKind::FloatOverflow, "x=1E300")},
+        {"no number", "abc", false, "error: " + ErrorText(ErrorKind::InvalidFloat, "abc")},
+        {"decimal comma is no number", "1,5", false, "error: " + ErrorText(ErrorKind::InvalidFloat, "1,5")},
+        {"three fields", "1 2 3", false, "error: " + ErrorText(ErrorKind::InvalidFloat, "1 2 3")},
         {"blank line", "  ", false, std::nullopt},
     };
     for (const auto& row : rows) EXPECT_EQ(EvalLine(row.input, row.bits), row.output) << row.name;

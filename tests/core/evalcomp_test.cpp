@@ -20,14 +20,14 @@
 
 namespace {
 
-const char* const kZeroDivide = "Floating point division by zero";
-const char* const kInvalid = "Invalid floating point operation";
-const char* const kOverflow = "Floating point overflow";
-const char* const kIntZeroDivide = "Division by zero";
-const char* const kIntOverflow = "Integer overflow";
-const char* const kRangeCheck = "Range check error";
-const char* const kPowerFailed = " Немогу вычислить x^y ";
-const char* const kFactorialFailed = " Немогу вычислить факториал ";
+const std::string kZeroDivide = ErrorText(ErrorKind::FloatZeroDivide);
+const std::string kInvalid = ErrorText(ErrorKind::FloatInvalid);
+const std::string kOverflow = ErrorText(ErrorKind::FloatOverflow);
+const std::string kIntZeroDivide = ErrorText(ErrorKind::IntDivByZero);
+const std::string kIntOverflow = ErrorText(ErrorKind::IntOverflow);
+const std::string kRangeCheck = ErrorText(ErrorKind::RangeCheck);
+const std::string kPowerFailed = ErrorText(ErrorKind::PowerFailed);
+const std::string kFactorialFailed = ErrorText(ErrorKind::FactorialFailed);
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -100,7 +100,8 @@ Expect Near(double value, double n = 2) {
     return {Expect::kValue, value, n * ulp, ""};
 }
 Expect Within(double value, double tolerance) { return {Expect::kValue, value, tolerance, ""}; }
-Expect Fails(const char* error) { return {Expect::kError, 0, 0, error}; }
+// `error` is one of the texts above, which live as long as the program.
+Expect Fails(const std::string& error) { return {Expect::kError, 0, 0, error.c_str()}; }
 
 struct Row {
     const char* name;
@@ -606,7 +607,7 @@ TEST(FormulaCompiler, OverflowCarriesTheNumber) {
             const Tree tree(BuildNode(nullptr, "x*(2+" + number + ")"));
             ADD_FAILURE() << number << " compiled";
         } catch (const Error& error) {
-            EXPECT_STREQ(error.what(), kOverflow);
+            EXPECT_EQ(error.what(), kOverflow);
             EXPECT_EQ(error.argument(), number);
         }
     }

@@ -49,19 +49,20 @@ std::function<void()> Diffequa(const char* formula, int method, const char* a = 
 TEST(EquationRun, Lines) {
     const RunCase cases[] = {
         {"defaults", "x*x", Equation("x*x", 0),
-         {"Метод хорд", "  видає такий корень x=0", "  для рівняння: x*x = 0"}},
+         {"Метод хорд", "  видає такий корінь x=0", "  для рівняння: x*x = 0"}},
         {"bisection in the exponent form", "x*x", Equation("x*x", 3),
-         {"Метод половинного поділу", "  видає такий корень x=3.814697265625E-5",
+         {"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
           "  для рівняння: x*x = 1.45519152283669E-9"}},
         // 92681/65536 after 16 halvings of [-1, 2]; x*x-2 there is exactly -166831/2^32.
         {"ends in hexadecimal and with blanks, A > B", "x*x-2", Equation("x*x-2", 3, " $2", "-0x1"),
-         {"Метод половинного поділу", "  видає такий корень x=1.41419982910156",
+         {"Метод половинного поділу", "  видає такий корінь x=1.41419982910156",
           "  для рівняння: x*x-2 = -3.88433691114187E-5"}},
-        {"simple iteration overflows before any line", "x*x", Equation("x*x", 4), {}, "Floating point overflow"},
+        {"simple iteration overflows before any line", "x*x", Equation("x*x", 4), {},
+         FormulaFault(ErrorKind::FloatOverflow, "x=-2.32829898597002E208")},
         // Ends typed as a constant formula and as a real with a comma are shown back as typed.
         {"A a constant formula, B with a comma", "sin(x)", Equation("sin(x)", 3, "pi/2", "4,5"),
          {"Метод половинного поділу", "  для A=pi/2 (=1.5707963267949), B=4,5 (=4.5)",
-          "  видає такий корень x=3.14155140320247", "  для рівняння: sin(x) = 4.12503873085925E-5"}},
+          "  видає такий корінь x=3.14155140320247", "  для рівняння: sin(x) = 4.12503873085925E-5"}},
         {"A an unknown name", "x*x", Equation("x*x", 0, "abc"), {},
          "Поле A: Невідоме ім'я «abc»: програма прочитає його як 0. Можливо, ви мали на увазі abs"},
         {"A a formula of x", "x*x", Equation("x*x", 0, "x/2"), {},
@@ -70,8 +71,8 @@ TEST(EquationRun, Lines) {
         {"no method chosen", "x*x", Equation("x*x", -1), {}, "Оберіть метод зі списку"},
         // Bisection ends at 10/2^18, where this formula divides by zero: the first two lines stay.
         {"residual fault keeps two lines", "1/(x-10/262144)", Equation("1/(x-10/262144)", 3),
-         {"Метод половинного поділу", "  видає такий корень x=3.814697265625E-5"},
-         "Floating point division by zero"},
+         {"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5"},
+         FormulaFault(ErrorKind::FloatZeroDivide, "x=3.814697265625E-5")},
     };
     for (const RunCase& c : cases) Check(c);
 }
@@ -79,16 +80,16 @@ TEST(EquationRun, Lines) {
 TEST(IntegralRun, Lines) {
     const RunCase cases[] = {
         {"simpson", "x*x", Integral("x*x", 5),
-         {"Метод СІМПСОНА", "  видає таку площу S=333.333333333333", "  для рівняння: f(x)=x*x", " "}},
+         {"Метод Сімпсона", "  видає таку площу S=333.333333333333", "  для функції: f(x)=x*x", " "}},
         // Exact for a line from the first two passes; A > B gives the signed integral.
         {"double recount with swapped ends", "x", Integral("x", 6, "2", "0"),
-         {"Метод ПОДВІЙНОГО ПЕРЕРАХУНКУ", "  видає таку площу S=-2", "  для рівняння: f(x)=x", " "}},
+         {"Метод подвійного перерахунку", "  видає таку площу S=-2", "  для функції: f(x)=x", " "}},
         {"middle rectangles of a line", "x", Integral("x", 2, "0", "1"),
-         {"Метод СЕРЕДНІХ ПРЯМОКУТНИКІВ", "  видає таку площу S=0.5", "  для рівняння: f(x)=x", " "}},
+         {"Метод середніх прямокутників", "  видає таку площу S=0.5", "  для функції: f(x)=x", " "}},
         {"A beyond the 64-bit range", "x*x", Integral("x*x", 0, "1e400"), {},
          "Поле A: «1e400»: число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)"},
         {"no method chosen", "x*x", Integral("x*x", -1), {}, "Оберіть метод зі списку"},
-        {"fault inside the rule", "ln(x)", Integral("ln(x)", 3), {}, "Floating point division by zero"},
+        {"fault inside the rule", "ln(x)", Integral("ln(x)", 3), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0")},
     };
     for (const RunCase& c : cases) Check(c);
 }
@@ -99,7 +100,7 @@ TEST(IntegralRun, DefaultRuleIsLeftRectangles) {
     CapturedLines captured;
     RunIntegral(IntegralInput{});
     ASSERT_EQ(captured.lines.size(), 4u);
-    EXPECT_EQ(captured.lines[0], "Метод ЛІВИХ ПРЯМОКУТНИКІВ");
+    EXPECT_EQ(captured.lines[0], "Метод лівих прямокутників");
     EXPECT_EQ(captured.lines[1].rfind("  видає таку площу S=333.32333340000", 0), 0u) << captured.lines[1];
 }
 
@@ -109,7 +110,7 @@ TEST(DiffequaRun, Lines) {
         {"y' = 1 from 0 to 1", "1", Diffequa("1", 0, "0", "1"),
          {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1"}},
         {"y' = 1 backwards from y(3) = 5", "1", Diffequa("1", 1, "3", "1", "5"),
-         {"Метод Рунге-Кутта", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1"}},
+         {"Метод Рунге-Кутти", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1"}},
         {"y(A) with a fraction and blanks", "1", Diffequa("1", 3, "0", "1", " -1.25 "),
          {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1"}},
         {"no step: y(A), and f(B, y(A))", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
@@ -121,10 +122,10 @@ TEST(DiffequaRun, Lines) {
         {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"),
          {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  для рівняння: x*x = 1"}},
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
-        {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, "Floating point division by zero"},
+        {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
         // Euler samples the nodes before B, never B itself; f(B, y) does.
         {"fault in f(B, y) keeps two lines", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0),
-         {"Метод Ейлера", "  видає таке значення y(B)=0"}, "Floating point division by zero"},
+         {"Метод Ейлера", "  видає таке значення y(B)=0"}, FormulaFault(ErrorKind::FloatZeroDivide, "x=10, y=0")},
     };
     for (const RunCase& c : cases) Check(c);
 }
@@ -144,10 +145,10 @@ TEST(DiffequaRun, EachItemRunsTheMethodItNames) {
 TEST(FormulaRuns, CommaAsDecimalSeparator) {
     SeparatorScope comma(",");
     Check({"equation", "x*x", Equation("x*x", 3),
-           {"Метод половинного поділу", "  видає такий корень x=3,814697265625E-5",
+           {"Метод половинного поділу", "  видає такий корінь x=3,814697265625E-5",
             "  для рівняння: x*x = 1,45519152283669E-9"}});
     Check({"integral", "x*x", Integral("x*x", 5),
-           {"Метод СІМПСОНА", "  видає таку площу S=333,333333333333", "  для рівняння: f(x)=x*x", " "}});
+           {"Метод Сімпсона", "  видає таку площу S=333,333333333333", "  для функції: f(x)=x*x", " "}});
     Check({"ode, y(A) with the comma", "1", Diffequa("1", 0, "0", "1", "0,5"),
            {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1"}});
     Check({"ode, y(A) with the full stop", "1", Diffequa("1", 0, "0", "1", "0.5"), {},

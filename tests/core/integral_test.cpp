@@ -205,11 +205,13 @@ TEST(IntegralRules, Errors) {
         double a, b;
         std::string error;
     } cases[] = {
-        {"ln at the first node of trapezoids", "ln(x)", Trapezoids, 0, 10, "Floating point division by zero"},
-        {"ln at the first node of left rectangles", "ln(x)", LeftRectangles, 0, 1, "Floating point division by zero"},
-        {"ln below 0", "ln(x)", RightRectangles, -1, 1, "Invalid floating point operation"},
-        {"sum beyond the double range", "1e308", LeftRectangles, 0, 10, "Floating point overflow"},
-        {"box beyond the double range", "1e308", MonteCarlo, -10, 10, "Floating point overflow"},
+        // A fault of the formula names the node; one of the rule's own sums does not.
+        {"ln at the first node of trapezoids", "ln(x)", Trapezoids, 0, 10, FormulaFault(ErrorKind::FloatZeroDivide, "x=0")},
+        {"ln at the first node of left rectangles", "ln(x)", LeftRectangles, 0, 1,
+         FormulaFault(ErrorKind::FloatZeroDivide, "x=0")},
+        {"ln below 0", "ln(x)", RightRectangles, -1, 1, FormulaFault(ErrorKind::FloatInvalid, "x=-0.9998")},
+        {"sum beyond the double range", "1e308", LeftRectangles, 0, 10, ErrorText(ErrorKind::FloatOverflow)},
+        {"box beyond the double range", "1e308", MonteCarlo, -10, 10, ErrorText(ErrorKind::FloatOverflow)},
         // Random values never settle: every pass of the last ones is far from the one before.
         {"simpson on random values hits the cap", "rnd*1e6", Simpson, 0, 10, cap(IntegralMaxPasses)},
         // The integral diverges: the middle nearest 0 adds 4/h, so the passes drift further apart.

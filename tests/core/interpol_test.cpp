@@ -78,17 +78,17 @@ TEST(InterpolMethods, Faults) {
     const TPointTable zeros = PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
     const TPointTable twin = PointTable({1, 2, 2}, {1, 2, 3});
     const TPointTable huge = PointTable({-1e4932L, 1e4932L}, {1, 2});
-    const struct { const char* name; std::function<void()> action; const char* error; } rows[] = {
-        {"Lagrange on the page's defaults: 0/0", [&] { LagrangeMethod(0, zeros, 5); }, "Invalid floating point operation"},
-        {"Lagrange with equal nodes", [&] { LagrangeMethod(5, twin, 3); }, "Floating point division by zero"},
-        {"Lagrange with equal nodes at that node", [&] { LagrangeMethod(2, twin, 3); }, "Invalid floating point operation"},
-        {"Lagrange beyond the 80-bit range", [&] { LagrangeMethod(0, huge, 2); }, "Floating point overflow"},
-        {"forward without points has no row 1", [&] { NewtonForwardMethod(1, PointTable({}, {}), 0); }, "Range check error"},
-        {"forward beyond the 80-bit range", [&] { NewtonForwardMethod(1e4932L, huge, 2); }, "Floating point overflow"},
-        {"backward beyond the 80-bit range", [&] { NewtonBackwardMethod(-1e4932L, huge, 2); }, "Floating point overflow"},
-        {"a table shorter than n", [&] { LagrangeMethod(0, twin, 5); }, "Range check error"},
-        {"a table shorter than n, forward", [&] { NewtonForwardMethod(0, twin, 5); }, "Range check error"},
-        {"a table shorter than n, backward", [&] { NewtonBackwardMethod(0, twin, 5); }, "Range check error"},
+    const struct { const char* name; std::function<void()> action; std::string error; } rows[] = {
+        {"Lagrange on the page's defaults: 0/0", [&] { LagrangeMethod(0, zeros, 5); }, ErrorText(ErrorKind::FloatInvalid)},
+        {"Lagrange with equal nodes", [&] { LagrangeMethod(5, twin, 3); }, ErrorText(ErrorKind::FloatZeroDivide)},
+        {"Lagrange with equal nodes at that node", [&] { LagrangeMethod(2, twin, 3); }, ErrorText(ErrorKind::FloatInvalid)},
+        {"Lagrange beyond the 80-bit range", [&] { LagrangeMethod(0, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
+        {"forward without points has no row 1", [&] { NewtonForwardMethod(1, PointTable({}, {}), 0); }, ErrorText(ErrorKind::RangeCheck)},
+        {"forward beyond the 80-bit range", [&] { NewtonForwardMethod(1e4932L, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
+        {"backward beyond the 80-bit range", [&] { NewtonBackwardMethod(-1e4932L, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
+        {"a table shorter than n", [&] { LagrangeMethod(0, twin, 5); }, ErrorText(ErrorKind::RangeCheck)},
+        {"a table shorter than n, forward", [&] { NewtonForwardMethod(0, twin, 5); }, ErrorText(ErrorKind::RangeCheck)},
+        {"a table shorter than n, backward", [&] { NewtonBackwardMethod(0, twin, 5); }, ErrorText(ErrorKind::RangeCheck)},
     };
     for (const auto& row : rows) EXPECT_EQ(ErrorOf(row.action), row.error) << row.name;
 }
@@ -139,10 +139,10 @@ TEST(LabelledGrids, LabelsGoIntoTheFirstEmptyCellsOfColumnZero) {
 }
 
 TEST(LabelledGrids, RejectedCountsLeaveTheGridUnchanged) {
-    const struct { const char* text; const char* error; } rows[] = {
-        {"abc", "'abc' is not a valid integer value"},
-        {"2.5", "'2.5' is not a valid integer value"},
-        {"", "'' is not a valid integer value"},
+    const struct { const char* text; std::string error; } rows[] = {
+        {"abc", ErrorText(ErrorKind::InvalidInteger, "abc")},
+        {"2.5", ErrorText(ErrorKind::InvalidInteger, "2.5")},
+        {"", ErrorText(ErrorKind::InvalidInteger, "")},
         {"501", "Завелика кількість: допустимо не більше 500"},
         {"2147483647", "Завелика кількість: допустимо не більше 500"},
     };
@@ -185,21 +185,21 @@ TEST(InterpolRun, WrittenLines) {
     const SeparatorScope scope(".");
     const struct { const char* name; InterpolInput input; std::vector<std::string> lines; } rows[] = {
         {"typed decimal nodes are equally spaced", Page({"0.1", "0.2", "0.3", "0.4"}, {"0.01", "0.04", "0.09", "0.16"}, {"0.25"}, 1),
-         {"Метод Ньютона першого вигляду", "  видає такий результат  x1=0.0625"}},
+         {"Метод Ньютона (перша формула)", "  видає такий результат  x1=0.0625"}},
         {"three points, one query", Page({"1", "2", "3"}, {"2", "3", "4"}, {"4"}, 0),
-         {"Метод Лангранжа", "  видає такий результат  x1=5"}},
+         {"Метод Лагранжа", "  видає такий результат  x1=5"}},
         {"no query: the prefix alone", Page({"1", "2", "3"}, {"2", "3", "4"}, {}, 0),
-         {"Метод Лангранжа", "  видає такий результат "}},
+         {"Метод Лагранжа", "  видає такий результат "}},
         {"entries name positions, not values", Page({"1", "2", "3"}, {"2", "3", "4"}, {"10", "-0.5", "2"}, 0),
-         {"Метод Лангранжа", "  видає такий результат  x1=11 x2=0.5 x3=3"}},
+         {"Метод Лагранжа", "  видає такий результат  x1=11 x2=0.5 x3=3"}},
         {"an empty point cell is 0", Page({"0", "1"}, {"5", ""}, {"0.5"}, 0),
-         {"Метод Лангранжа", "  видає такий результат  x1=2.5"}},
+         {"Метод Лагранжа", "  видає такий результат  x1=2.5"}},
         // The help page's sine table; all three forms give one polynomial.
-        {"untouched page, Lagrange", InterpolInput{}, {"Метод Лангранжа", kSineResult}},
-        {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона першого вигляду", kSineResult}},
-        {"untouched page, Newton backward", FreshWith(2), {"Метод Ньютона другого вигляду", kSineResult}},
+        {"untouched page, Lagrange", InterpolInput{}, {"Метод Лагранжа", kSineResult}},
+        {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона (перша формула)", kSineResult}},
+        {"untouched page, Newton backward", FreshWith(2), {"Метод Ньютона (друга формула)", kSineResult}},
         {"Newton backward with no point column", Page({}, {}, {"3"}, 2),
-         {"Метод Ньютона другого вигляду", "  видає такий результат  x1=0"}},
+         {"Метод Ньютона (друга формула)", "  видає такий результат  x1=0"}},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -216,7 +216,7 @@ TEST(InterpolRun, FailuresWriteNothing) {
     noMethod.method = -1;
     InterpolInput pastTheList;
     pastTheList.method = 3;
-    const struct { const char* name; InterpolInput input; const char* error; } rows[] = {
+    const struct { const char* name; InterpolInput input; std::string error; } rows[] = {
         {"equal nodes, Newton forward", Page({"1", "1"}, {"1", "2"}, {"3"}, 1),
          "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0"},
         {"a point cell that is no number", Page({"abc", "1"}, {"5", ""}, {"0.5"}, 0),
@@ -226,9 +226,9 @@ TEST(InterpolRun, FailuresWriteNothing) {
         {"a query cell that is no number, after a good one", Page({"1", "2"}, {"1", "2"}, {"1", "abc"}, 0),
          "Таблиця значень x, стовпець 2: «abc» не є числом"},
         {"an emptied query cell", emptied, "Таблиця значень x, стовпець 2: «» не є числом"},
-        {"Newton forward with no point column", Page({}, {}, {"3"}, 1), "Range check error"},
+        {"Newton forward with no point column", Page({}, {}, {"3"}, 1), ErrorText(ErrorKind::RangeCheck)},
         {"a method fault before a bad query cell", Page({"1", "1"}, {"1", "2"}, {"3", "abc"}, 0),
-         "Floating point division by zero"},
+         ErrorText(ErrorKind::FloatZeroDivide)},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -241,7 +241,7 @@ TEST(InterpolRun, CommaAsDecimalSeparator) {
     const SeparatorScope scope(",");
     CapturedLines out;
     RunInterpol(Page({"1,00", "1,01", "1,02", "1,03"}, {"1", "1,0201", "1,0404", "1,0609"}, {"1,015", "1,005"}, 2));
-    EXPECT_EQ(out.lines, (std::vector<std::string>{"Метод Ньютона другого вигляду",
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"Метод Ньютона (друга формула)",
                                                    "  видає такий результат  x1=1,030225 x2=1,010025"}));
     // Cells take either separator, whatever the output writes.
     CapturedLines other;

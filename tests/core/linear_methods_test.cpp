@@ -80,7 +80,7 @@ TEST(CheckedArrays, ZeroFilledAndRangeChecked) {
         {"column index = length", [&] { (void)A[0][4]; }},
         {"negative length", [&] { B.SetLength(-1); }},
     };
-    for (const auto& row : faults) EXPECT_EQ(ErrorOf(row.action), "Range check error") << row.name;
+    for (const auto& row : faults) EXPECT_EQ(ErrorOf(row.action), ErrorText(ErrorKind::RangeCheck)) << row.name;
 }
 
 TEST(MatrixRoutines, Determinant) {
@@ -117,7 +117,7 @@ TEST(MatrixRoutines, MinorAndColumn) {
         {"replace order 256", [&] { Vector2D m = big; ReplaceColumn(m, v, 1, 256); }},
         {"replace column 256", [&] { Vector2D m = big; ReplaceColumn(m, v, 256, 1); }},
     };
-    for (const auto& row : faults) EXPECT_EQ(ErrorOf(row.action), "Range check error") << row.name;
+    for (const auto& row : faults) EXPECT_EQ(ErrorOf(row.action), ErrorText(ErrorKind::RangeCheck)) << row.name;
 }
 
 TEST(DirectMethods, SolveRegularSystems) {
@@ -359,15 +359,15 @@ TEST(AllMethods, EmptySystemLeavesEverythingAsItWas) {
 
 // Every method hands B back only at its end.
 TEST(AllMethods, FaultsReachTheCaller) {
-    const std::string divByZero = "Floating point division by zero", invalid = "Invalid floating point operation";
+    const std::string divByZero = ErrorText(ErrorKind::FloatZeroDivide), invalid = ErrorText(ErrorKind::FloatInvalid);
     const struct { const char* name; SystemMethod solve; Rows rows; Values b; std::string error; } cases[] = {
         {"Seidel, zero diagonal", SolveSeidel, {{0, 1}, {1, 1}}, {1, 1}, divByZero},
         {"Seidel, zero diagonal over a zero", SolveSeidel, {{1, 0}, {0, 0}}, {1, 1}, invalid},
         {"simple, zero diagonal, order 1", SolveSimpleIteration, {{0}}, {1}, divByZero},
-        {"Gauss-Jordan, beyond 64-bit range", SolveGaussJordan, {{1e-300}}, {1e300}, "Floating point overflow"},
-        {"Gauss, beyond 64-bit range", SolveGauss, {{1e-300, 0}, {0, 1}}, {1e300, 1}, "Floating point overflow"},
-        {"Cramer, determinant beyond range", SolveCramer, {{1e200, 0}, {0, 1e200}}, {1, 1}, "Floating point overflow"},
-        {"Seidel, diverging", SolveSeidel, {{1, 3}, {3, 1}}, {1, 1}, "Floating point overflow"},
+        {"Gauss-Jordan, beyond 64-bit range", SolveGaussJordan, {{1e-300}}, {1e300}, ErrorText(ErrorKind::FloatOverflow)},
+        {"Gauss, beyond 64-bit range", SolveGauss, {{1e-300, 0}, {0, 1}}, {1e300, 1}, ErrorText(ErrorKind::FloatOverflow)},
+        {"Cramer, determinant beyond range", SolveCramer, {{1e200, 0}, {0, 1e200}}, {1, 1}, ErrorText(ErrorKind::FloatOverflow)},
+        {"Seidel, diverging", SolveSeidel, {{1, 3}, {3, 1}}, {1, 1}, ErrorText(ErrorKind::FloatOverflow)},
         {"simple iteration cycling through four vectors", SolveSimpleIteration, {{1, 1}, {-1, 1}}, {1, 1},
          "Метод не збігається: розв'язок не знайдено за " + std::to_string(MaxSystemSweeps) + " ітерацій"},
     };

@@ -173,15 +173,15 @@ TEST_F(LinearRunTest, Lines) {
         {"fresh page, inverse", NewSystemGrid(), 3, {singular}},
         {"singular, Gauss", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 2, {singular}},
         {"Cramer", system, 0, {"Метод Крамера", x12}},
-        {"Gauss-Jordan", system, 1, {"Метод Жордано-Гауса", x12}},
-        {"Gauss", system, 2, {"Метод Гауса", x12}},
+        {"Gauss-Jordan", system, 1, {"Метод Жордана-Гаусса", x12}},
+        {"Gauss", system, 2, {"Метод Гаусса", x12}},
         {"inverse", system, 3, {"Метод оберненої матриці", x12}},
         {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001"}},
         {"simple iteration", system, 5, {"Метод простої ітерації", "  видає такий результат  x1=1.00005 x2=2.0001"}},
-        {"zero equations", GridWith(5, 0, {}), 2, {"Метод Гауса", "  видає такий результат "}},
+        {"zero equations", GridWith(5, 0, {}), 2, {"Метод Гаусса", "  видає такий результат "}},
         {"zero equations, iteration", GridWith(5, 0, {}), 5, {"Метод простої ітерації", "  видає такий результат "}},
         {"zero pivot: the rows exchanged", GridWith(2, 2, {{"0", "1", "2"}, {"1", "0", "3"}}), 2,
-         {"Метод Гауса", "  видає такий результат  x1=3 x2=2"}},
+         {"Метод Гаусса", "  видає такий результат  x1=3 x2=2"}},
         {"Cramer above its order", GridWith(kMaxCramerOrder + 1, kMaxCramerOrder + 1, {}), 0,
          {"error: Завелика кількість: допустимо не більше 255 рівнянь для методу Крамера"}},
         {"no item selected", system, -1, {"error: Оберіть метод зі списку"}},
@@ -213,7 +213,7 @@ TEST(ReadSystemTest, ACellThatIsNoNumberStopsTheRun) {
 TEST_F(LinearRunTest, CommaSeparator) {
     const SeparatorScope comma(",");
     const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
-    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордано-Гауса", "  видає такий результат  x1=0,8 x2=1,4"}));
+    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордана-Гаусса", "  видає такий результат  x1=0,8 x2=1,4"}));
     EXPECT_EQ(Run(system, 4),
               (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823"}));
     // Cells take either separator, whatever the output writes.

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 
 #include "test_support.h"
+#include "formula/evalcomp.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
@@ -17,24 +19,79 @@ namespace {
 
 TEST(ErrorTexts, PlatformTextsWithTheirArgument) {
     const struct { ErrorKind kind; const char* argument; const char* text; } rows[] = {
-        {ErrorKind::FloatZeroDivide, "", "Floating point division by zero"},
-        {ErrorKind::FloatInvalid, "", "Invalid floating point operation"},
-        {ErrorKind::FloatOverflow, "", "Floating point overflow"},
-        {ErrorKind::IntDivByZero, "", "Division by zero"},
-        {ErrorKind::IntOverflow, "", "Integer overflow"},
-        {ErrorKind::RangeCheck, "", "Range check error"},
-        {ErrorKind::InvalidInteger, "1.5", "'1.5' is not a valid integer value"},
-        {ErrorKind::InvalidFloat, "abc", "'abc' is not a valid floating point value"},
-        {ErrorKind::ClassNotFound, "TfrmGone", "Class TfrmGone not found"},
-        {ErrorKind::PowerFailed, "", " Немогу вычислить x^y "},
-        {ErrorKind::FactorialFailed, "", " Немогу вычислить факториал "},
+        {ErrorKind::FloatZeroDivide, "", "Ділення на нуль: дільник дорівнює нулю (у формулі так само ln 0, cot 0 чи coth 0)"},
+        {ErrorKind::FloatInvalid, "",
+         "Недопустима операція: її результат не визначений. Найчастіші причини: ln чи sqrt від'ємного числа, 0/0, "
+         "arcsin чи arccos числа поза відрізком [−1; 1], ціла частина (trunc, round, mod, div) числа, більшого за "
+         "модулем від 9.2E18"},
+        {ErrorKind::FloatOverflow, "",
+         "Переповнення: результат за модулем більший за найбільше дійсне число (≈1.8E308). Так буває, коли метод "
+         "розбігається або функція надто швидко зростає (exp, степінь)"},
+        {ErrorKind::IntDivByZero, "",
+         "Ділення на нуль у цілих числах: дільник у mod чи div після відкидання дробової частини дорівнює 0"},
+        {ErrorKind::IntOverflow, "",
+         "Переповнення цілого числа: результат pred, succ чи div виходить за межі 64-бітних цілих "
+         "(від −9223372036854775808 до 9223372036854775807)"},
+        {ErrorKind::RangeCheck, "",
+         "Значення поза допустимими межами: номер, індекс чи кількість виходить за межі (у формулі — аргумент fac, "
+         "більший за 2147483647)"},
+        {ErrorKind::InvalidInteger, "1.5", "«1.5» не є цілим числом: введіть ціле число цифрами, наприклад 5"},
+        {ErrorKind::InvalidFloat, "abc",
+         "«abc» не є дійсним числом: перевірте, чи немає в ньому літер, пропусків або зайвих знаків і чи правильний "
+         "десятковий роздільник"},
+        {ErrorKind::ClassNotFound, "TfrmGone", "Сторінку не вдалося створити: клас TfrmGone не знайдено"},
+        {ErrorKind::PowerFailed, "",
+         "Не вдається обчислити x^y: від'ємне число можна підносити лише до цілого степеня. Корінь непарного степеня "
+         "з від'ємного x пишіть так: sgn(x)*abs(x)^(1/3)"},
+        {ErrorKind::FactorialFailed, "", "Не вдається обчислити факторіал: fac визначено лише для невід'ємних чисел"},
+        {ErrorKind::Unknown, "", "Невідома помилка: обчислення перервано"},
         // A %s inside the argument is kept as typed, never substituted again.
-        {ErrorKind::InvalidInteger, "%s", "'%s' is not a valid integer value"},
+        {ErrorKind::InvalidInteger, "%s", "«%s» не є цілим числом: введіть ціле число цифрами, наприклад 5"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Error(row.kind, row.argument).what(), std::string(row.text));
         EXPECT_EQ(Error(row.kind, row.argument).kind(), row.kind);
     }
+}
+
+// Every kind speaks Ukrainian: its own words (without the argument) are Cyrillic, none of them Russian, and
+// a word in Latin letters only is a piece of a formula (a name or operator of the language, a variable, a
+// field letter, the E of an exponent) or NaN.
+TEST(ErrorTexts, EveryKindIsUkrainian) {
+    std::set<std::string> formulaWords = {"x", "y", "z", "e", "pi", "rnd", "A", "B", "E", "NaN"};
+    for (const auto& word : kFormulaNames) formulaWords.insert(std::string(word.Text));
+    for (const auto& word : kFormulaOperators) formulaWords.insert(std::string(word.Text));
+    const auto isLatin = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (int k = 0; k <= static_cast<int>(ErrorKind::Unknown); ++k) {
+        const auto kind = static_cast<ErrorKind>(k);
+        const std::string text = ErrorText(kind);
+        if (text.empty()) continue;  // the text is its argument whole: a message composed (and tested) elsewhere
+        EXPECT_EQ(ErrorText(kind, "7").find("%s"), std::string::npos);
+        SCOPED_TRACE("kind " + std::to_string(k) + ": " + text);
+        for (const char* russian : {"ы", "э", "ъ", "ё", "Ы", "Э", "Ъ", "Ё"}) EXPECT_EQ(text.find(russian), std::string::npos);
+        bool cyrillic = false;
+        std::string word;
+        // Words are runs of letters: Latin ASCII letters, or two-byte UTF-8 letters (Cyrillic lead bytes 0xD0-0xD3).
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const auto c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+            if (i < text.size() && isLatin(c)) {
+                word += static_cast<char>(c);
+                continue;
+            }
+            if (c >= 0xD0 && c <= 0xD3) cyrillic = true;
+            if (!word.empty()) EXPECT_TRUE(formulaWords.count(word)) << "a word in Latin letters: " << word;
+            word.clear();
+        }
+        EXPECT_TRUE(cyrillic);
+    }
+}
+
+// A fault of the formula at a known point keeps its kind and argument and names the point after its text.
+TEST(ErrorTexts, FormulaPointFollowsTheText) {
+    const Error error = ErrorAtFormulaPoint(Error(ErrorKind::InvalidFloat, "abc"), "x=0.5, y=1");
+    EXPECT_EQ(error.kind(), ErrorKind::InvalidFloat);
+    EXPECT_EQ(error.argument(), "abc");
+    EXPECT_EQ(error.what(), ErrorText(ErrorKind::InvalidFloat, "abc") + ". Формула не обчислюється при x=0.5, y=1");
 }
 
 TEST(FaultDetection, StoresRaiseTheFaultThatHappened) {
@@ -45,19 +102,19 @@ TEST(FaultDetection, StoresRaiseTheFaultThatHappened) {
         {"rounds to nearest", [] { EXPECT_EQ(StoreDouble(1.0L / 3), 1.0 / 3); }, std::nullopt},
         {"underflow to denormal is silent", [] { EXPECT_EQ(StoreDouble(1e-310L), 1e-310); }, std::nullopt},
         {"underflow to zero is silent", [] { EXPECT_EQ(StoreDouble(1e-400L), 0.0); }, std::nullopt},
-        {"beyond double on store", [&] { StoreDouble(big * big); }, "Floating point overflow"},
-        {"extended infinity", [] { StoreDouble(std::numeric_limits<Extended>::infinity()); }, "Floating point overflow"},
-        {"nan", [] { StoreDouble(std::numeric_limits<Extended>::quiet_NaN()); }, "Invalid floating point operation"},
-        {"x/0", [&] { Divide(1, zero); }, "Floating point division by zero"},
-        {"-x/0", [&] { Divide(-1, zero); }, "Floating point division by zero"},
-        {"0/0", [&] { Divide(0, zero); }, "Invalid floating point operation"},
+        {"beyond double on store", [&] { StoreDouble(big * big); }, ErrorText(ErrorKind::FloatOverflow)},
+        {"extended infinity", [] { StoreDouble(std::numeric_limits<Extended>::infinity()); }, ErrorText(ErrorKind::FloatOverflow)},
+        {"nan", [] { StoreDouble(std::numeric_limits<Extended>::quiet_NaN()); }, ErrorText(ErrorKind::FloatInvalid)},
+        {"x/0", [&] { Divide(1, zero); }, ErrorText(ErrorKind::FloatZeroDivide)},
+        {"-x/0", [&] { Divide(-1, zero); }, ErrorText(ErrorKind::FloatZeroDivide)},
+        {"0/0", [&] { Divide(0, zero); }, ErrorText(ErrorKind::FloatInvalid)},
         {"x/y", [] { EXPECT_EQ(Divide(1, 4), 0.25L); }, std::nullopt},
         {"extended keeps range", [&] { EXPECT_EQ(CheckExtended(big * big), 1e600L); }, std::nullopt},
-        {"extended nan", [] { CheckExtended(std::numeric_limits<Extended>::quiet_NaN()); }, "Invalid floating point operation"},
+        {"extended nan", [] { CheckExtended(std::numeric_limits<Extended>::quiet_NaN()); }, ErrorText(ErrorKind::FloatInvalid)},
         {"trunc in range", [] { EXPECT_EQ(TruncToInt64(-2.9L), -2); }, std::nullopt},
         {"trunc at -2^63", [] { EXPECT_EQ(TruncToInt64(-9223372036854775808.0L), INT64_MIN); }, std::nullopt},
-        {"trunc at 2^63", [] { TruncToInt64(9223372036854775808.0L); }, "Invalid floating point operation"},
-        {"trunc nan", [] { TruncToInt64(std::numeric_limits<Extended>::quiet_NaN()); }, "Invalid floating point operation"},
+        {"trunc at 2^63", [] { TruncToInt64(9223372036854775808.0L); }, ErrorText(ErrorKind::FloatInvalid)},
+        {"trunc nan", [] { TruncToInt64(std::numeric_limits<Extended>::quiet_NaN()); }, ErrorText(ErrorKind::FloatInvalid)},
     };
     for (const auto& row : rows) EXPECT_EQ(ErrorOf(row.action), row.error) << row.name;
 }
@@ -75,7 +132,7 @@ TEST(StrToInt, AcceptedForms) {
 TEST(StrToInt, RejectedFormsNameTheText) {
     for (const char* text : {"2147483648", "-2147483649", "$80000000", "$FFFFFFFF", "1.5", "", "abc", "7 ", "- 3",
                              "0x", "$", "-", " ", "1e3", "--1", "12a", "\t5", "99999999999999999999"}) {
-        EXPECT_EQ(ErrorOf([&] { StrToInt(text); }), "'" + std::string(text) + "' is not a valid integer value")
+        EXPECT_EQ(ErrorOf([&] { StrToInt(text); }), ErrorText(ErrorKind::InvalidInteger, text))
             << text;
     }
 }
@@ -102,7 +159,7 @@ TEST(StrToFloat, RejectedForms) {
     const SeparatorScope scope(".");
     for (const char* text : {".", "e5", "1e", "inf", "nan", "0x10", "1,5", "1 000", "", " ", "+", "1e+", "1.2.3",
                              "--1", "1e400", "-1e400", "1.5x", "١"}) {
-        EXPECT_EQ(ErrorOf([&] { StrToFloat(text); }), "'" + std::string(text) + "' is not a valid floating point value")
+        EXPECT_EQ(ErrorOf([&] { StrToFloat(text); }), ErrorText(ErrorKind::InvalidFloat, text))
             << text;
     }
     EXPECT_TRUE(ErrorOf([] { StrToExtended("1e5000"); }).has_value());
@@ -153,7 +210,7 @@ TEST(ClassRegistry, CreatesByNameAndReportsUnknownNames) {
     ClassRegistry<int> registry;
     registry.Register("Seven", [] { return std::make_unique<int>(7); });
     EXPECT_EQ(*registry.Create("Seven"), 7);
-    EXPECT_EQ(ErrorOf([&] { registry.Create("Eight"); }), "Class Eight not found");
+    EXPECT_EQ(ErrorOf([&] { registry.Create("Eight"); }), ErrorText(ErrorKind::ClassNotFound, "Eight"));
 }
 
 }  // namespace

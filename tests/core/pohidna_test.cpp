@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "formula/Pohidna.h"
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
+#include "test_support.h"
 
 namespace {
 
@@ -96,18 +98,42 @@ TEST(CurrentFormula, Values) {
     EXPECT_EQ(FormulaValue(1), 0);
 }
 
-TEST(CurrentFormula, EvaluationErrorsPassThrough) {
-    ASSERT_EQ(SetFormula("1/x"), 0);
-    try {
-        FormulaValue(0);
-        ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "Floating point division by zero");
+// An evaluation error keeps its kind and names the point where the formula failed: x alone for f(x), x and
+// y for f(x, y); a derivative names the point its difference reached.
+TEST(CurrentFormula, EvaluationErrorsNameTheirPoint) {
+    const SeparatorScope scope(".");
+    const std::string zeroDivide = ErrorText(ErrorKind::FloatZeroDivide);
+    const std::string invalid = ErrorText(ErrorKind::FloatInvalid);
+    const struct {
+        const char* name;
+        const char* formula;
+        std::function<void()> evaluate;
+        ErrorKind kind;
+        std::string text;
+    } rows[] = {
+        {"f(x)", "1/x", [] { FormulaValue(0); }, ErrorKind::FloatZeroDivide, zeroDivide + ". Формула не обчислюється при x=0"},
+        {"f(x, y)", "1/x", [] { FormulaValueXY(0, 1.5); }, ErrorKind::FloatZeroDivide,
+         zeroDivide + ". Формула не обчислюється при x=0, y=1.5"},
+        {"first derivative", "1/x", [] { FirstDerivative(0); }, ErrorKind::FloatZeroDivide,
+         zeroDivide + ". Формула не обчислюється при x=0"},
+        {"first derivative, at x + h first", "ln(x)", [] { FirstDerivative(-1); }, ErrorKind::FloatInvalid,
+         invalid + ". Формула не обчислюється при x=-0.999999"},
+        {"second derivative", "sqrt(1-x)", [] { SecondDerivative(1); }, ErrorKind::FloatInvalid,
+         invalid + ". Формула не обчислюється при x=1.000002"},
+        {"a power", "x^0.5", [] { FormulaValue(-2.5); }, ErrorKind::PowerFailed,
+         ErrorText(ErrorKind::PowerFailed) + ". Формула не обчислюється при x=-2.5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(SetFormula(row.formula), 0);
+        try {
+            row.evaluate();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), row.kind);
+            EXPECT_EQ(error.what(), row.text);
+        }
     }
-    EXPECT_THROW(FirstDerivative(0), Error);
-    EXPECT_THROW(FormulaValueXY(0, 1), Error);
-    ASSERT_EQ(SetFormula("ln(y)"), 0);
-    EXPECT_THROW(SecondDerivative(1), Error);
 }
 
 TEST(CurrentFormula, FailedCompileStillEvaluates) {

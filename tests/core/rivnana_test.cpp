@@ -100,7 +100,8 @@ TEST(RootMethods, Errors) {
         std::string error;
     } cases[] = {
         // 5, -2.5e7, -6.3e20, -3.9e47, -1.5e101, -2.3e208, then x*x leaves the double range.
-        {"simple iteration diverges on the defaults", "x*x", SimpleIterationMethod, 0, 10, "Floating point overflow"},
+        {"simple iteration diverges on the defaults", "x*x", SimpleIterationMethod, 0, 10,
+         FormulaFault(ErrorKind::FloatOverflow, "x=-2.32829898597002E208")},
         // f(a) and f(b) of one sign: nothing is bracketed, whatever the iteration would have done.
         {"chord: no root between the ends", "x*x+1", ChordMethod, 0, 10, kNotIsolated},
         {"combined: no root between the ends", "x*x+1", CombinedMethod, 0, 10, kNotIsolated},
@@ -109,10 +110,10 @@ TEST(RootMethods, Errors) {
         {"chord on a constant", "5", ChordMethod, 0, 10, kNotIsolated},
         {"bisection, a = b off the root", "x*x-2", BisectionMethod, 3, 3, kNotIsolated},
         // Tangents and simple iteration start from one point and are not checked.
-        {"tangent: f' = 0", "5", TangentMethod, 0, 10, "Floating point division by zero"},
-        {"simple iteration: f'(a) = 0", "5", SimpleIterationMethod, 0, 10, "Floating point division by zero"},
-        {"chord: 0/0 on the zero formula", "0", ChordMethod, 0, 10, "Invalid floating point operation"},
-        {"formula fault inside the method", "ln(x)", BisectionMethod, -1, 10, "Invalid floating point operation"},
+        {"tangent: f' = 0", "5", TangentMethod, 0, 10, ErrorText(ErrorKind::FloatZeroDivide)},
+        {"simple iteration: f'(a) = 0", "5", SimpleIterationMethod, 0, 10, ErrorText(ErrorKind::FloatZeroDivide)},
+        {"chord: 0/0 on the zero formula", "0", ChordMethod, 0, 10, ErrorText(ErrorKind::FloatInvalid)},
+        {"formula fault inside the method", "ln(x)", BisectionMethod, -1, 10, FormulaFault(ErrorKind::FloatInvalid, "x=-1")},
         // x - (x*x+1)/(2x) jumps about forever: every step moves by at least 1.
         {"tangent without a real root hits the cap", "x*x+1", TangentMethod, 0.5, 10, kNoConvergence},
     };

@@ -21,6 +21,11 @@ std::optional<std::string> ErrorOf(F&& action) {
     return std::nullopt;
 }
 
+// The text of a fault of `kind` raised by the current formula at `point` ("x=0" or "x=0, y=1").
+inline std::string FormulaFault(ErrorKind kind, const std::string& point) {
+    return ErrorAtFormulaPoint(Error(kind), point).what();
+}
+
 // Sets the decimal separator for one test and restores it after.
 struct SeparatorScope {
     std::string saved = DecimalSeparator();

@@ -3,6 +3,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +31,7 @@ public:
         Memo1->setObjectName("Memo1");
         Field = new QLineEdit(QStringLiteral("default"), this);
         Field->setObjectName("Field");
+        setWindowTitle(QStringLiteral("Тестова тема"));  // the caption of its message boxes
         BindResultLog(Memo1);
     }
     QPlainTextEdit* Memo1;
@@ -43,6 +48,8 @@ class QuietPage : public TForm {
 public:
     QuietPage() : TForm("QuietPage", {200, 100}) {}
 };
+
+QString Text(ErrorKind kind, const std::string& argument = {}) { return QString::fromStdString(ErrorText(kind, argument)); }
 
 QStringList Lines(QPlainTextEdit* memo) {
     return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
@@ -99,19 +106,41 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // "Теми" and "Довідка": Ukrainian captions only, each item of a menu with its own Alt letter.
     void menusHaveTheirItemsInOrder() {
-        const QStringList captions = {"Наближене розвя'зування рівнянь", "Системи лінійних рівнянь", "Інтерполяція",
-                                      "Обчислення визначених інтегралів", "Наближене деференціювання",
-                                      "Задачі лінійного програмування", "Розв'язування диференціальних рівнянь"};
+        const QStringList captions = {"&Наближене розв'язування рівнянь", "&Системи лінійних рівнянь", "&Інтерполяція",
+                                      "&Обчислення визначених інтегралів", "Наближене &диференціювання",
+                                      "&Задачі лінійного програмування", "&Розв'язування диференціальних рівнянь"};
         for (QMenu* menu : {window->N1, window->N10}) {
             QCOMPARE(menu->actions().size(), 7);
             for (int i = 0; i < 7; ++i) QCOMPARE(menu->actions().at(i)->text(), captions[i]);
         }
-        QCOMPARE(window->N1->title(), QStringLiteral("Методи"));
-        QCOMPARE(window->N10->title(), QStringLiteral("Допомога"));
-        QCOMPARE(window->Help1->title(), QStringLiteral("&Help"));
-        QCOMPARE(window->actAbout->text(), QStringLiteral("&About..."));
-        QCOMPARE(window->actAbout->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->N1->title(), QStringLiteral("&Теми"));
+        QCOMPARE(window->Help1->title(), QStringLiteral("&Довідка"));
+        QCOMPARE(window->N10->title(), QStringLiteral("&Зміст довідки"));
+        QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->N1->menuAction(), window->Help1->menuAction()}));
+        const QList<QAction*> help = window->Help1->actions();
+        QCOMPARE(help.size(), 4);
+        QCOMPARE(help[0], window->actTopicHelp);
+        QCOMPARE(help[1], window->N10->menuAction());
+        QVERIFY(help[2]->isSeparator());
+        QCOMPARE(help[3], window->actAbout);
+        QCOMPARE(window->actTopicHelp->text(), QStringLiteral("Довідка до &теми"));
+        QCOMPARE(window->actTopicHelp->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->actAbout->text(), QStringLiteral("&Про програму"));
+        QVERIFY(window->actAbout->shortcut().isEmpty());
+        for (QMenu* menu : {window->N1, window->Help1, window->N10}) {
+            QSet<QChar> letters;
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                const QString text = item->text();
+                QVERIFY2(!text.contains(QRegularExpression("[A-Za-z]")), qPrintable(text));
+                const qsizetype mark = text.indexOf('&');
+                if (mark < 0) continue;
+                QVERIFY2(!letters.contains(text[mark + 1].toLower()), qPrintable(text));
+                letters.insert(text[mark + 1].toLower());
+            }
+        }
     }
 
     void methodsItemShowsItsPageAndSelectsTheTab() {
@@ -176,12 +205,13 @@ private slots:
         Guarded([] { ShowPage(33); });
         QVERIFY(!CurrentPage);
         QCOMPARE(CurrentPageNumber, 33);
-        QCOMPARE(messages, QStringList({"Range check error"}));
+        QCOMPARE(messages, QStringList({Text(ErrorKind::RangeCheck)}));
 
         Guarded([] { ShowPage(-1); });
         Guarded([] { ShowPage(20); });
         QVERIFY(!CurrentPage);
-        QCOMPARE(messages, QStringList({"Range check error", "Range check error", "Class NeverRegistered not found"}));
+        QCOMPARE(messages, QStringList({Text(ErrorKind::RangeCheck), Text(ErrorKind::RangeCheck),
+                                        Text(ErrorKind::ClassNotFound, "NeverRegistered")}));
     }
 
     void registerPageBeyondTheSlotsChangesNothing() {
@@ -189,7 +219,7 @@ private slots:
         RegisterPage(40, "TestTopicPage");
         QCOMPARE(PageRegistry, before);
         Guarded([] { RegisterPage(-1, "TestTopicPage"); });
-        QCOMPARE(messages, QStringList({"Range check error"}));
+        QCOMPARE(messages, QStringList({Text(ErrorKind::RangeCheck)}));
     }
 
     void panelAndShadowFollowThePage() {
@@ -207,17 +237,29 @@ private slots:
         QVERIFY(window->BoxForm->horizontalScrollBar()->maximum() > 0);
     }
 
-    void f1OpensTheAboutBoxAndOkClosesIt() {
+    // F1 shows the help page of the topic whose tab is selected; the tab stays.
+    void f1ShowsTheHelpOfTheCurrentTopic() {
+        for (int topic : {3, 0}) {
+            Item(window->N1, topic)->trigger();
+            QTest::keyClick(window, Qt::Key_F1);
+            QCOMPARE(CurrentPageNumber, 10 + topic);
+            QVERIFY(dynamic_cast<QuietPage*>(CurrentPage.data()));
+            QCOMPARE(window->TabControl1->currentIndex(), topic);
+        }
+    }
+
+    void aboutItemOpensTheAboutBoxAndOkClosesIt() {
         auto* box = static_cast<TAboutBox*>(AboutBox.data());
         for (int round = 0; round < 2; ++round) {
             bool sawIt = false;
             QTimer::singleShot(0, [&] {
-                sawIt = box->isVisible() && box->windowTitle() == "About" &&
-                        box->ProductName->text() == "Product Name" && box->Version->text() == "Version" &&
-                        box->Copyright->text() == "Copyright" && box->Comments->text() == "Comments";
-                QTest::keyClick(box, Qt::Key_Return);  // "OK" is the default button
+                sawIt = box->isVisible() && box->windowTitle() == "Про програму" &&
+                        box->ProductName->text() == "Тервалан" &&
+                        box->Version->text() == QStringLiteral("Версія %1").arg(TERVALAN_VERSION) &&
+                        box->OKButton->text() == "Гаразд";
+                QTest::keyClick(box, Qt::Key_Return);  // "Гаразд" is the default button
             });
-            QTest::keyClick(window, Qt::Key_F1);
+            window->actAbout->trigger();
             QVERIFY(sawIt);
             QVERIFY(!box->isVisible());
         }
@@ -226,8 +268,36 @@ private slots:
     void errorsInHandlersAreShownAndTheProgramGoesOn() {
         Guarded([] { throw Error(ErrorKind::FloatZeroDivide); });
         Guarded([] { throw std::bad_alloc(); });
-        QCOMPARE(messages, QStringList({"Floating point division by zero",
-                                        "Недостатньо пам'яті для цього обчислення: зменште розмір задачі"}));
+        Guarded([] { throw 42; });
+        QCOMPARE(messages, QStringList({Text(ErrorKind::FloatZeroDivide), Text(ErrorKind::OutOfMemory),
+                                        Text(ErrorKind::Unknown)}));
+    }
+
+    // Without the test's sink an error is a warning box under the hosted page's title (the program's name
+    // when no page is hosted), with the error's text and a "Гаразд" button.
+    void theMessageBoxIsAWarningUnderThePagesTitle() {
+        SetErrorMessageSink({});
+        const auto showAndRead = [] {
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QString caption, text, button;
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    icon = box->icon();
+                    caption = box->windowTitle();
+                    text = box->text();
+                    button = box->button(QMessageBox::Ok)->text();
+                    box->accept();
+                }
+            });
+            Guarded([] { throw Error(ErrorKind::FloatOverflow); });
+            return QStringList({QString::number(icon), caption, text, button});
+        };
+        Item(window->N1, 3)->trigger();
+        const QString warning = QString::number(QMessageBox::Warning);
+        QCOMPARE(showAndRead(), QStringList({warning, "Тестова тема", Text(ErrorKind::FloatOverflow), "Гаразд"}));
+        ShowPage(7);
+        QCOMPARE(showAndRead(), QStringList({warning, "Тервалан", Text(ErrorKind::FloatOverflow), "Гаразд"}));
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
     }
 };
 
