@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line's limits and refusals: counts above the window's grid bounds, the decimal separator,
-# exhausted memory. Each case runs tervalan-cli and compares the exit status, standard output and the
-# first line of standard error.
+# the parameters, exhausted memory. Each case runs tervalan-cli and compares the exit status, standard
+# output and the first line of standard error.
 # Usage: cli_test.sh TERVALAN_CLI
 set -u
 cli="$1"
@@ -58,6 +58,32 @@ for bad in "" "5" "E" ",," "·"; do
   expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator takes ',' or '.'" -- integral --decimal-separator "$bad"
 done
 expect "separator ','" 0 "$(printf 'Метод Лангранжа\n  видає такий результат  x1=1,5')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
+
+# The parameters: typed defaults print what no option prints; a changed value names itself in one line
+# after the method's; a bad value is refused on standard error before anything is printed; an option the
+# method does not use is a usage error.
+plain="$("$cli" ode -m runge-kutta -f "x+y" -b 1 --y0 1 --decimal-separator .)"
+expect "ode with the default step typed" 0 "$plain" "" -- ode -m runge-kutta -f "x+y" -b 1 --y0 1 --decimal-separator . --step 0.1
+plain="$("$cli" linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator .)"
+expect "iteration with the defaults typed" 0 "$plain" "" -- linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator . --eps 0,001 --max-iter 100000
+expect "Euler in two steps" 0 "$(printf 'Метод Ейлера\n  з параметрами: h=0.5\n  видає таке значення y(B)=2.25\n  для рівняння: y = 2.25')" "" -- ode -f y --y0 1 -b 1 --step 0.5 --decimal-separator .
+expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з параметрами: ε=10, межа ітерацій 100000\n  видає такий результат  x1=-0.25 x2=0.75')" "" -- linear -m seidel --row "4 1 1" --row "1 3 2" --eps 10 --decimal-separator .
+expect "ε zero" 1 "" "Точність ε: «0» — потрібне число, більше за нуль" -- equation --eps 0
+expect "step not a number" 1 "" "Крок h: «abc» не є числом" -- ode --step abc
+expect "bound not whole" 1 "" "Межа ітерацій: «1.5» — потрібне ціле число від 1 до 100000000" -- linear -m seidel --row "4 1 1" --row "1 3 2" --max-iter 1.5
+expect "Simpson's passes" 1 "" "Межа проходів: «10001» — потрібне ціле число від 1 до 10000" -- integral -m simpson --max-iter 10001
+expect "a step of 10^10 cells" 1 "" "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral --step 1e-9 --decimal-separator .
+expect "the bound reached" 1 "" "Метод не збігається: розв'язок не знайдено за 5 ітерацій" -- equation -m tangent -f "x*x+1" -a 1 -b 2 --max-iter 5
+expect "--step for equations" 2 "" "tervalan-cli: option '--step' does not apply to equation -m 0" -- equation --step 0.1
+expect "--eps for left rectangles" 2 "" "tervalan-cli: option '--eps' does not apply to integral -m left" -- integral -m left --eps 0.1
+expect "--max-iter for interpolation" 2 "" "tervalan-cli: option '--max-iter' does not apply to interpolate" -- interpolate --max-iter 5
+expect "--eps without a value" 2 "" "tervalan-cli: option '--eps' needs a value" -- equation --eps
+for option in --eps --step --max-iter; do
+  if ! "$cli" --help | grep -q -- "^  $option "; then
+    failed=$((failed + 1))
+    echo "FAILED: --help does not describe $option"
+  fi
+done
 
 # Exhausted memory: the smallest address-space limit at which the command line starts with a 498×498
 # system's options (found with a method name it refuses before reading the system) leaves too little for

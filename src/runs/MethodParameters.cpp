@@ -1,0 +1,91 @@
+#include "runs/MethodParameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Errors.h"
+#include "platform/Extended.h"
+#include "platform/NumberText.h"
+#include "runs/PageInput.h"
+
+namespace {
+
+bool IsCount(const MethodParameter& parameter) { return parameter.largest > 0; }
+
+std::string Quoted(const MethodParameter& parameter, const std::string& text) {
+    return parameter.label + ": «" + text + "»";
+}
+
+double ReadValue(const std::string& text, const MethodParameter& parameter) {
+    const double value = ReadNumberField(text, parameter.label);
+    if (!IsCount(parameter)) {
+        if (!(value > 0)) Raise(ErrorKind::ParameterNotPositive, Quoted(parameter, text));
+        return value;
+    }
+    if (value != std::trunc(value) || value < 1 || value > static_cast<double>(parameter.largest))
+        Raise(ErrorKind::ParameterNotWhole, Quoted(parameter, text) + "\n" + std::to_string(parameter.largest));
+    return value;
+}
+
+std::string NotePart(const MethodParameter& parameter, double value) {
+    if (IsCount(parameter)) return parameter.noteName + " " + std::to_string(static_cast<std::int64_t>(value));
+    return parameter.noteName + "=" + FloatToStr(value);
+}
+
+}  // namespace
+
+std::optional<std::string>& ParameterTexts::operator[](ParameterKind kind) {
+    switch (kind) {
+    case ParameterKind::Eps: return eps;
+    case ParameterKind::Step: return step;
+    case ParameterKind::MaxIterations: break;
+    }
+    return maxIterations;
+}
+
+const std::optional<std::string>& ParameterTexts::operator[](ParameterKind kind) const {
+    return const_cast<ParameterTexts&>(*this)[kind];
+}
+
+double& ParameterValues::operator[](ParameterKind kind) {
+    switch (kind) {
+    case ParameterKind::Eps: return eps;
+    case ParameterKind::Step: return step;
+    case ParameterKind::MaxIterations: break;
+    }
+    return maxIterations;
+}
+
+double ParameterValues::operator[](ParameterKind kind) const { return const_cast<ParameterValues&>(*this)[kind]; }
+
+std::string DefaultText(const MethodParameter& parameter) {
+    if (IsCount(parameter)) return std::to_string(static_cast<std::int64_t>(parameter.defaultValue));
+    return FloatToStr(parameter.defaultValue);
+}
+
+ParameterValues ReadParameters(const ParameterTexts& texts, ParameterTable table, int method) {
+    ParameterValues values;
+    std::string parts;
+    bool changed = false;
+    for (const ParameterKind kind : kParameterKinds) {
+        const std::optional<MethodParameter> parameter = table(kind, method);
+        if (!parameter) continue;
+        const std::optional<std::string>& text = texts[kind];
+        const double value = text ? ReadValue(*text, *parameter) : parameter->defaultValue;
+        changed = changed || value != parameter->defaultValue;
+        parts += (parts.empty() ? "" : ", ") + NotePart(*parameter, value);
+        values[kind] = value;
+    }
+    if (changed) values.note = "  з параметрами: " + parts;
+    return values;
+}
+
+void CheckStepCount(double a, double b, double step, const MethodParameter& parameter) {
+    // Rounded as the methods round their counts.
+    const Extended length = std::fabs(Extended(b) - a);
+    const Extended steps = std::round(length / step);
+    const Extended allowed = std::max<Extended>(kMaxRunSteps, std::round(length / parameter.defaultValue));
+    if (steps <= allowed) return;
+    Raise(ErrorKind::TooManySteps,
+          parameter.label + "=" + FloatToStr(step) + "\n" + FloatToStr(steps) + "\n" + FloatToStr(allowed));
+}

@@ -1,0 +1,58 @@
+// The parameters a student may change: a method's tolerance ε, its step h and its bound of passes, typed
+// into a page's "Параметри" group or given as --eps, --step and --max-iter. Their texts, which method of a
+// page uses which of them, their reading with the refusals, and the output line naming the values used.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class ParameterKind { Eps, Step, MaxIterations };
+inline constexpr ParameterKind kParameterKinds[] = {ParameterKind::Eps, ParameterKind::Step,
+                                                    ParameterKind::MaxIterations};
+
+// The texts as typed; nothing where the default applies (an option not given).
+struct ParameterTexts {
+    std::optional<std::string> eps = std::nullopt;
+    std::optional<std::string> step = std::nullopt;
+    std::optional<std::string> maxIterations = std::nullopt;
+
+    std::optional<std::string>& operator[](ParameterKind kind);
+    const std::optional<std::string>& operator[](ParameterKind kind) const;
+};
+
+// One parameter as a method uses it.
+struct MethodParameter {
+    std::string label;     // the field's label and the name in its messages: "Точність ε"
+    std::string noteName;  // in the output line: a real as "ε=0.001", a count as "межа ітерацій 1000"
+    double defaultValue;
+    std::int64_t largest = 0;  // a count: the largest allowed (from 1); 0 for a real, which must be > 0
+};
+
+// A page's parameters: what method `method` of its list uses for `kind`, or nothing where it uses none.
+using ParameterTable = std::optional<MethodParameter> (*)(ParameterKind kind, int method);
+
+// The most steps or cells a step may give, and the most passes a bound may allow: about 10^8 evaluations
+// of the formula, from a few seconds to a minute.
+inline constexpr std::int64_t kMaxRunSteps = 100'000'000;
+
+// A parameter's default as its field shows it: a real in the general number format, a count in digits.
+std::string DefaultText(const MethodParameter& parameter);
+
+// The values a run uses, by kind (the default where the method uses none), and the line that names them.
+struct ParameterValues {
+    double eps = 0, step = 0, maxIterations = 0;
+    std::string note;  // "  з параметрами: ε=0.001, межа ітерацій 1000"; empty when every value is its default
+
+    double& operator[](ParameterKind kind);
+    double operator[](ParameterKind kind) const;
+};
+
+// Reads the parameters that `method` uses from their texts; the texts of the others are not read. A text
+// that is no number raises NotANumber or NumberOutOfRange naming the field; a real not above 0 raises
+// ParameterNotPositive; a count that is not a whole number from 1 to its largest raises ParameterNotWhole.
+ParameterValues ReadParameters(const ParameterTexts& texts, ParameterTable table, int method);
+
+// A step that gives |b − a| / step steps (or cells) beyond kMaxRunSteps raises TooManySteps, unless the
+// default step gives as many: a student's step never makes a run longer than both.
+void CheckStepCount(double a, double b, double step, const MethodParameter& parameter);

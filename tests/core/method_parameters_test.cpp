@@ -1,0 +1,256 @@
+// The parameters a student may change (ε, the step h, the bound of passes) as the topic runs read them
+// from the page's fields or the command line's options: typed defaults change nothing, a changed value
+// changes the result as the method says and names itself in one output line, and a bad value is refused
+// before anything is written.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formula_topic_support.h"
+#include "runs/DiffequaRun.h"
+#include "runs/EquationRun.h"
+#include "runs/IntegralRun.h"
+#include "runs/LinearRun.h"
+#include "runs/MethodParameters.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One run of a topic with the given parameter texts; the formula is compiled first.
+struct Topic {
+    const char* name;
+    const char* formula;
+    ParameterTable table;
+    int methods;
+    std::function<void(int method, const ParameterTexts&)> run;
+};
+
+FormulaPageInput Page(const char* formula, int method, const char* a, const char* b, const ParameterTexts& texts,
+                      const char* y0 = "0") {
+    return {formula, a, b, method, y0, texts};
+}
+
+// 4x1 + x2 = 1, x1 + 3x2 = 2: both iterations converge.
+LinearInput System(int method, const ParameterTexts& texts) {
+    LinearInput input;
+    input.grid.columnCount = 4;
+    input.grid.rowCount = 3;
+    const char* cells[2][3] = {{"4", "1", "1"}, {"1", "3", "2"}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) input.grid.SetCell(j + 1, i + 1, cells[i][j]);
+    input.method = method;
+    input.methodText = kLinearMethods[static_cast<std::size_t>(method)];
+    input.parameters = texts;
+    return input;
+}
+
+const Topic kTopics[] = {
+    {"equation", "x*x-2", EquationParameter, 5,
+     [](int m, const ParameterTexts& t) { RunEquation(Page("x*x-2", m, "1", "2", t)); }},
+    {"integral", "sin(x)", IntegralParameter, 7,
+     [](int m, const ParameterTexts& t) { RunIntegral(Page("sin(x)", m, "0", "3", t)); }},
+    {"ode", "x+y", DiffequaParameter, 4,
+     [](int m, const ParameterTexts& t) { RunDiffequa(Page("x+y", m, "0", "1", t, "1")); }},
+    {"linear", "x", LinearParameter, 6, [](int m, const ParameterTexts& t) { RunLinear(System(m, t)); }},
+};
+
+// The lines of one run from the start of the random generator (Monte Carlo draws).
+Lines LinesOf(const Topic& topic, int method, const ParameterTexts& texts) {
+    UseFormula(topic.formula);
+    RandomSeed = 0;
+    CapturedLines captured;
+    topic.run(method, texts);
+    return captured.lines;
+}
+
+TEST(MethodParameters, TypedDefaultsChangeNothing) {
+    for (const Topic& topic : kTopics) {
+        for (int method = 0; method < topic.methods; ++method) {
+            SCOPED_TRACE(std::string(topic.name) + " method " + std::to_string(method));
+            ParameterTexts defaults;
+            for (const ParameterKind kind : kParameterKinds)
+                if (const auto parameter = topic.table(kind, method)) defaults[kind] = DefaultText(*parameter);
+            const Lines plain = LinesOf(topic, method, {});
+            EXPECT_EQ(LinesOf(topic, method, defaults), plain);
+            for (const std::string& line : plain) EXPECT_EQ(line.find("з параметрами"), std::string::npos) << line;
+        }
+    }
+}
+
+// Each row: a run with changed parameters, the line that names them, and the end of the result line.
+TEST(MethodParameters, ChangedValuesChangeTheResult) {
+    const auto equation = [](const char* formula, int method, const ParameterTexts& texts) {
+        return [=] { RunEquation(Page(formula, method, "1", "2", texts)); };
+    };
+    const auto integral = [](const char* formula, int method, const ParameterTexts& texts) {
+        return [=] { RunIntegral(Page(formula, method, "0", "1", texts)); };
+    };
+    const auto ode = [](const char* formula, int method, const ParameterTexts& texts, const char* y0) {
+        return [=] { RunDiffequa(Page(formula, method, "0", "1", texts, y0)); };
+    };
+    const auto linear = [](int method, const ParameterTexts& texts) { return [=] { RunLinear(System(method, texts)); }; };
+    const struct {
+        const char* name;
+        const char* formula;
+        std::function<void()> run;
+        std::string note;
+        std::string result;  // the end of the line after the note
+    } cases[] = {
+        // [1, 2] -> [1, 1.5] -> [1.25, 1.5], 0.25 wide: the midpoint.
+        {"bisection stops at a wider ε", "x*x-2", equation("x*x-2", 3, {.eps = "0.25"}),
+         "  з параметрами: ε=0.25, межа ітерацій 1000000", "x=1.375"},
+        {"ε with a decimal comma, a bound in exponent form", "x*x-2", equation("x*x-2", 3, {.eps = "0,25", .maxIterations = "1e3"}),
+         "  з параметрами: ε=0.25, межа ітерацій 1000", "x=1.375"},
+        // From x = b = (1, 2): x1 = (1 - 2)/4, then Seidel's x2 = (2 - x1)/3, simple iteration's (2 - 1)/3.
+        {"Seidel stops after one sweep", "x", linear(4, {.eps = "10"}), "  з параметрами: ε=10, межа ітерацій 100000",
+         "x1=-0.25 x2=0.75"},
+        {"simple iteration stops after one sweep", "x", linear(5, {.eps = "10"}),
+         "  з параметрами: ε=10, межа ітерацій 100000", "x1=-0.25 x2=0.333333333333333"},
+        // 0.25 * (0 + 0.25 + 0.5 + 0.75) and 0.5 * ((0 + 1)/2 + 0.25).
+        {"left rectangles on 4 cells", "x", integral("x", 0, {.step = "0.25"}), "  з параметрами: h=0.25", "S=0.375"},
+        {"trapezoids on 2 cells", "x*x", integral("x*x", 3, {.step = "0.5"}), "  з параметрами: h=0.5", "S=0.375"},
+        // The first comparison, of 2 and 4 cells, ends it: 0.25 * (1/64 + 9/64 + 25/64 + 49/64).
+        {"double recount stops at 4 cells", "x*x", integral("x*x", 6, {.eps = "1"}),
+         "  з параметрами: ε=1, межа проходів 25", "S=0.328125"},
+        // 4 cells: (f(0) + f(1) + 4 (f(1/4) + f(3/4)) + 2 f(1/2)) / 12 = 2.40625 / 12.
+        {"Simpson stops at 4 cells", "x*x*x*x", integral("x*x*x*x", 5, {.eps = "1"}),
+         "  з параметрами: ε=1, межа проходів 10000", "S=0.200520833333333"},
+        // y(1/2) = 1 + 1/2, y(1) = 1.5 + 0.75; and 0.25 * (0 + 0.25 + 0.5 + 0.75).
+        {"Euler in two steps", "y", ode("y", 0, {.step = "0.5"}, "1"), "  з параметрами: h=0.5", "y(B)=2.25"},
+        {"Euler in four steps", "x", ode("x", 0, {.step = "0.25"}, "0"), "  з параметрами: h=0.25", "y(B)=0.375"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        CapturedLines captured;
+        EXPECT_EQ(ErrorOf(c.run), std::nullopt);
+        ASSERT_GE(captured.lines.size(), 3u);
+        EXPECT_EQ(captured.lines[1], c.note);
+        const std::string& result = captured.lines[2];
+        EXPECT_TRUE(result.size() >= c.result.size() && result.ends_with(c.result)) << result;
+    }
+}
+
+TEST(MethodParameters, BoundsOfPassesAndPoints) {
+    const std::string noConvergence = "Метод не збігається: розв'язок не знайдено за ";
+    const struct {
+        const char* name;
+        const char* formula;
+        std::function<void()> run;
+        std::string error;
+    } cases[] = {
+        // x - (x*x+1)/(2x) never settles.
+        {"tangents without a root", "x*x+1", [] { RunEquation(Page("x*x+1", 1, "1", "2", {.maxIterations = "5"})); },
+         noConvergence + "5 ітерацій"},
+        {"one Seidel sweep does not settle", "x", [] { RunLinear(System(4, {.maxIterations = "1"})); },
+         noConvergence + "1 ітерацій"},
+        {"Simpson's first pass has nothing to compare with", "x",
+         [] { RunIntegral(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацій"},
+        {"the double recount's likewise", "x*x", [] { RunIntegral(Page("x*x", 6, "0", "1", {.maxIterations = "1"})); },
+         noConvergence + "1 ітерацій"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        CapturedLines captured;
+        EXPECT_EQ(ErrorOf(c.run), c.error);
+        EXPECT_TRUE(captured.lines.empty());
+    }
+    // Monte Carlo draws two numbers per point.
+    UseFormula("x*x");
+    CapturedLines captured;
+    EXPECT_EQ(DrawsMadeBy([] { RunIntegral(Page("x*x", 4, "0", "10", {.maxIterations = "1000"})); }), 2000);
+    EXPECT_EQ(captured.lines.at(1), "  з параметрами: h=0.0002, точок 1000");
+}
+
+TEST(MethodParameters, TextsOfParametersTheMethodDoesNotUseAreNotRead) {
+    UseFormula("x");
+    CapturedLines captured;
+    RunIntegral(Page("x", 0, "0", "1", {.eps = "abc", .maxIterations = "-1"}));
+    ASSERT_EQ(captured.lines.size(), 4u);
+    EXPECT_EQ(captured.lines[1].find("з параметрами"), std::string::npos);
+    RunLinear(System(2, {.eps = "abc", .step = "0", .maxIterations = "x"}));
+    EXPECT_EQ(captured.lines.at(4), "Метод " + kLinearMethods[2]);
+}
+
+TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
+    const std::string notPositive = " — потрібне число, більше за нуль";
+    const std::string outOfRange =
+        ": число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)";
+    const auto equation = [](const ParameterTexts& t) { return [=] { RunEquation(Page("x*x-2", 3, "1", "2", t)); }; };
+    const auto integral = [](int m, const ParameterTexts& t, const char* b = "10") {
+        return [=] { RunIntegral(Page("x", m, "0", b, t)); };
+    };
+    const auto ode = [](const ParameterTexts& t) { return [=] { RunDiffequa(Page("x", 1, "0", "10", t)); }; };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        std::string error;
+    } cases[] = {
+        {"ε empty", equation({.eps = ""}), "Точність ε: «» не є числом"},
+        {"ε not a number", equation({.eps = "abc"}), "Точність ε: «abc» не є числом"},
+        {"ε zero", equation({.eps = "0"}), "Точність ε: «0»" + notPositive},
+        {"ε negative", equation({.eps = "-0.001"}), "Точність ε: «-0.001»" + notPositive},
+        {"ε beyond the range", equation({.eps = "1e400"}), "Точність ε: «1e400»" + outOfRange},
+        {"ε of Seidel", [] { RunLinear(System(4, {.eps = "-1"})); }, "Точність ε: «-1»" + notPositive},
+        {"step negative", integral(0, {.step = "-0.1"}), "Крок h: «-0.1»" + notPositive},
+        {"step zero", ode({.step = "0"}), "Крок h: «0»" + notPositive},
+        {"bound zero", equation({.maxIterations = "0"}),
+         "Межа ітерацій: «0» — потрібне ціле число від 1 до 100000000"},
+        {"bound not whole", equation({.maxIterations = "1.5"}),
+         "Межа ітерацій: «1.5» — потрібне ціле число від 1 до 100000000"},
+        {"bound beyond 10^8", equation({.maxIterations = "100000001"}),
+         "Межа ітерацій: «100000001» — потрібне ціле число від 1 до 100000000"},
+        {"bound not a number", [] { RunLinear(System(5, {.maxIterations = "сто"})); }, "Межа ітерацій: «сто» не є числом"},
+        // Simpson's 10^4 passes and the double recount's 25 already compute f about 10^8 times.
+        {"Simpson's passes", integral(5, {.maxIterations = "10001"}),
+         "Межа проходів: «10001» — потрібне ціле число від 1 до 10000"},
+        {"double recount's passes", integral(6, {.maxIterations = "26"}),
+         "Межа проходів: «26» — потрібне ціле число від 1 до 25"},
+        {"Monte Carlo's points", integral(4, {.maxIterations = "100000001"}),
+         "Кількість точок: «100000001» — потрібне ціле число від 1 до 100000000"},
+        {"a step of 10^10 cells", integral(0, {.step = "1e-9"}),
+         "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
+        {"Monte Carlo's grid likewise", integral(4, {.step = "1e-9"}),
+         "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
+        {"a step of 10^9 ODE steps", ode({.step = "1e-8"}),
+         "Крок h=1E-8 дає 1000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula("x");
+        CapturedLines captured;
+        EXPECT_EQ(ErrorOf(c.run), c.error);
+        EXPECT_TRUE(captured.lines.empty());
+    }
+}
+
+// A student's step may give up to 10^8 steps, or as many as the default step gives on the same interval:
+// a run with the defaults is never refused, and a larger step never is.
+TEST(MethodParameters, StepCountBound) {
+    const MethodParameter odeStep = *DiffequaParameter(ParameterKind::Step, 0);
+    const struct {
+        double a, b, step;
+        std::optional<std::string> error;
+    } rows[] = {
+        {0, 10, 1e-7, std::nullopt},                 // exactly 10^8
+        {0, 10, 10 / 100000001.0, "Крок h=9.9999999E-8 дає 100000001 кроків на відрізку [A; B], а допустимо "
+                                  "не більше 100000000: збільште крок"},
+        {10, 0, 1e-7, std::nullopt},                 // either direction
+        {0, 2e7, 0.1, std::nullopt},                 // 2 * 10^8 with the default step
+        {0, 2e7, 0.2, std::nullopt},                 // larger than the default
+        {0, 2e7, 0.05, "Крок h=0.05 дає 400000000 кроків на відрізку [A; B], а допустимо не більше 200000000: "
+                       "збільште крок"},
+        {0, 0, 1e-300, std::nullopt},                // nothing to march over
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.a) + " .. " + std::to_string(row.b) + " by " + std::to_string(row.step));
+        EXPECT_EQ(ErrorOf([&] { CheckStepCount(row.a, row.b, row.step, odeStep); }), row.error);
+    }
+}
+
+}  // namespace
