@@ -30,6 +30,7 @@ int RunLinearCommand(const CliOptions& options) {
     LinearInput input;
     input.method = ResolveMethod(options.method, kLinearMethods, kLinearAliases, kLinearLegacyNames);
     input.methodText = kLinearMethods[static_cast<std::size_t>(input.method)];
+    input.parameters = ParameterOptions(options, LinearParameter, input.method);
     return RunWithStatus([&] {
         // Counts above the bounds are refused before the grid holds anything.
         CheckEquationCount(options.rows.size());

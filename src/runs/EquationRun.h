@@ -14,6 +14,11 @@ inline const std::vector<std::string> kEquationMethods = {
 // A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method.
 using EquationInput = FormulaPageInput;
 
-// Reads A and B, runs the method, then writes "Метод …", the root, and the formula with its value there.
-// Errors are raised; the lines written before one stay.
+// The page's "Параметри": every method takes the tolerance ε (RootEps) and the bound of passes
+// (RootMaxIterations, at most kMaxRunSteps).
+std::optional<MethodParameter> EquationParameter(ParameterKind kind, int method);
+
+// Reads A, B and the parameters, runs the method, then writes "Метод …", the parameters when they are not
+// the defaults, the root, and the formula with its value there. Errors are raised; the lines written before
+// one stay.
 void RunEquation(const EquationInput& input);

@@ -15,6 +15,13 @@ inline const std::vector<std::string> kIntegralMethods = {
 // A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method.
 using IntegralInput = FormulaPageInput;
 
-// Reads A and B, runs the rule, then writes "Метод …", the area, the formula and a one-blank separator line.
-// Errors are raised before any line is written.
+// The page's "Параметри": the fixed-step rules take the step h, Monte Carlo the step of the grid that
+// measures its box and the number of points, Simpson and the double recount the tolerance ε and their
+// bound of passes. The bounds of passes reach at most about kMaxRunSteps evaluations in all (Simpson's pass
+// k has 2k cells, the double recount's 2^k), which today's bounds already do.
+std::optional<MethodParameter> IntegralParameter(ParameterKind kind, int method);
+
+// Reads A, B and the parameters, runs the rule, then writes "Метод …", the parameters when they are not the
+// defaults, the area, the formula and a one-blank separator line. Errors are raised before any line is
+// written.
 void RunIntegral(const IntegralInput& input);
