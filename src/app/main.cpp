@@ -1,10 +1,12 @@
 // Тервалан: start-up. Page modules register first, then the application, the main window (disabled
-// until shown) and the hidden about box; the event loop runs until the main window is closed.
+// until shown) and the hidden about box; the event loop runs until the main window is closed. Closing
+// stops every page's run and saves what was typed on the pages for the next start.
 #include <QLocale>
 
 #include "pages/PageModules.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
+#include "shell/PageInputs.h"
 #include "shell/ufAbout.h"
 #include "shell/ufMain.h"
 #include "shell/ufTools.h"
@@ -12,12 +14,17 @@
 int main(int argc, char** argv) {
     RegisterPageModules();
     TervalanApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Тервалан"));
+    // The settings file's place: ~/.config/Tervalan/tervalan.conf on Linux.
+    application.setOrganizationName(QStringLiteral("Tervalan"));
+    application.setApplicationName(QStringLiteral("tervalan"));
+    application.setApplicationDisplayName(QStringLiteral("Тервалан"));
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    KeepInputsInProgramSettings();
 
     TfrmMain frmMain;
     TAboutBox aboutBox(&frmMain);
     AboutBox = &aboutBox;
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { ClosePages(); });
     frmMain.show();
     return application.exec();
 }

@@ -1,5 +1,8 @@
 #include "formula/Pohidna.h"
 
+#include <atomic>
+#include <memory>
+
 #include "formula/FormulaProgram.h"
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
@@ -7,12 +10,9 @@
 #include "platform/NumberText.h"
 #include "platform/RunControl.h"
 
-FormulaNode* CurrentFormula = nullptr;
+thread_local constinit FormulaNode* CurrentFormula = nullptr;
 
 namespace {
-// CurrentFormula compiled for speed; rebuilt after every compile, also a failed one.
-FormulaProgram CurrentProgram;
-
 // Why the last compile failed, as the error the pages show; kind OutOfMemory without a text as well
 // where the reason could not be kept.
 struct CompileFailure {
@@ -20,21 +20,52 @@ struct CompileFailure {
     ErrorKind kind = ErrorKind::OutOfMemory;
     std::string argument;
 };
-CompileFailure LastFailure;
+
+// The rest of a thread's current formula: CurrentFormula compiled for speed (rebuilt after every compile,
+// also a failed one) and why the last compile failed. It goes with its thread, tree and all.
+struct ThreadFormula {
+    FormulaProgram program;
+    CompileFailure lastFailure;
+    ~ThreadFormula() {
+        ReleaseTree(CurrentFormula);
+        CurrentFormula = nullptr;
+    }
+};
+// The evaluation reads only the plain pointer: no thread-local construction check on the hot path.
+thread_local constinit ThreadFormula* threadFormula = nullptr;
+thread_local std::unique_ptr<ThreadFormula> ownedThreadFormula;
+// Set when there was no memory even for the state: the compile counts as failed.
+thread_local constinit bool threadFormulaMissing = false;
+
+// The calling thread's state, made on its first compile; nullptr when there is no memory for it.
+ThreadFormula* CurrentState() noexcept {
+    if (!threadFormula) {
+        try {
+            ownedThreadFormula = std::make_unique<ThreadFormula>();
+            threadFormula = ownedThreadFormula.get();
+        } catch (...) {
+        }
+    }
+    threadFormulaMissing = !threadFormula;
+    return threadFormula;
+}
+
+// Where the program's random sequence stands between runs: each run continues it on its own thread.
+std::atomic<std::uint32_t> programSeed{0};
 
 // A number may fill the whole field: the message shows its beginning.
 constexpr std::size_t kShownNumberLength = 40;
 
-void KeepFailure(const Error* error) noexcept {
-    LastFailure = {true, ErrorKind::OutOfMemory, {}};
+void KeepFailure(CompileFailure& failure, const Error* error) noexcept {
+    failure = {true, ErrorKind::OutOfMemory, {}};
     if (!error) return;
     try {
         if (error->kind() == ErrorKind::FloatOverflow) {
             std::string number = error->argument();
             if (number.size() > kShownNumberLength) number = number.substr(0, kShownNumberLength) + "…";
-            LastFailure = {true, ErrorKind::FormulaNumberTooLarge, std::move(number)};
+            failure = {true, ErrorKind::FormulaNumberTooLarge, std::move(number)};
         } else {
-            LastFailure = {true, error->kind(), error->argument()};
+            failure = {true, error->kind(), error->argument()};
         }
     } catch (...) {
     }
@@ -42,29 +73,41 @@ void KeepFailure(const Error* error) noexcept {
 }  // namespace
 
 int SetFormula(const std::string& text) {
+    ThreadFormula* state = CurrentState();
+    if (!state) return 200;
     int status = 0;
-    LastFailure = {};
+    state->lastFailure = {};
     try {
         if (!CurrentFormula) CurrentFormula = new FormulaNode();
         BuildNode(CurrentFormula, text);
     } catch (const Error& error) {
         status = 200;
-        KeepFailure(&error);
+        KeepFailure(state->lastFailure, &error);
     } catch (...) {
         status = 200;
-        KeepFailure(nullptr);
+        KeepFailure(state->lastFailure, nullptr);
     }
     try {
-        CurrentProgram.Build(CurrentFormula);
+        state->program.Build(CurrentFormula);
     } catch (...) {
-        CurrentProgram.Clear();  // out of memory: the tree walk serves
+        state->program.Clear();  // out of memory: the tree walk serves
     }
     return status;
 }
 
 void CheckFormulaCompiled() {
-    if (LastFailure.failed) Raise(LastFailure.kind, LastFailure.argument);
+    if (threadFormulaMissing) Raise(ErrorKind::OutOfMemory);
+    if (!threadFormula) return;
+    const CompileFailure& failure = threadFormula->lastFailure;
+    if (failure.failed) Raise(failure.kind, failure.argument);
 }
+
+FormulaRunScope::FormulaRunScope(const std::string& text) {
+    RandomSeed = programSeed.load();
+    SetFormula(text);
+}
+
+FormulaRunScope::~FormulaRunScope() { programSeed.store(RandomSeed); }
 
 namespace {
 // The current formula at (x, y); a fault names the point, with y where the page has one. The try costs
@@ -72,7 +115,8 @@ namespace {
 double Evaluate(double x, double y, bool showY) {
     run_control::CheckStop();  // every formula topic evaluates here: a stop request ends its run
     try {
-        return CurrentProgram.Ready() ? CurrentProgram.Run(x, y) : EvaluateAtXY(CurrentFormula, x, y);
+        ThreadFormula* state = threadFormula;
+        return state && state->program.Ready() ? state->program.Run(x, y) : EvaluateAtXY(CurrentFormula, x, y);
     } catch (const Error& error) {
         std::string point = "x=" + FloatToStr(x);
         if (showY) point += ", y=" + FloatToStr(y);

@@ -72,10 +72,11 @@ double OpReadZ(double left, double right);
 inline constexpr std::string_view kPiText = "3.14159265358979";
 inline constexpr std::string_view kEText = "2.71828182845905";
 
-// The variable cells of the evaluation in progress, shared by every tree.
-extern double VarX;
-extern double VarY;
-extern double VarZ;
+// The variable cells of the evaluation in progress, shared by every tree evaluated on the same thread
+// (each thread has its own: a run computing in the background and the window never share them).
+extern thread_local constinit double VarX;
+extern thread_local constinit double VarY;
+extern thread_local constinit double VarZ;
 
 // The node's value: left operand, then right operand, then the operation. Errors pass through.
 double EvaluateNode(const FormulaNode* node);
@@ -83,8 +84,9 @@ double EvaluateNode(const FormulaNode* node);
 double EvaluateAt(const FormulaNode* root, double x);
 double EvaluateAtXY(const FormulaNode* root, double x, double y);
 
-// The program's one random generator: seed := seed * 134775813 + 1 (mod 2^32), 0 at start.
-extern std::uint32_t RandomSeed;
+// The random generator: seed := seed * 134775813 + 1 (mod 2^32), 0 at start. The seed is the calling
+// thread's; a page's run continues the program's one sequence through FormulaRunScope.
+extern thread_local constinit std::uint32_t RandomSeed;
 // Advances the seed and returns seed / 2^32, in [0, 1).
 double RandomReal();
 // Advances the seed and returns the upper 32 bits of seed * n, in [0, n) for n > 0, 0 for n = 0.

@@ -14,10 +14,10 @@
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 
-double VarX = 0;
-double VarY = 0;
-double VarZ = 0;
-std::uint32_t RandomSeed = 0;
+thread_local constinit double VarX = 0;
+thread_local constinit double VarY = 0;
+thread_local constinit double VarZ = 0;
+thread_local constinit std::uint32_t RandomSeed = 0;
 
 double RandomReal() {
     RandomSeed = RandomSeed * 134775813u + 1u;

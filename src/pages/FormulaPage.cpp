@@ -75,10 +75,15 @@ void FormulaPage::FormCreate() {
 void FormulaPage::EditFormulaChange() { SetFormula(EditFormula->text().toStdString()); }
 
 void FormulaPage::Button1Click() {
+    // The window's current formula may be another formula page's by now: this page's own is checked.
+    SetFormula(EditFormula->text().toStdString());
     CheckFormulaCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     StartRun([run = run_, texts = FormulaPageInput{EditFormula->text().toStdString(), EditA->text().toStdString(),
                                                    EditB->text().toStdString(), SelectedIndex(Metod),
                                                    EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0}] {
+        // The run's own copy, on its own thread: no keystroke or other run changes it while it computes.
+        const FormulaRunScope formula(texts.formula);
+        CheckFormulaCompiled();
         run(texts);
     });
 }

@@ -103,12 +103,7 @@ void TfrmLineQsys::BuildGrid() {
     TStringGrid::CheckCount(StrToInt(width), kMaxVariables);
     if (std::int32_t equations = 0; IsWholeNumber(height, equations)) TStringGrid::CheckCount(equations, kMaxEquations);
     SystemGrid grid = GridTexts();
-    try {
-        BuildSystemGrid(grid, width, height);
-    } catch (...) {
-        ShowGrid(grid);  // a bad equation count comes after the new column count is applied
-        throw;
-    }
+    BuildSystemGrid(grid, width, height);  // a bad count changes nothing
     ShowGrid(grid);
 }
 

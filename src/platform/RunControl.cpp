@@ -2,15 +2,14 @@
 
 namespace run_control {
 namespace detail {
-std::atomic<bool> stopRequested{false};
-std::atomic<std::uint64_t> iterations{0};
-std::atomic<std::uint32_t> progressPermyriad{kUnknownProgress};
+RunState defaultRun;
+thread_local constinit RunState* currentRun = &defaultRun;
 static_assert(std::atomic<bool>::is_always_lock_free, "the stop request is set from a signal handler");
 }  // namespace detail
 
-void Reset() {
-    detail::stopRequested.store(false);
-    detail::iterations.store(0);
-    detail::progressPermyriad.store(kUnknownProgress);
+void RunState::Reset() noexcept {
+    stopRequested_.store(false);
+    iterations_.store(0);
+    progressPermyriad_.store(kUnknownProgress);
 }
 }  // namespace run_control

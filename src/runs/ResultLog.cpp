@@ -1,7 +1,7 @@
 #include "runs/ResultLog.h"
 
 namespace {
-LineList* boundLines = nullptr;
+thread_local constinit LineList* boundLines = nullptr;
 }
 
 void SetResultLog(LineList& lines) {
@@ -18,3 +18,9 @@ void ReleaseResultLog(const LineList& lines) {
 }
 
 bool ResultLogBound() { return boundLines != nullptr; }
+
+LineList* RebindResultLog(LineList* lines) {
+    LineList* previous = boundLines;
+    boundLines = lines;
+    return previous;
+}

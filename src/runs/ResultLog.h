@@ -1,5 +1,6 @@
-// The result log: the one binding through which a topic run writes its output lines. It is bound to
-// the line list of the page shown (its output box) or to the command line's standard output.
+// The result log: the binding through which a topic run writes its output lines, to the line list of its
+// page's output box or to the command line's standard output. Each thread has its own binding, so a page
+// computing in the background writes into its own box, never into the box of the page shown.
 #pragma once
 
 #include <string>
@@ -12,10 +13,25 @@ public:
     virtual void Add(const std::string& line) = 0;
 };
 
-// Binds the log to `lines` and removes every line from it.
+// Binds the calling thread's log to `lines` and removes every line from it.
 void SetResultLog(LineList& lines);
-// Appends `text` as one line to the bound list; does nothing while the log is unbound.
+// Appends `text` as one line to the list the calling thread's log is bound to; nothing while it is unbound.
 void LogLine(const std::string& text);
-// Unbinds the log if it is bound to `lines` (called when the list's owner goes away).
+// Unbinds the calling thread's log if it is bound to `lines` (called when the list's owner goes away).
 void ReleaseResultLog(const LineList& lines);
 bool ResultLogBound();
+// Binds the calling thread's log to `lines` (nullptr: unbinds it) and leaves the lines as they are;
+// returns the binding it replaced.
+LineList* RebindResultLog(LineList* lines);
+
+// The calling thread's log bound to `lines` for the scope's lifetime (a page's worker thread).
+class ResultLogScope {
+public:
+    explicit ResultLogScope(LineList* lines) : previous_(RebindResultLog(lines)) {}
+    ~ResultLogScope() { RebindResultLog(previous_); }
+    ResultLogScope(const ResultLogScope&) = delete;
+    ResultLogScope& operator=(const ResultLogScope&) = delete;
+
+private:
+    LineList* previous_;
+};

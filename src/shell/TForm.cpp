@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <chrono>
 
 #include "platform/Errors.h"
-#include "platform/RunControl.h"
 #include "shell/ErrorHandler.h"
 
 namespace {
@@ -45,6 +45,19 @@ void TForm::BindResultLog(QPlainTextEdit* memo) {
     SetResultLog(*resultLines_);
 }
 
+void TForm::TakeResultLog() { RebindResultLog(resultLines_.get()); }
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!pendingFailure_) return;
+    // After the page is on screen, so the message box stands over it.
+    QMetaObject::invokeMethod(this, [this] {
+        Guarded([this] {
+            if (std::exception_ptr failure = std::exchange(pendingFailure_, nullptr)) std::rethrow_exception(failure);
+        });
+    }, Qt::QueuedConnection);
+}
+
 void TForm::SetRunControls(std::vector<QWidget*> inputs, QRect statusArea) {
     runInputs_.assign(inputs.begin(), inputs.end());
     status_ = new QWidget(this);
@@ -72,15 +85,19 @@ void TForm::SetRunControls(std::vector<QWidget*> inputs, QRect statusArea) {
 }
 
 void TForm::StartRun(std::function<void()> run) {
-    if (Running()) return;  // one run at a time
-    run_control::Reset();
+    if (Running()) return;  // one run at a time on a page
+    runState_.Reset();
     failure_ = nullptr;
+    pendingFailure_ = nullptr;
     if (resultLines_) resultLines_->HoldLines();
     std::promise<void> done;
     finished_ = done.get_future();
     const std::uint64_t id = ++runId_;
     worker_ = std::thread([this, id, run = std::move(run), done = std::move(done)]() mutable {
         try {
+            // This page's stop request and progress, and its own box, whatever page the host shows.
+            const run_control::RunScope ownRun(runState_);
+            const ResultLogScope ownLines(resultLines_.get());
             run();
         } catch (...) {
             failure_ = std::current_exception();
@@ -115,20 +132,26 @@ void TForm::FinishRun(std::uint64_t id) {
         resultLines_->ReleaseLines(!cancelled);
         if (cancelled) resultLines_->Add(ErrorText(ErrorKind::Cancelled));
     }
-    run_control::Reset();
-    if (failure && !cancelled) std::rethrow_exception(failure);
+    runState_.Reset();
+    if (!failure || cancelled) return;
+    // A page hidden in the host keeps its error until the student comes back to it.
+    if (parentWidget() && isHidden()) {
+        pendingFailure_ = failure;
+        return;
+    }
+    std::rethrow_exception(failure);
 }
 
 void TForm::StopRun() {
-    if (Running()) run_control::RequestStop();
+    if (Running()) runState_.RequestStop();
 }
 
 void TForm::StopAndWait() {
     if (!worker_.joinable()) return;
-    run_control::RequestStop();
+    runState_.RequestStop();
     worker_.join();
     if (resultLines_) resultLines_->ReleaseLines(false);
-    run_control::Reset();
+    runState_.Reset();
 }
 
 void TForm::ShowRunning(bool running) {
@@ -147,13 +170,13 @@ void TForm::ShowRunning(bool running) {
 }
 
 void TForm::UpdateProgress() {
-    const std::uint32_t permyriad = run_control::ProgressPermyriad();
+    const std::uint32_t permyriad = runState_.ProgressPermyriad();
     if (permyriad == run_control::kUnknownProgress) {
         RunProgress->setRange(0, 0);  // busy indicator
     } else {
         RunProgress->setRange(0, 10000);
         RunProgress->setValue(static_cast<int>(permyriad));
     }
-    const std::uint64_t passes = run_control::Iterations();
+    const std::uint64_t passes = runState_.Iterations();
     iterationsLabel_->setText(passes ? QStringLiteral("ітерацій: %1").arg(passes) : QString());
 }

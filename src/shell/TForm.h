@@ -1,6 +1,7 @@
 // The base of every page the host shows: a form created by class name, which runs its creation handler
 // while it is being constructed and keeps its designed size when hosted. A topic page's "Виконати"
-// runs its computation on a worker thread through StartRun, so the window never freezes.
+// runs its computation on a worker thread through StartRun, so the window never freezes; the run goes on
+// while the host shows another page, and its lines reach this page's box when it ends.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/RunControl.h"
 #include "runs/ResultLog.h"
 
 class QLabel;
@@ -59,6 +61,10 @@ public:
     // Asks the run to stop and waits until it has ended (the page is going away).
     void StopAndWait();
 
+    // Binds the window thread's result log to this page's output box as it is (the host shows the page);
+    // a page without a box unbinds it.
+    void TakeResultLog();
+
     QPushButton* StopButton = nullptr;
     QProgressBar* RunProgress = nullptr;
 
@@ -66,13 +72,18 @@ protected:
     // Binds the result log to this page's output box and empties it (topic pages, in FormCreate).
     void BindResultLog(QPlainTextEdit* memo);
 
+    // A run that failed while the host showed another page reports when this page is shown again.
+    void showEvent(QShowEvent* event) override;
+
     // The controls a run disables while it computes, and where its progress and "Зупинити" appear.
     void SetRunControls(std::vector<QWidget*> inputs, QRect statusArea);
 
-    // Runs `run` (a topic run writing through the result log) on a worker thread. A run that ends within
-    // a moment finishes here as if it ran on this thread; a longer one disables the inputs and shows its
-    // progress and "Зупинити", and finishes when it ends. Either way its lines reach the box only when it
-    // has ended, and its error (if any) is raised to the caller's handler or shown then.
+    // Runs `run` (a topic run writing through the result log) on a worker thread, with this page's own
+    // stop request and progress and the log bound to this page's box. A run that ends within a moment
+    // finishes here as if it ran on this thread; a longer one disables the inputs and shows its progress
+    // and "Зупинити", and finishes when it ends, also while the host shows another page. Either way its
+    // lines reach the box only when it has ended, and its error (if any) is raised to the caller's handler
+    // or shown then (if the page is hidden in the host: when it is shown again).
     void StartRun(std::function<void()> run);
 
 private:
@@ -81,9 +92,11 @@ private:
     void UpdateProgress();
 
     std::unique_ptr<MemoLines> resultLines_;  // released before the box itself is destroyed
+    run_control::RunState runState_;         // this page's run: its stop request and progress
     std::thread worker_;
     std::future<void> finished_;
     std::exception_ptr failure_;
+    std::exception_ptr pendingFailure_;      // failed while hidden in the host; shown on return
     std::uint64_t runId_ = 0;  // which run a queued end belongs to
     std::vector<QPointer<QWidget>> runInputs_;
     QWidget* status_ = nullptr;

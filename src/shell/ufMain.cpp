@@ -90,6 +90,11 @@ TfrmMain::TfrmMain() {
     // "Теми" shows a topic's page; "Довідка" its help page (F1: the topic whose tab is selected), the list
     // of help pages and the about box.
     N1 = AddTopicMenu(menuBar()->addMenu(QStringLiteral("&Теми")), "N1", kTopicsTag, kMethodItemNames);
+    // After the seven topics, so their positions stay the page numbers.
+    N1->addSeparator();
+    QAction* resetInputs = N1->addAction(QStringLiteral("Відновити початкові дані"));
+    resetInputs->setObjectName("actResetInputs");
+    connect(resetInputs, &QAction::triggered, this, [] { Guarded([] { ResetCurrentPageInputs(); }); });
     Help1 = menuBar()->addMenu(QStringLiteral("&Довідка"));
     Help1->setObjectName("Help1");
     actTopicHelp = new QAction(QStringLiteral("Довідка до &теми"), this);

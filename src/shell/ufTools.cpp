@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QFrame>
 
+#include <map>
+
 #include "platform/Errors.h"
+#include "shell/PageInputs.h"
 
 std::array<std::string, kPageSlots> PageRegistry;
 std::int32_t CurrentPageNumber = 0;
@@ -12,7 +15,25 @@ QPointer<QDialog> AboutBox;
 
 namespace {
 QPointer<QFrame> pageHost;
+// Every page made so far, by its number.
+std::map<std::int32_t, QPointer<TForm>> madePages;
+
+// The page of `number`, made and hosted (hidden) the first time.
+TForm* PageFor(std::int32_t number, const std::string& className) {
+    QPointer<TForm>& made = madePages[number];
+    if (made) return made;
+    std::unique_ptr<TForm> page = PageClasses().Create(className);  // runs the page's creation handler
+    const QSize designed = page->size();
+    page->hide();
+    // Reparented without window flags: no border, no title bar; the form keeps its designed size at
+    // the panel's top-left corner, and the panel sizes itself around it.
+    page->setParent(pageHost, Qt::Widget);
+    page->setGeometry(QRect(pageHost->contentsRect().topLeft(), designed));
+    RestorePageInputs(page.get());
+    made = page.release();
+    return made;
 }
+}  // namespace
 
 ClassRegistry<TForm>& PageClasses() {
     static ClassRegistry<TForm> registry;
@@ -29,21 +50,52 @@ void SetPageHost(QFrame* panel) { pageHost = panel; }
 
 void ShowPage(std::int32_t number) {
     CurrentPageNumber = number;
-    // The page shown so far goes first, whatever the number turns out to be.
-    delete CurrentPage.data();
-    CurrentPage = nullptr;
-    if (number < 0 || number >= kPageSlots) Raise(ErrorKind::RangeCheck);
-    const std::string& className = PageRegistry[number];
-    if (className.empty()) return;
+    const QPointer<TForm> shown = std::exchange(CurrentPage, nullptr);
+    // The page shown so far goes out of sight, whatever the number turns out to be (it is kept as it is).
+    const auto hideShown = [&shown] {
+        if (shown) shown->hide();
+    };
+    if (number < 0 || number >= kPageSlots) {
+        hideShown();
+        Raise(ErrorKind::RangeCheck);
+    }
+    const std::string className = PageRegistry[number];
+    if (className.empty()) {
+        hideShown();
+        return;
+    }
+    TForm* page = nullptr;
+    try {
+        page = PageFor(number, className);
+    } catch (...) {
+        hideShown();
+        throw;
+    }
+    if (shown != page) hideShown();
+    CurrentPage = page;
+    page->TakeResultLog();
+    page->show();
+}
 
-    std::unique_ptr<TForm> page = PageClasses().Create(className);  // runs the page's creation handler
-    const QSize designed = page->size();
-    // Reparented without window flags: no border, no title bar; the form keeps its designed size at
-    // the panel's top-left corner, and the panel sizes itself around it.
-    page->setParent(pageHost, Qt::Widget);
-    page->setGeometry(QRect(pageHost->contentsRect().topLeft(), designed));
-    CurrentPage = page.release();
-    CurrentPage->show();
+void ResetCurrentPageInputs() {
+    TForm* page = CurrentPage;
+    if (!page || CapturePageInputs(page).isEmpty()) return;  // the help pages have nothing to reset
+    PageInputs defaults;
+    {
+        const std::unique_ptr<TForm> fresh = PageClasses().Create(page->objectName().toStdString());
+        defaults = CapturePageInputs(fresh.get());
+    }
+    ApplyPageInputs(page, defaults);
+    page->TakeResultLog();  // the fresh page bound the log to its own box while it was made
+}
+
+void ClosePages() {
+    for (const auto& [number, page] : madePages)
+        if (page) page->StopRun();  // all at once, so they stop side by side
+    for (const auto& [number, page] : madePages)
+        if (page) page->StopAndWait();
+    for (const auto& [number, page] : madePages)
+        if (page) SavePageInputs(page);
 }
 
 void ShowAboutBox() {

@@ -1,4 +1,6 @@
-// The page host: the registry of page classes by page number, the one hosted page, and the about box.
+// The page host: the registry of page classes by page number, the page shown, and the about box. A page
+// is made the first time its number is shown and stays alive, out of sight, while others are shown, so
+// it keeps everything typed on it, its output and a run still computing.
 #pragma once
 
 #include <QPointer>
@@ -19,7 +21,7 @@ inline constexpr int kPageSlots = 33;  // page numbers 0 to 32
 extern std::array<std::string, kPageSlots> PageRegistry;
 // The number last asked of ShowPage (the help viewer reads it while it is being created).
 extern std::int32_t CurrentPageNumber;
-// The hosted page, or null.
+// The page shown, or null.
 extern QPointer<TForm> CurrentPage;
 // The about box, created once at start-up.
 extern QPointer<QDialog> AboutBox;
@@ -39,8 +41,15 @@ void RegisterPage(std::int32_t number, const std::string& className);
 // The panel pages are hosted in (the main window's Panel1).
 void SetPageHost(QFrame* panel);
 
-// Replaces the hosted page by a fresh instance of the class registered at `number`.
+// Shows the page of `number` in place of the page shown so far, which is hidden as it is. The page is
+// made (and given the inputs saved at the last close) the first time its number is shown.
 void ShowPage(std::int32_t number);
+
+// "Відновити початкові дані": the shown page's inputs become those of a fresh page; its output stays.
+void ResetCurrentPageInputs();
+
+// The program is closing: asks every page's run to stop, waits for each, then saves every page's inputs.
+void ClosePages();
 
 // Shows the about box modally and returns when it is closed.
 void ShowAboutBox();

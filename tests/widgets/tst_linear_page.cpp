@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(grid->RowCount(), 6);
         QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", "x3", "x4", "x5", ""}));
         QCOMPARE(Column(grid, 0), QStringList({" ", "1", "2", "3", "4", "5"}));
-        for (int r = 1; r < 6; ++r) QCOMPARE(Row(grid, r).mid(1), QStringList(6, "0"));
+        for (int r = 1; r < 6; ++r) QCOMPARE(Row(grid, r).mid(1), QStringList(6, ""));
         QCOMPARE(grid->columnWidth(0), 24);
         for (int c = 1; c < 7; ++c) QCOMPARE(grid->columnWidth(c), 48);
         QVERIFY(!(grid->item(0, 3)->flags() & Qt::ItemIsEditable));
@@ -91,15 +91,15 @@ private slots:
         QCOMPARE(grid->RowCount(), 4);
         QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", ""}));
         QCOMPARE(Column(grid, 0), QStringList({" ", "1", "2", "3"}));
-        QCOMPARE(Row(grid, 1), QStringList({"1", "7", "0", "0"}));
+        QCOMPARE(Row(grid, 1), QStringList({"1", "7", "", "9"}));  // the right-hand side stays the last column
 
         Resize(page, "6", "6");
         QCOMPARE(grid->ColCount(), 8);
         QCOMPARE(grid->RowCount(), 7);
         QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", "x3", "x4", "x5", "x6", ""}));
-        QCOMPARE(Row(grid, 1), QStringList({"1", "7", "0", "0", "0", "0", "9", "0"}));  // 9 came back
-        QCOMPARE(grid->Cell(5, 5), QStringLiteral("8"));
-        QCOMPARE(Row(grid, 6).mid(1), QStringList(7, "0"));  // the new equation
+        QCOMPARE(Row(grid, 1), QStringList({"1", "7", "", "", "", "", "", "9"}));
+        QCOMPARE(Row(grid, 5), QStringList({"5", "", "", "", "", "8", "", ""}));  // x5's 8 came back
+        QCOMPARE(Row(grid, 6).mid(1), QStringList(7, ""));  // the new equation
         QCOMPARE(grid->columnWidth(0), 24);
         QCOMPARE(grid->columnWidth(7), 48);
         QVERIFY(messages.isEmpty());
@@ -136,8 +136,7 @@ private slots:
         QTest::newRow("variables reported first") << "2.5" << "9999" << "'2.5' is not a valid integer value" << 4;
         QTest::newRow("too many variables") << "499" << "3" << "Завелика кількість: допустимо не більше 498" << 4;
         QTest::newRow("too many equations") << "3" << "500" << "Завелика кількість: допустимо не більше 499" << 4;
-        // The column count is applied before the equation count is read; the headers stay as they were.
-        QTest::newRow("equations not a number") << "4" << "" << "'' is not a valid integer value" << 6;
+        QTest::newRow("equations not a number") << "4" << "" << "'' is not a valid integer value" << 4;
     }
 
     void badCounts() {
@@ -184,16 +183,20 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
-    void runReadsCellsHiddenByAReduction() {
-        // Order 3 on a grid of two variables: the right-hand sides come from column 4, hidden now.
+    void runAfterGrowingTheSystem() {
+        // x1 = 4, x2 = 5, x3 = 6 typed, then a fourth unknown and equation x4 = 7 added: the typed right-hand
+        // sides stay right-hand sides.
         TfrmLineQsys page;
+        Resize(page, "3", "3");
         for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, i, i, "1");
         for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, 4, i, QString::number(i + 3));
-        Resize(page, "2", "3");
-        QCOMPARE(page.StringGrid1->ColCount(), 4);
+        Resize(page, "4", "4");
+        Type(page.StringGrid1, 4, 4, "1");
+        Type(page.StringGrid1, 5, 4, "7");
         page.Metod->setCurrentIndex(2);
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), QStringList({"Метод Гауса", "  видає такий результат  x1=4 x2=5 x3=6"}));
+        QCOMPARE(Lines(page.Memo1),
+                 QStringList({"Метод " + page.Metod->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7"}));
     }
 
     void freshPageRuns_data() {
@@ -216,7 +219,7 @@ private slots:
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page.Memo1), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
-        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "", "", "", "", "", ""}));
     }
 
     void zeroPivotExchangesRows() {

@@ -1,6 +1,6 @@
 // Long runs keep the window alive: the window's thread keeps ticking while a long quadrature computes,
 // "Зупинити" ends it quickly, and the page is usable again with no result lines; "Зупинити" also ends a
-// linear system's elimination. Also: a page replaced during a run stops it first.
+// linear system's elimination. Also: a page that goes away during a run stops it first.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(page.SpeedButton1->isEnabled());
     }
 
-    void replacingThePageStopsItsRun() {
+    void deletingThePageStopsItsRun() {
         auto* page = new TfrmDiffequa;
         page->EditA->setText("-100000000");
         page->EditB->setText("100000000");
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(page->Running());
         QElapsedTimer clock;
         clock.start();
-        delete page;  // as ShowPage does: waits for the run to stop, writes nothing anywhere
+        delete page;  // as the closing window does: waits for the run to stop, writes nothing anywhere
         QVERIFY(clock.elapsed() < 2000);
         LogLine("after the page is gone");  // the log was released with the page
     }

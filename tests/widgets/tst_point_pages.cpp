@@ -115,17 +115,22 @@ private slots:
         auto page = MakePage(topic);
         TStringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
         TStringGrid* other = which == 1 ? page->StringGrid2 : page->StringGrid1;
+        grid->SetSizeAndTexts(6, grid->RowCount(), {});  // whatever the page starts with: a blank grid
+        SetCount(*page, which, "6");
+        const auto otherBefore = other->AllTexts();
+        const int otherColumns = other->ColCount();
         Type(grid, 1, 0, "1.5");
         Type(grid, 5, 0, "abc");
 
         SetCount(*page, which, "3");
-        QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", "0"}));
+        QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", ""}));
         SetCount(*page, which, "1");  // the label column alone
         QCOMPARE(Row(grid, 0), QStringList({"x="}));
-        SetCount(*page, which, "8");  // hidden cells come back, new ones are "0"
-        QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", "0", "0", "0", "abc", "0", "0"}));
-        if (which == 1) QCOMPARE(Row(grid, 1), QStringList({"y=", "0", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(other->ColCount(), 6);  // the other grid is left alone
+        SetCount(*page, which, "8");  // hidden cells come back in their places, new ones are empty
+        QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", "", "", "", "abc", "", ""}));
+        if (which == 1) QCOMPARE(Row(grid, 1), QStringList({"y=", "", "", "", "", "", "", ""}));
+        QCOMPARE(other->ColCount(), otherColumns);  // the other grid is left alone
+        QCOMPARE(other->AllTexts(), otherBefore);
         QVERIFY(messages.isEmpty());
     }
 

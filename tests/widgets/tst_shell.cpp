@@ -112,7 +112,8 @@ private slots:
                                       "&Обчислення визначених інтегралів", "Наближене &диференціювання",
                                       "&Задачі лінійного програмування", "&Розв'язування диференціальних рівнянь"};
         for (QMenu* menu : {window->N1, window->N10}) {
-            QCOMPARE(menu->actions().size(), 7);
+            // The topic menu ends with a separator and "Відновити початкові дані".
+            QCOMPARE(menu->actions().size(), menu == window->N1 ? 9 : 7);
             for (int i = 0; i < 7; ++i) QCOMPARE(menu->actions().at(i)->text(), captions[i]);
         }
         QCOMPARE(window->N1->title(), QStringLiteral("&Теми"));
@@ -166,13 +167,27 @@ private slots:
         QVERIFY(Topic());
     }
 
-    void showingTheSamePageAgainMakesItFresh() {
+    // A page is made once and kept: shown again, by its item, its tab or after the help, it has what was
+    // typed and written on it; only one page is ever visible.
+    void pagesAreKeptWhileOthersAreShown() {
         Item(window->N1, 4)->trigger();
-        Topic()->Field->setText("typed");
+        TestTopicPage* page = Topic();
+        page->Field->setText("typed");
         LogLine("a line");
         Item(window->N1, 4)->trigger();
-        QCOMPARE(Topic()->Field->text(), QStringLiteral("default"));
-        QVERIFY(Lines(Topic()->Memo1).isEmpty());
+        QCOMPARE(Topic(), page);
+        for (QObject* sender : {static_cast<QObject*>(Item(window->N1, 1)), static_cast<QObject*>(Item(window->N10, 4)),
+                                static_cast<QObject*>(Item(window->N1, 4))}) {
+            window->MenuClick(sender);
+            int visible = 0;
+            for (auto* child : window->Panel1->findChildren<TForm*>(Qt::FindDirectChildrenOnly))
+                visible += child->isVisible();
+            QCOMPARE(visible, 1);
+            QVERIFY(CurrentPage->isVisible());
+        }
+        QCOMPARE(Topic(), page);
+        QCOMPARE(page->Field->text(), QStringLiteral("typed"));
+        QCOMPARE(Lines(page->Memo1), QStringList({"a line"}));
     }
 
     void resultLogAppendsInCallOrder() {
@@ -183,15 +198,22 @@ private slots:
         QCOMPARE(Lines(Topic()->Memo1), QStringList({"first", "", "third"}));
     }
 
-    void helpPageThenTopicPageLeavesTheNewBoxBound() {
+    // The window's log follows the page shown: a help page has no box, a topic page shown again gets its
+    // own box back as it was.
+    void theLogFollowsThePageShown() {
         Item(window->N1, 0)->trigger();
+        TestTopicPage* first = Topic();
+        const QStringList before = Lines(first->Memo1);
         Item(window->N10, 0)->trigger();
-        QVERIFY(!ResultLogBound());  // the old box is gone with its page
+        QVERIFY(!ResultLogBound());
         LogLine("nowhere");
-        Item(window->N1, 1)->trigger();
-        QVERIFY(Lines(Topic()->Memo1).isEmpty());
+        Item(window->N1, 5)->trigger();
+        QVERIFY(Lines(Topic()->Memo1).isEmpty());  // made afresh
         LogLine("here");
         QCOMPARE(Lines(Topic()->Memo1), QStringList({"here"}));
+        Item(window->N1, 0)->trigger();
+        LogLine("back");
+        QCOMPARE(Lines(first->Memo1), before + QStringList({"back"}));
     }
 
     void emptySlotAndBadNumbers() {

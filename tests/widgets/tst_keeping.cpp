@@ -1,0 +1,364 @@
+// Nothing typed is lost by moving around: every topic page keeps its inputs and its output while other
+// topics and the help are shown, a run goes on in the background and shows its result on return, another
+// page runs meanwhile, closing stops every run and saves the inputs, the next start restores them, and
+// "Відновити початкові дані" brings a page back to its defaults.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "PageTestSupport.h"
+#include "pages/FormulaPage.h"
+#include "pages/PageModules.h"
+#include "pages/StringGrid.h"
+#include "pages/ufLineQsys.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+#include "shell/PageInputs.h"
+#include "shell/ufAbout.h"
+#include "shell/ufMain.h"
+#include "shell/ufTools.h"
+
+namespace {
+
+constexpr int kTopics = 7;
+constexpr int kFirstHelpPage = 10;
+constexpr int kIntegralsPage = 3;
+constexpr int kLinearPage = 1;
+constexpr int kEquationsPage = 0;
+constexpr int kOdePage = 6;
+// A run that stops only when asked: the integral of x*x over a million units in steps of 0.001.
+const char* const kEndlessB = "1000000";
+// A run of about a second: long enough to be shown as running, short enough to wait for.
+const char* const kSecondLongB = "5000";
+constexpr int kRunTimeoutMs = 120000;
+
+// A field the student types into, as the page shows it (not the editor inside a list or a grid).
+bool IsField(const QLineEdit* edit) {
+    return !edit->objectName().isEmpty() && !edit->isReadOnly() && !qobject_cast<QComboBox*>(edit->parentWidget());
+}
+
+enum class Output { Shown, Left };
+
+// Everything on a page a student can type, choose or read (or only the inputs), by widget name.
+QStringList Snapshot(const QWidget* page, Output output = Output::Shown) {
+    QStringList state;
+    for (const auto* edit : page->findChildren<QLineEdit*>())
+        if (IsField(edit)) state << edit->objectName() + "=" + edit->text();
+    for (const auto* list : page->findChildren<QComboBox*>())
+        state << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" + list->currentText();
+    for (const auto* grid : page->findChildren<TStringGrid*>()) {
+        QString cells;
+        for (const auto& row : grid->AllTexts())
+            for (const auto& cell : row) cells += QString::fromStdString(cell) + "|";
+        state << grid->objectName() + "=" + QString::number(grid->ColCount()) + "x" + QString::number(grid->RowCount()) +
+                     ":" + cells;
+    }
+    if (output == Output::Shown)
+        for (const auto* memo : page->findChildren<QPlainTextEdit*>()) state << memo->objectName() + "=" + memo->toPlainText();
+    return state;
+}
+
+// Changes every input of the page and writes into its output box, so each differs from a fresh page.
+void TypeOverEverything(QWidget* page, int number) {
+    for (auto* edit : page->findChildren<QLineEdit*>())
+        if (IsField(edit)) edit->setText(QStringLiteral("%1 in %2").arg(number).arg(edit->objectName()));
+    for (auto* list : page->findChildren<QComboBox*>()) list->setCurrentIndex(list->count() - 1);
+    for (auto* grid : page->findChildren<TStringGrid*>()) grid->SetCell(1, 1, QStringLiteral("cell %1").arg(number));
+    for (auto* memo : page->findChildren<QPlainTextEdit*>()) memo->setPlainText(QStringLiteral("output %1").arg(number));
+}
+
+QStringList Lines(const FormulaPage* page) { return Lines(page->Memo1); }
+
+}  // namespace
+
+class KeepingTest : public QObject {
+    Q_OBJECT
+
+    TfrmMain* window = nullptr;
+    QStringList messages;
+    QTemporaryDir settingsFolder;
+
+    QString SettingsFile() const { return settingsFolder.filePath("tervalan.conf"); }
+
+    void NewWindow() {
+        window = new TfrmMain;
+        AboutBox = new TAboutBox(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // Shown as the student does: the topic's item, or the help page's item.
+    TForm* Show(int number) {
+        QMenu* menu = number >= kFirstHelpPage ? window->N10 : window->N1;
+        window->MenuClick(menu->actions().at(number % kFirstHelpPage));
+        return CurrentPage;
+    }
+
+    template <typename Page>
+    Page* ShowAs(int number) {
+        return qobject_cast<Page*>(Show(number));
+    }
+
+    void StartIntegral(FormulaPage* page, const char* b) {
+        page->EditFormula->setText("x*x");
+        page->EditA->setText("0");
+        page->EditB->setText(b);
+        page->Metod->setCurrentIndex(0);
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsFolder.isValid());
+        KeepInputsInFile(SettingsFile());
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        RegisterPageModules();
+        NewWindow();
+    }
+
+    void cleanupTestCase() {
+        ClosePages();
+        delete window;
+        StopKeepingInputs();
+    }
+
+    void init() { messages.clear(); }
+    void cleanup() {
+        if (!messages.isEmpty()) qInfo("messages: %s", qPrintable(messages.join(" | ")));
+    }
+
+    void everyInputAndTheOutputStayInPlace() {
+        QStringList typed[kTopics];
+        for (int number = 0; number < kTopics; ++number) {
+            TForm* page = Show(number);
+            QVERIFY(page);
+            const QStringList fresh = Snapshot(page);
+            TypeOverEverything(page, number);
+            typed[number] = Snapshot(page);
+            QVERIFY2(typed[number] != fresh, qPrintable(page->objectName()));
+        }
+        // Every topic, every help page, and each topic again by its tab.
+        for (int number = 0; number < kTopics; ++number) Show(kFirstHelpPage + number);
+        for (int number = kTopics - 1; number >= 0; --number) {
+            window->TabControl1->setCurrentIndex(number == 0 ? 1 : 0);
+            window->TabControl1->setCurrentIndex(number);
+            QCOMPARE(CurrentPageNumber, number);
+            QCOMPARE(Snapshot(CurrentPage), typed[number]);
+            QVERIFY(CurrentPage->isVisible());
+        }
+        QVERIFY(messages.isEmpty());
+        for (int number = 0; number < kTopics; ++number) {
+            Show(number);
+            ResetCurrentPageInputs();
+        }
+    }
+
+    // The run goes on while other pages are shown and another formula page compiles and runs its own
+    // formula; back on its page, its lines are those of the same run watched to its end.
+    void aRunGoesOnInTheBackground() {
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        QVERIFY(integrals);
+        integrals->Memo1->clear();
+        StartIntegral(integrals, kSecondLongB);
+        QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
+        const QStringList watched = Lines(integrals);
+        QVERIFY(!watched.isEmpty());
+        integrals->Memo1->clear();
+
+        StartIntegral(integrals, kSecondLongB);
+        QVERIFY(integrals->Running());
+        auto* ode = ShowAs<FormulaPage>(kOdePage);
+        ode->Memo1->clear();
+        ode->EditFormula->setText("x+1");
+        ode->EditA->setText("0");
+        ode->EditB->setText("1");
+        ode->Metod->setCurrentIndex(1);
+        QTest::mouseClick(ode->SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!ode->Running(), kRunTimeoutMs);
+        QVERIFY(!Lines(ode).isEmpty());
+        Show(kFirstHelpPage + kIntegralsPage);
+        QVERIFY(integrals->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
+        QCOMPARE(Show(kIntegralsPage), integrals);
+        QCOMPARE(Lines(integrals), watched);
+        QVERIFY(integrals->SpeedButton1->isEnabled());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // An error of a run that ended while its page was hidden is shown when the student comes back.
+    void aBackgroundErrorWaitsForItsPage() {
+        auto* equations = ShowAs<FormulaPage>(kEquationsPage);
+        equations->Memo1->clear();
+        equations->EditFormula->setText("x*x+1");
+        equations->EditA->setText("0");
+        equations->EditB->setText("10");
+        equations->Metod->setCurrentIndex(0);
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        integrals->Memo1->clear();
+        StartIntegral(integrals, kEndlessB);
+        QVERIFY(integrals->Running());
+        Show(kEquationsPage);
+        QTest::mouseClick(equations->SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!equations->Running(), kRunTimeoutMs);
+        QCOMPARE(messages.size(), 1);  // no root bracketed: shown at once on the page in sight
+        Show(kLinearPage);
+        integrals->StopRun();
+        QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
+        QCOMPARE(Lines(integrals), QStringList({QString::fromStdString(ErrorText(ErrorKind::Cancelled))}));  // no message
+        QCOMPARE(messages.size(), 1);
+        integrals->Memo1->clear();
+
+        // A run that fails while hidden: no root of a negative number between 3000 and 4000, where the
+        // rectangles' march comes after about half a second.
+        Show(kIntegralsPage);
+        integrals->EditFormula->setText("sqrt((x-3000)*(x-4000))");
+        integrals->EditA->setText("0");
+        integrals->EditB->setText(kSecondLongB);
+        QTest::mouseClick(integrals->SpeedButton1, Qt::LeftButton);
+        QVERIFY(integrals->Running());
+        Show(kLinearPage);
+        QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
+        QTest::qWait(50);
+        QCOMPARE(messages.size(), 1);
+        Show(kIntegralsPage);
+        QTRY_COMPARE(messages.size(), 2);
+        QVERIFY(Lines(integrals).isEmpty());
+    }
+
+    // Runs are per page: another page computes and shows its result while one runs, each page has its own
+    // progress and "Зупинити", and stopping one leaves the other alone.
+    void anotherPageRunsMeanwhile() {
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        integrals->Memo1->clear();
+        StartIntegral(integrals, kEndlessB);
+        QVERIFY(integrals->Running());
+
+        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        linear->Memo1->clear();
+        linear->edtWidth->setText("2");
+        linear->edtHeight->setText("2");
+        QTest::mouseClick(linear->SpeedButton4, Qt::LeftButton);
+        const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) linear->StringGrid1->SetCell(c + 1, r + 1, cells[r][c]);
+        linear->Metod->setCurrentIndex(2);
+        QTest::mouseClick(linear->SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!linear->Running(), kRunTimeoutMs);
+        const QStringList solved = {"Метод " + linear->Metod->itemText(2), "  видає такий результат  x1=1 x2=2"};
+        QCOMPARE(Lines(linear->Memo1), solved);
+        QVERIFY(integrals->Running());
+        QVERIFY(messages.isEmpty());
+
+        QCOMPARE(Show(kIntegralsPage), integrals);
+        QVERIFY(integrals->StopButton->isVisible());
+        QTRY_VERIFY(integrals->RunProgress->maximum() == 0 || integrals->RunProgress->value() > 0);
+        QTest::mouseClick(integrals->StopButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
+        QCOMPARE(Lines(integrals), QStringList({QString::fromStdString(ErrorText(ErrorKind::Cancelled))}));
+        QCOMPARE(Lines(linear->Memo1), solved);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void resetBringsThePageBackToItsDefaults() {
+        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        const QString output = linear->Memo1->toPlainText();
+        const QStringList fresh = [] {
+            TfrmLineQsys page;
+            page.Memo1->setPlainText("kept");
+            return Snapshot(&page);
+        }();
+        linear->edtWidth->setText("3");
+        linear->Metod->setCurrentIndex(4);
+        linear->StringGrid1->SetCell(1, 1, "9");
+        linear->Memo1->setPlainText("kept");
+        QAction* reset = window->findChild<QAction*>("actResetInputs");
+        QVERIFY(reset);
+        QCOMPARE(reset->text(), QStringLiteral("Відновити початкові дані"));
+        QVERIFY(window->N1->actions().contains(reset));
+        reset->trigger();
+        QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was
+        QCOMPARE(CurrentPage.data(), linear);
+        linear->Memo1->setPlainText(output);
+
+        Show(kFirstHelpPage + kLinearPage);
+        reset->trigger();  // nothing to reset on a help page
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Closing stops every page's run and waits for it, then saves every page's inputs; the next start
+    // shows them again, with empty output boxes.
+    void closingStopsTheRunsAndTheNextStartRestoresTheInputs() {
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        integrals->Memo1->clear();
+        StartIntegral(integrals, kEndlessB);
+        auto* ode = ShowAs<FormulaPage>(kOdePage);
+        ode->Memo1->clear();
+        ode->EditA->setText("-100000000");
+        ode->EditB->setText("100000000");
+        ode->EditFormula->setText("x");
+        QTest::mouseClick(ode->SpeedButton1, Qt::LeftButton);
+        QVERIFY(integrals->Running() && ode->Running());
+
+        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        linear->edtWidth->setText("3");
+        linear->edtHeight->setText("3");
+        QTest::mouseClick(linear->SpeedButton4, Qt::LeftButton);
+        linear->StringGrid1->SetCell(4, 2, "b2");
+        linear->StringGrid1->SetCell(2, 3, "2,5");
+        linear->Metod->setCurrentIndex(4);
+        linear->Memo1->setPlainText("not kept");
+        ode->EditY0->setText("1.5");
+        TForm* interpolation = Show(2);
+        auto* points = interpolation->findChild<TStringGrid*>("StringGrid1");
+        points->SetCell(3, 1, "7.25");
+        Show(kFirstHelpPage + 2);
+
+        QStringList saved[kTopics];
+        for (int number = 0; number < kTopics; ++number) saved[number] = Snapshot(Show(number), Output::Left);
+        ClosePages();
+        QVERIFY(!integrals->Running() && !ode->Running());
+        QVERIFY(!Lines(integrals).contains(QString::fromStdString(ErrorText(ErrorKind::Cancelled))));
+        QVERIFY(QFile::exists(SettingsFile()));
+        delete window;
+        QVERIFY(!CurrentPage);
+
+        NewWindow();
+        for (int number = 0; number < kTopics; ++number) {
+            QCOMPARE(Snapshot(Show(number), Output::Left), saved[number]);
+            for (const auto* memo : CurrentPage->findChildren<QPlainTextEdit*>()) QVERIFY(memo->toPlainText().isEmpty());
+        }
+        auto* restored = ShowAs<TfrmLineQsys>(kLinearPage);
+        QCOMPARE(Row(restored->StringGrid1, 2), QStringList({"2", "", "", "", "b2"}));
+        QCOMPARE(restored->Metod->currentIndex(), 4);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A saved list choice whose item was renamed since keeps its position; a text typed over the list stays
+    // typed; a damaged grid entry is passed over.
+    void savedChoicesSurviveChanges() {
+        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        PageInputs inputs = CapturePageInputs(linear);
+        inputs["Metod/index"] = 3;
+        inputs["Metod/text"] = "an old spelling";
+        inputs["StringGrid1/cells"] = QStringList({"1\t1\tkept", "x\t1\tbad", "1\t999\tbeyond", "2\t1"});
+        ApplyPageInputs(linear, inputs);
+        QCOMPARE(linear->Metod->currentIndex(), 3);
+        QCOMPARE(linear->StringGrid1->Cell(1, 1), QStringLiteral("kept"));
+        QCOMPARE(linear->StringGrid1->Cell(2, 1), QString());
+
+        inputs["Metod/index"] = -1;
+        inputs["Metod/text"] = "typed over";
+        ApplyPageInputs(linear, inputs);
+        QCOMPARE(linear->Metod->currentText(), QStringLiteral("typed over"));
+    }
+};
+
+QTEST_MAIN(KeepingTest)
+#include "tst_keeping.moc"
