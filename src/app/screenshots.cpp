@@ -1,5 +1,6 @@
 // Developer tool: pictures of the main window with each page shown, on any Qt platform (offscreen too).
-// Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати")
+// Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
+// "params" opens its "Параметри", "params-run" does both)
 #include <QAbstractButton>
 #include <QDir>
 #include <QLocale>
@@ -38,12 +39,18 @@ int main(int argc, char** argv) {
             const QSignalBlocker quiet(window.TabControl1);
             window.TabControl1->setCurrentIndex(number);
         }
-        if (parts.value(1) == "run" && CurrentPage) {
+        if (parts.value(1).startsWith("params") && CurrentPage) {
+            if (auto* toggle = CurrentPage->findChild<QAbstractButton*>("ParametersToggle")) toggle->click();
+        }
+        if (parts.value(1).endsWith("run") && CurrentPage) {
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Виконати")) button->click();
         }
         QCoreApplication::processEvents();
-        window.grab().save(out.filePath(QStringLiteral("page-%1%2.png").arg(number).arg(parts.size() > 1 ? "-" + parts[1] : "")));
+        const QString name = QStringLiteral("page-%1%2").arg(number).arg(parts.size() > 1 ? "-" + parts[1] : "");
+        window.grab().save(out.filePath(name + ".png"));
+        // The whole page as well: the window shows only what fits in it.
+        if (CurrentPage) CurrentPage->grab().save(out.filePath(name + "-whole.png"));
     }
     for (const QString& message : messages) qInfo("message: %s", qPrintable(message));
     return 0;

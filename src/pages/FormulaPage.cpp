@@ -8,6 +8,7 @@
 
 #include "formula/Pohidna.h"
 #include "pages/PageLook.h"
+#include "pages/ParameterGroup.h"
 #include "shell/ErrorHandler.h"
 
 using namespace page_look;
@@ -57,6 +58,16 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design) : TForm(design.classNa
     inputs.insert(inputs.end(), {SpeedButton3, SpeedButton1});
     Memo1 = Memo(this, "Memo1", design.memo);
     Memo1->setPlainText(QStringLiteral("Memo1"));
+    // The toggle sits in the buttons' band left of "Очистити"; the open group takes the top of the output box.
+    Parameters = new ParameterGroup(this, design.parameters, static_cast<int>(design.methods->size()),
+                                    {40, buttonsTop + 5, 128, 23}, design.memo, 192, w);
+    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
+    methodChanged();
+    connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
+    connect(Parameters, &ParameterGroup::opened, this, [this, memo = design.memo](bool open) {
+        Memo1->setGeometry(open ? memo.adjusted(0, Parameters->OpenHeight(), 0, 0) : memo);
+    });
+    for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
 
     // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
     SetRunControls(inputs, {32, buttonsTop, 385, 33});
@@ -80,7 +91,8 @@ void FormulaPage::Button1Click() {
     CheckFormulaCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     StartRun([run = run_, texts = FormulaPageInput{EditFormula->text().toStdString(), EditA->text().toStdString(),
                                                    EditB->text().toStdString(), SelectedIndex(Metod),
-                                                   EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0}] {
+                                                   EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0,
+                                                   Parameters->Texts()}] {
         // The run's own copy, on its own thread: no keystroke or other run changes it while it computes.
         const FormulaRunScope formula(texts.formula);
         CheckFormulaCompiled();

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class ParameterGroup;
 
 struct FormulaPageDesign {
     const char* className;
@@ -27,6 +28,7 @@ struct FormulaPageDesign {
     const std::vector<std::string>* methods;
     std::function<void(const FormulaPageInput&)> run;  // the topic's run
     bool initialValueRow = false;  // a "y(A)=" row below B (the ODE page); the buttons move one row down
+    ParameterTable parameters = nullptr;  // the topic's "Параметри"; opened, they push the output box down
 };
 
 class FormulaPage : public TForm {
@@ -48,6 +50,7 @@ public:
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
     QPlainTextEdit* Memo1;
+    ParameterGroup* Parameters;
 
     void FormCreate();
     void EditFormulaChange();

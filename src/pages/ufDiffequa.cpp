@@ -7,7 +7,7 @@
 TfrmDiffequa::TfrmDiffequa()
     : FormulaPage({"TfrmDiffequa", {473, 594}, QStringLiteral("Розв'язування диференціальних рівнянь"), 505, 217,
                    {32, 256, 401, 281}, {{57, 74}, {57, 104}, {55, 140}, {57, 171}}, &kDiffequaMethods,
-                   RunDiffequa, true}) {}
+                   RunDiffequa, true, DiffequaParameter}) {}
 
 void RegisterUfDiffequa() {
     RegisterPageClass<TfrmDiffequa>("TfrmDiffequa");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "pages/PageLook.h"
+#include "pages/ParameterGroup.h"
 #include "pages/StringGrid.h"
 #include "platform/NumberText.h"
 #include "runs/LinearRun.h"
@@ -37,7 +38,7 @@ bool IsWholeNumber(const std::string& text, std::int32_t& value) {
 TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
     Frame(this, {8, 56, 465, 178});
     for (int i = 0; i < kStripes; ++i) Stripe(this, {9, 64 + 33 * i, 463, 33}, i % 2 == 0);
-    Frame(this, {16, 416, 441, 257});
+    QFrame* outputFrame = Frame(this, {16, 416, 441, 257});
 
     Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"), {16, 16, 441, 24});
     setWindowTitle(Label5->text());  // the caption of this page's message boxes
@@ -61,14 +62,31 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    // The toggle sits in the buttons' band left of "Очистити"; the open group pushes the grid down and takes
+    // the top of the output box.
+    Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()),
+                                    {20, 197, 150, 23}, StringGrid1->geometry(), 232, 200);
+    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
+    methodChanged();
+    connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
+    connect(Parameters, &ParameterGroup::opened, this,
+            [this, outputFrame, grid = StringGrid1->geometry(), frame = outputFrame->geometry(),
+             memo = Memo1->geometry()](bool open) {
+                const int down = open ? Parameters->OpenHeight() : 0;
+                StringGrid1->setGeometry(grid.translated(0, down));
+                outputFrame->setGeometry(frame.adjusted(0, down, 0, 0));
+                Memo1->setGeometry(memo.adjusted(0, down, 0, 0));
+            });
+
     setTabOrder(StringGrid1, Memo1);
     setTabOrder(Memo1, edtWidth);
     setTabOrder(edtWidth, edtHeight);
     setTabOrder(edtHeight, Metod);
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
-    SetRunControls({edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1},
-                   {9, 196, 463, 33});
+    std::vector<QWidget*> inputs{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1};
+    for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
+    SetRunControls(inputs, {9, 196, 463, 33});
 
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
@@ -83,7 +101,8 @@ void TfrmLineQsys::FormCreate() {
 }
 
 void TfrmLineQsys::Button1Click() {
-    StartRun([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString()}] {
+    StartRun([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+                                  Parameters->Texts()}] {
         RunLinear(input);
     });
 }

@@ -10,6 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TStringGrid;
+class ParameterGroup;
 
 class TfrmLineQsys : public TForm {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     QPushButton* SpeedButton1;
     TStringGrid* StringGrid1;
     QPlainTextEdit* Memo1;
+    ParameterGroup* Parameters;
 
     void FormCreate();
     void Button1Click();

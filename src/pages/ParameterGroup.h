@@ -1,0 +1,60 @@
+// A page's "Параметри": a tool button that opens and closes a small group of fields (closed at start),
+// one field for each parameter some method of the page uses. The fields follow the chosen method: its label,
+// its default, disabled where the method uses none. A value typed for a parameter stays with that parameter
+// (Simpson's bound of passes is not Monte Carlo's number of points) while other methods are chosen.
+#pragma once
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "runs/MethodParameters.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class ParameterGroup : public QWidget {
+    Q_OBJECT
+public:
+    // The button goes at `button` on the page; the group opens at `area`'s top left, `area`'s width wide and
+    // as high as its rows need, with its fields at the page's x `fieldX`, `fieldWidth` wide.
+    ParameterGroup(QWidget* page, ParameterTable table, int methodCount, QRect button, QRect area, int fieldX,
+                   int fieldWidth);
+
+    QToolButton* Toggle;  // "Параметри"
+
+    // The field and label of `kind`; nullptr where no method of the page uses it.
+    QLineEdit* Field(ParameterKind kind) const;
+    QLabel* Label(ParameterKind kind) const;
+    // The fields, in order, for the controls a run disables.
+    std::vector<QWidget*> Inputs() const;
+
+    // The chosen method of the list (-1: none); the fields follow it.
+    void SetMethod(int method);
+    // The texts of the fields the chosen method uses.
+    ParameterTexts Texts() const;
+
+    // The height the open group takes below its top, with the gap to what follows it; it covers all of it,
+    // so nothing behind the page shows through where the output box or grid moved away.
+    int OpenHeight() const;
+
+signals:
+    void opened(bool open);
+
+private:
+    struct Row {
+        QLabel* label = nullptr;
+        QLineEdit* field = nullptr;
+        std::optional<MethodParameter> shown;  // the parameter the field holds now
+    };
+    // A parameter's identity for the texts kept while other methods are chosen.
+    using Key = std::pair<std::string, double>;
+
+    ParameterTable table_;
+    int method_ = -1;
+    std::map<ParameterKind, Row> rows_;
+    std::map<Key, QString> kept_;
+};

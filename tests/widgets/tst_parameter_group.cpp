@@ -1,0 +1,193 @@
+// The pages' "Параметри": closed at start, opened over the top of the output box without covering any
+// control, fields that follow the chosen method and keep what was typed for each parameter, values that
+// reach the run, and a bad value refused in the message box with nothing written.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "PageTestSupport.h"
+#include "pages/ParameterGroup.h"
+#include "pages/ufDiffequa.h"
+#include "pages/ufEguation.h"
+#include "pages/ufIntegral.h"
+#include "pages/ufLineQsys.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+
+namespace {
+
+std::unique_ptr<TForm> MakePage(int number) {
+    switch (number) {
+    case 0: return std::make_unique<TfrmEguation>();
+    case 1: return std::make_unique<TfrmLineQsys>();
+    case 3: return std::make_unique<TfrmIntegral>();
+    default: return std::make_unique<TfrmDiffequa>();
+    }
+}
+
+// The page's own controls, each with its rectangle on the page.
+QList<QWidget*> Controls(QWidget* page, const ParameterGroup* group) {
+    QList<QWidget*> controls;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != group && !child->isHidden() &&
+            (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child) ||
+             qobject_cast<QAbstractButton*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+             qobject_cast<QTableWidget*>(child)))
+            controls << child;
+    return controls;
+}
+
+}  // namespace
+
+class ParameterGroupTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+    }
+    void init() { messages.clear(); }
+
+    void opensOverTheOutputBox_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("equations") << 0 << QStringList{"Точність ε", "Межа ітерацій"};
+        QTest::newRow("linear systems") << 1 << QStringList{"Точність ε", "Межа ітерацій"};
+        QTest::newRow("integrals") << 3 << QStringList{"Точність ε", "Крок h", "Кількість точок"};
+        QTest::newRow("ode") << 6 << QStringList{"Крок h"};
+    }
+
+    void opensOverTheOutputBox() {
+        QFETCH(int, number);
+        QFETCH(QStringList, labels);
+        auto page = MakePage(number);
+        page->show();
+        auto* group = page->findChild<ParameterGroup*>();
+        QVERIFY(group);
+        QStringList shown;
+        for (const ParameterKind kind : kParameterKinds)
+            if (group->Label(kind)) shown << group->Label(kind)->text();
+        QCOMPARE(shown, labels);
+        QVERIFY(group->isHidden());
+        QVERIFY(!group->Toggle->isChecked());
+
+        const QList<QWidget*> controls = Controls(page.get(), group);
+        QList<QRect> closed;
+        for (QWidget* control : controls) closed << control->geometry();
+        auto* memo = page->findChild<QPlainTextEdit*>("Memo1");
+        const QRect memoClosed = memo->geometry();
+
+        QTest::mouseClick(group->Toggle, Qt::LeftButton);
+        QVERIFY(group->isVisible());
+        // The group takes the top of the output box (and, on the linear page, the grid's place above it).
+        QCOMPARE(memo->geometry().bottom(), memoClosed.bottom());
+        QCOMPARE(memo->geometry().top(), memoClosed.top() + group->OpenHeight());
+        QVERIFY(memo->height() >= memoClosed.height() / 2);
+        for (QWidget* control : controls) {
+            QVERIFY2(!control->geometry().intersects(group->geometry()), qPrintable(control->objectName()));
+            QVERIFY2(page->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        // Every field shows whole inside the group.
+        for (QWidget* field : group->Inputs()) {
+            if (field == group->Toggle) continue;
+            QVERIFY(field->isVisible());
+            QVERIFY(group->rect().contains(QRect(field->mapTo(group, QPoint()), field->size())));
+        }
+
+        QTest::mouseClick(group->Toggle, Qt::LeftButton);
+        QVERIFY(group->isHidden());
+        for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), closed[i]);
+    }
+
+    void fieldsFollowTheMethod() {
+        TfrmIntegral page;
+        ParameterGroup* group = page.Parameters;
+        QLineEdit* eps = group->Field(ParameterKind::Eps);
+        QLineEdit* step = group->Field(ParameterKind::Step);
+        QLineEdit* bound = group->Field(ParameterKind::MaxIterations);
+        const struct {
+            const char* method;
+            bool eps, step, bound;
+            QString boundLabel, boundText;
+        } rows[] = {
+            {"лівих прямокутників", false, true, false, "Кількість точок", "50000"},
+            {"Монте-Карло", false, true, true, "Кількість точок", "50000"},
+            {"Сімпсона", true, false, true, "Межа проходів", "10000"},
+            {"подвійного перерахунку", true, false, true, "Межа проходів", "25"},
+        };
+        for (const auto& row : rows) {
+            page.Metod->setCurrentIndex(page.Metod->findText(row.method));
+            QVERIFY2(page.Metod->currentIndex() >= 0, row.method);
+            QCOMPARE(eps->isEnabled(), row.eps);
+            QCOMPARE(step->isEnabled(), row.step);
+            QCOMPARE(bound->isEnabled(), row.bound);
+            QCOMPARE(group->Label(ParameterKind::MaxIterations)->text(), row.boundLabel);
+            QCOMPARE(bound->text(), row.boundText);
+        }
+        QCOMPARE(eps->text(), QStringLiteral("0.0002"));
+        QCOMPARE(step->text(), QStringLiteral("0.0002"));
+
+        // What was typed stays with its parameter: Simpson's bound is not the double recount's.
+        page.Metod->setCurrentIndex(5);
+        bound->setText("500");
+        page.Metod->setCurrentIndex(6);
+        QCOMPARE(bound->text(), QStringLiteral("25"));
+        page.Metod->setCurrentIndex(5);
+        QCOMPARE(bound->text(), QStringLiteral("500"));
+        // The step is one parameter of the four fixed-step rules and Monte Carlo.
+        page.Metod->setCurrentIndex(0);
+        step->setText("0.01");
+        page.Metod->setCurrentIndex(4);
+        QCOMPARE(step->text(), QStringLiteral("0.01"));
+
+        page.Metod->setCurrentText("typed over");
+        QVERIFY(!eps->isEnabled() && !step->isEnabled() && !bound->isEnabled());
+    }
+
+    void valuesReachTheRun() {
+        TfrmIntegral integrals;
+        integrals.EditFormula->setText("x");
+        integrals.EditB->setText("1");
+        integrals.Parameters->Field(ParameterKind::Step)->setText("0.25");
+        QTest::mouseClick(integrals.SpeedButton1, Qt::LeftButton);
+        QStringList lines = Lines(integrals.Memo1);
+        QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: h=0.25"));
+        QVERIFY2(lines.value(2).endsWith("S=0.375"), qPrintable(lines.value(2)));
+
+        TfrmLineQsys linear;
+        linear.edtWidth->setText("2");
+        linear.edtHeight->setText("2");
+        QTest::mouseClick(linear.SpeedButton4, Qt::LeftButton);
+        const char* cells[2][3] = {{"4", "1", "1"}, {"1", "3", "2"}};
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 3; ++j) Type(linear.StringGrid1, j + 1, i + 1, cells[i][j]);
+        linear.Metod->setCurrentIndex(4);
+        linear.Parameters->Field(ParameterKind::Eps)->setText("10");
+        QTest::mouseClick(linear.SpeedButton1, Qt::LeftButton);
+        lines = Lines(linear.Memo1);
+        QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, межа ітерацій 100000"));
+        QVERIFY2(lines.value(2).endsWith("x1=-0.25 x2=0.75"), qPrintable(lines.value(2)));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aBadValueIsRefusedAndNothingIsWritten() {
+        TfrmDiffequa page;
+        page.Parameters->Field(ParameterKind::Step)->setText("-1");
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{"Крок h: «-1» — потрібне число, більше за нуль"});
+        QVERIFY(page.Memo1->toPlainText().isEmpty());
+    }
+};
+
+QTEST_MAIN(ParameterGroupTest)
+#include "tst_parameter_group.moc"
