@@ -41,7 +41,7 @@ expect "500 points" 1 "" "Завелика кількість: допустим�
 expect "500 query values" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- differentiate --x "1 2" --y "1 2" --at "$(cells 500)"
 expect "257 points for the derivative" 1 "" "Завелика кількість: допустимо не більше 256 точок" -- differentiate --x "$(seq -s ' ' 1 257)" --y "$(cells 257)" --at 1
 # At the bounds themselves the runs go on.
-expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гауса\n  видає такий результат  x1=0.5')" "" -- linear -m gauss --decimal-separator . --row "2 1"
+expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гаусса\n  видає такий результат  x1=0.5')" "" -- linear -m gauss --decimal-separator . --row "2 1"
 rows=()
 for ((i = 0; i < 499; i++)); do rows+=(--row "1"); done
 expect "499 equations are taken" 1 "" "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує" -- linear -m gauss "${rows[@]}"
@@ -57,7 +57,7 @@ expect "a warning lets eval run" 0 "" "Попередження. Формула,
 for bad in "" "5" "E" ",," "·"; do
   expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator takes ',' or '.'" -- integral --decimal-separator "$bad"
 done
-expect "separator ','" 0 "$(printf 'Метод Лангранжа\n  видає такий результат  x1=1,5')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
+expect "separator ','" 0 "$(printf 'Метод Лагранжа\n  видає такий результат  x1=1,5')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
 
 # The parameters: typed defaults print what no option prints; a changed value names itself in one line
 # after the method's; a bad value is refused on standard error before anything is printed; an option the
@@ -83,6 +83,42 @@ for option in --eps --step --max-iter; do
     failed=$((failed + 1))
     echo "FAILED: --help does not describe $option"
   fi
+done
+
+# The platform's messages on standard error are Ukrainian; a fault of the formula names the point where it
+# failed (x, and y for the differential equation), a fault of the method's own arithmetic does not.
+zeroDivide="Ділення на нуль: дільник дорівнює нулю (у формулі так само ln 0, cot 0 чи coth 0)"
+invalid="Недопустима операція: її результат не визначений. Найчастіші причини: ln чи sqrt від'ємного числа, 0/0, arcsin чи arccos числа поза відрізком [−1; 1], ціла частина (trunc, round, mod, div) числа, більшого за модулем від 9.2E18"
+expect "ln 0 at A" 1 "" "$zeroDivide. Формула не обчислюється при x=0" -- integral -f "ln(x)" -a 0 -b 1 --decimal-separator .
+expect "sqrt of a negative y" 1 "" "$invalid. Формула не обчислюється при x=0, y=-1" -- ode -f "sqrt(y)" --y0 -1 --decimal-separator .
+expect "a broken power of a negative x" 1 "" "Не вдається обчислити x^y: від'ємне число можна підносити лише до цілого степеня. Корінь непарного степеня з від'ємного x пишіть так: sgn(x)*abs(x)^(1/3). Формула не обчислюється при x=-1" -- equation -m bisection -f "x^0.5" -a -1 -b 1 --decimal-separator .
+expect "the point with a comma" 1 "" "$zeroDivide. Формула не обчислюється при x=0,5" -- integral -m right -f "1/(x-0.5)" -a 0 -b 1 --step 0.5 --decimal-separator ,
+expect "0/0 of the chords, not the formula" 1 "" "$invalid" -- equation -m chord -f 0
+expect "fac of a negative x" 1 "" "Не вдається обчислити факторіал: fac визначено лише для невід'ємних чисел. Формула не обчислюється при x=-2" -- integral -f "fac(x)" -a -2 -b 2 --decimal-separator .
+
+# The list texts of earlier versions still choose their methods, as the new texts do.
+legacy() {
+  local topic="$1" current="$2" old="$3"
+  shift 3
+  local want
+  want="$("$cli" "$topic" -m "$current" --decimal-separator . "$@" 2>/dev/null)"
+  if [ -z "$want" ]; then
+    failed=$((failed + 1))
+    echo "FAILED: $topic -m '$current' printed nothing"
+  fi
+  expect "$topic -m '$old'" 0 "$want" "" -- "$topic" -m "$old" --decimal-separator . "$@"
+}
+legacy equation "комбінований" "Комбінований" -f "x*x-2" -a 0 -b 2
+legacy linear "Жордана-Гаусса" "Жордано-Гауса" --row "2 1 3" --row "1 3 5"
+legacy linear "Гаусса" "Гауса" --row "2 1 3" --row "1 3 5"
+legacy interpolate "Лагранжа" "Лангранжа" --x "1 2 3" --y "1 4 9" --at "2.5"
+legacy interpolate "Ньютона (перша формула)" "Ньютона першого вигляду" --x "1 2 3" --y "1 4 9" --at "2.5"
+legacy interpolate "Ньютона (друга формула)" "Ньютона другого вигляду" --x "1 2 3" --y "1 4 9" --at "2.5"
+legacy ode "Рунге-Кутти" "Рунге-Кутта" -f "x+y" -b 1
+i=0
+for old in "ЛІВИХ ПРЯМОКУТНИКІВ" "ПРАВИХ ПРЯМОКУТНИКІВ" "СЕРЕДНІХ ПРЯМОКУТНИКІВ" "ТРАПЕЦІЙ" "МОНТЕ-КАРЛО" "СІМПСОНА" "ПОДВІЙНОГО ПЕРЕРАХУНКУ"; do
+  legacy integral "$i" "$old" -f "x*x" -b 1
+  i=$((i + 1))
 done
 
 # Exhausted memory: the smallest address-space limit at which the command line starts with a 498×498

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "pages/StringGrid.h"
+#include "platform/Errors.h"
 
 // Types into a cell through its editor, then Enter.
 inline void Type(TStringGrid* grid, int column, int row, const QString& text) {
@@ -28,6 +29,12 @@ inline QStringList Row(const TStringGrid* grid, int row) {
     QStringList texts;
     for (int c = 0; c < grid->ColCount(); ++c) texts << grid->Cell(c, row);
     return texts;
+}
+
+// The message a page shows for an error of `kind` (`point`: where the formula failed, as "x=0").
+inline QString ErrorMessage(ErrorKind kind, const std::string& argument = {}, const std::string& point = {}) {
+    const Error error(kind, argument);
+    return QString::fromStdString(point.empty() ? error.what() : ErrorAtFormulaPoint(error, point).what());
 }
 
 // The output box's lines (none when it is empty).

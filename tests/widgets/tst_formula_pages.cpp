@@ -46,17 +46,17 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<bool>("initialValue");  // the "y(A)=" row, which moves the buttons and the box down
         QTest::addColumn<QRect>("memo");
-        QTest::newRow("equations") << 0 << QSize(477, 613) << "Наближене розвя'зування рівнянь"
-                                   << QStringList{"хорд", "дотичних", "Комбінований", "половинного поділу",
+        QTest::newRow("equations") << 0 << QSize(477, 613) << "Наближене розв'язування рівнянь"
+                                   << QStringList{"хорд", "дотичних", "комбінований", "половинного поділу",
                                                   "простої ітерації"}
                                    << false << QRect(32, 248, 401, 305);
         QTest::newRow("integrals") << 3 << QSize(475, 588) << "Обчислення визначених інтегралів"
-                                   << QStringList{"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ",
-                                                  "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
-                                                  "ПОДВІЙНОГО ПЕРЕРАХУНКУ"}
+                                   << QStringList{"лівих прямокутників", "правих прямокутників",
+                                                  "середніх прямокутників", "трапецій", "Монте-Карло", "Сімпсона",
+                                                  "подвійного перерахунку"}
                                    << false << QRect(32, 224, 401, 305);
         QTest::newRow("ode") << 6 << QSize(473, 594) << "Розв'язування диференціальних рівнянь"
-                             << QStringList{"Ейлера", "Рунге-Кутта", "Мілна", "Адамса"} << true
+                             << QStringList{"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"} << true
                              << QRect(32, 256, 401, 281);
     }
 
@@ -70,6 +70,7 @@ private slots:
         auto page = MakePage(number);
         QCOMPARE(page->size(), size);
         QCOMPARE(page->Label5->text(), heading);
+        QCOMPARE(page->windowTitle(), heading);  // the caption of its message boxes
         QCOMPARE(page->Label1->text(), QStringLiteral("Функція f="));
         QCOMPARE(page->Label4->text(), QStringLiteral("Метод"));
         QCOMPARE(page->Label2->text(), QStringLiteral("Початок A="));
@@ -133,7 +134,7 @@ private slots:
         auto page = MakePage(0);
         page->Metod->setCurrentIndex(3);
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), QStringList({"Метод половинного поділу", "  видає такий корень x=3.814697265625E-5",
+        QCOMPARE(Lines(page->Memo1), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
                                                   "  для рівняння: x*x = 1.45519152283669E-9"}));
         QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
         QVERIFY(page->Memo1->toPlainText().isEmpty());
@@ -148,10 +149,11 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("y0");  // the ODE page's y(A)
         QTest::addColumn<QString>("message");
-        QTest::newRow("A not whole") << 0 << "1.5" << "хорд" << "" << "'1.5' is not a valid integer value";
-        QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << "" << "Floating point overflow";
-        QTest::newRow("method typed over") << 3 << "0" << "трапецій" << "" << "Оберіть метод зі списку";
-        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << "'' is not a valid integer value";
+        QTest::newRow("A not whole") << 0 << "1.5" << "хорд" << "" << ErrorMessage(ErrorKind::InvalidInteger, "1.5");
+        QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << ""
+                                             << ErrorMessage(ErrorKind::FloatOverflow, "", "x=-2.32829898597002E208");
+        QTest::newRow("method typed over") << 3 << "0" << "трапеції" << "" << "Оберіть метод зі списку";
+        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << ErrorMessage(ErrorKind::InvalidInteger, "");
         QTest::newRow("y(A) not a number") << 6 << "0" << "Ейлера" << "y"
                                            << "Початкове значення y(A)='y' не є числом";
     }
@@ -165,7 +167,35 @@ private slots:
         auto page = MakePage(number);
         page->EditA->setText(a);
         if (page->EditY0) page->EditY0->setText(y0);
-        if (message.startsWith("''")) page->EditB->clear();
+        if (message.contains("«»")) page->EditB->clear();  // the message quotes B's empty text
+        page->Metod->setCurrentText(method);
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(messages, QStringList({message}));
+        QVERIFY(page->Memo1->toPlainText().isEmpty());
+    }
+
+    // A fault of the formula is shown with the point where it failed: x on the equations and integrals
+    // pages, x and y on the ODE page; nothing is written.
+    void aFormulaFaultNamesItsPoint_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ln 0 at A, integrals") << 3 << "ln(x)" << "лівих прямокутників"
+                                              << ErrorMessage(ErrorKind::FloatZeroDivide, "", "x=0");
+        QTest::newRow("a broken power, equations") << 0 << "(x-5)^0.5" << "половинного поділу"
+                                                   << ErrorMessage(ErrorKind::PowerFailed, "", "x=0");
+        QTest::newRow("sqrt of a negative y, ODE") << 6 << "sqrt(x-y-1)" << "Ейлера"
+                                                   << ErrorMessage(ErrorKind::FloatInvalid, "", "x=0, y=0");
+    }
+
+    void aFormulaFaultNamesItsPoint() {
+        QFETCH(int, number);
+        QFETCH(QString, formula);
+        QFETCH(QString, method);
+        QFETCH(QString, message);
+        auto page = MakePage(number);
+        page->EditFormula->setText(formula);
         page->Metod->setCurrentText(method);
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));

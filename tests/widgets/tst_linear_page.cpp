@@ -43,9 +43,10 @@ private slots:
         TfrmLineQsys page;
         QCOMPARE(page.size(), QSize(482, 701));
         QCOMPARE(page.Label5->text(), QStringLiteral("Системи лінійних рівнянь"));
-        QCOMPARE(page.Label2->text(), QStringLiteral("Кілкість зміні:"));
-        QCOMPARE(page.Label3->text(), QStringLiteral("Кілкість рівннянь:"));
-        QCOMPARE(page.Label1->text(), QStringLiteral("Метод :"));
+        QCOMPARE(page.windowTitle(), page.Label5->text());  // the caption of its message boxes
+        QCOMPARE(page.Label2->text(), QStringLiteral("Кількість змінних:"));
+        QCOMPARE(page.Label3->text(), QStringLiteral("Кількість рівнянь:"));
+        QCOMPARE(page.Label1->text(), QStringLiteral("Метод:"));
         QCOMPARE(page.SpeedButton4->text(), QStringLiteral("Змінити таблицю"));
         QCOMPARE(page.SpeedButton3->text(), QStringLiteral("Очистити"));
         QCOMPARE(page.SpeedButton1->text(), QStringLiteral("Виконати"));
@@ -53,7 +54,7 @@ private slots:
         QCOMPARE(page.edtHeight->text(), QStringLiteral("5"));
         QStringList items;
         for (int i = 0; i < page.Metod->count(); ++i) items << page.Metod->itemText(i);
-        QCOMPARE(items, QStringList({"Крамера", "Жордано-Гауса", "Гауса", "оберненої матриці", "Зейделя",
+        QCOMPARE(items, QStringList({"Крамера", "Жордана-Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
                                      "простої ітерації"}));
         QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
         QVERIFY(page.Memo1->toPlainText().isEmpty());
@@ -132,11 +133,11 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("columns");  // the column count after the error
-        QTest::newRow("variables not a number") << "п'ять" << "3" << "'п'ять' is not a valid integer value" << 4;
-        QTest::newRow("variables reported first") << "2.5" << "9999" << "'2.5' is not a valid integer value" << 4;
+        QTest::newRow("variables not a number") << "п'ять" << "3" << ErrorMessage(ErrorKind::InvalidInteger, "п'ять") << 4;
+        QTest::newRow("variables reported first") << "2.5" << "9999" << ErrorMessage(ErrorKind::InvalidInteger, "2.5") << 4;
         QTest::newRow("too many variables") << "499" << "3" << "Завелика кількість: допустимо не більше 498" << 4;
         QTest::newRow("too many equations") << "3" << "500" << "Завелика кількість: допустимо не більше 499" << 4;
-        QTest::newRow("equations not a number") << "4" << "" << "'' is not a valid integer value" << 4;
+        QTest::newRow("equations not a number") << "4" << "" << ErrorMessage(ErrorKind::InvalidInteger, "") << 4;
     }
 
     void badCounts() {
@@ -158,7 +159,7 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("result");
         QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2";
-        QTest::newRow("Гауса") << 2 << "  видає такий результат  x1=1 x2=2";
+        QTest::newRow("Гаусса") << 2 << "  видає такий результат  x1=1 x2=2";
         QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.999975 x2=2.00001";
         QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=1.00005 x2=2.0001";
     }
@@ -205,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString singular = QStringLiteral("Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує");
         QTest::newRow("Cramer, determinant 0") << "Крамера" << QStringList{} << singular;
-        QTest::newRow("Gauss, singular") << "Гауса" << QStringList{} << singular;
+        QTest::newRow("Gauss, singular") << "Гаусса" << QStringList{} << singular;
         QTest::newRow("inverse matrix, singular") << "оберненої матриці" << QStringList{} << singular;
         QTest::newRow("method typed over") << "Гаус" << QStringList{} << "Оберіть метод зі списку";
     }

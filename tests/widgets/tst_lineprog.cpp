@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "PageTestSupport.h"
 #include "pages/StringGrid.h"
 #include "pages/ufLineprog.h"
 #include "shell/ErrorHandler.h"
@@ -39,7 +40,8 @@ private slots:
         for (int r = 1; r < 4; ++r) QVERIFY(page.StringGrid1->Cell(0, r).isEmpty());
         QVERIFY(page.Memo1->toPlainText().isEmpty());
         QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet2);
-        QCOMPARE(page.PageControl1->tabText(0), QStringLiteral("Симплекс метод"));
+        QCOMPARE(page.PageControl1->tabText(0), QStringLiteral("Симплекс-метод"));
+        QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));  // its message boxes' caption
         QCOMPARE(page.PageControl1->tabText(1), QStringLiteral("Графічний метод"));
     }
 
@@ -69,8 +71,8 @@ private slots:
     void badCountsLeaveBothTablesAsTheyWere_data() {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "шість" << "'шість' is not a valid integer value";
-        QTest::newRow("real") << "2.5" << "'2.5' is not a valid integer value";
+        QTest::newRow("not a number") << "шість" << ErrorMessage(ErrorKind::InvalidInteger, "шість");
+        QTest::newRow("real") << "2.5" << ErrorMessage(ErrorKind::InvalidInteger, "2.5");
         QTest::newRow("beyond the grid") << "2147483647" << "Завелика кількість: допустимо не більше 499";
     }
 

@@ -59,9 +59,10 @@ private slots:
         QFETCH(int, topic);
         auto page = MakePage(topic);
         QCOMPARE(page->Label5->text(), topic == Interpolation ? QStringLiteral("Інтерполяція")
-                                                              : QStringLiteral("Наближене деференціювання"));
-        QCOMPARE(page->Label2->text(), QStringLiteral("Кількість елементів у многчленні"));
-        QCOMPARE(page->Label3->text(), QStringLiteral("Кількість  зміних для підрахунку"));
+                                                              : QStringLiteral("Наближене диференціювання"));
+        QCOMPARE(page->windowTitle(), page->Label5->text());  // the caption of its message boxes
+        QCOMPARE(page->Label2->text(), QStringLiteral("Кількість вузлів таблиці"));
+        QCOMPARE(page->Label3->text(), QStringLiteral("Кількість точок для обчислення"));
         QCOMPARE(page->Edit2->text(), QStringLiteral("6"));
         QCOMPARE(page->Edit3->text(), QStringLiteral("6"));
         QCOMPARE(page->SpeedButton5->text(), QStringLiteral("Встановити"));
@@ -74,7 +75,7 @@ private slots:
             QCOMPARE(page->Label1->text(), QStringLiteral("Інтерполяційний многочлен"));
             QStringList items;
             for (int i = 0; i < page->Metod->count(); ++i) items << page->Metod->itemText(i);
-            QCOMPARE(items, QStringList({"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"}));
+            QCOMPARE(items, QStringList({"Лагранжа", "Ньютона (перша формула)", "Ньютона (друга формула)"}));
             QCOMPARE(page->Metod->currentIndex(), 0);
         } else {
             QVERIFY(!page->Metod);
@@ -139,13 +140,13 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("message");
-        QTest::newRow("points, not a number") << int(Interpolation) << 1 << "шість" << "'шість' is not a valid integer value";
-        QTest::newRow("queries, real") << int(Interpolation) << 2 << "2.5" << "'2.5' is not a valid integer value";
-        QTest::newRow("points, empty") << int(Differentiation) << 1 << "" << "'' is not a valid integer value";
+        QTest::newRow("points, not a number") << int(Interpolation) << 1 << "шість" << ErrorMessage(ErrorKind::InvalidInteger, "шість");
+        QTest::newRow("queries, real") << int(Interpolation) << 2 << "2.5" << ErrorMessage(ErrorKind::InvalidInteger, "2.5");
+        QTest::newRow("points, empty") << int(Differentiation) << 1 << "" << ErrorMessage(ErrorKind::InvalidInteger, "");
         QTest::newRow("queries, beyond the grid")
             << int(Differentiation) << 2 << "501" << "Завелика кількість: допустимо не більше 500";
         QTest::newRow("points, beyond 32 bits")
-            << int(Interpolation) << 1 << "2147483648" << "'2147483648' is not a valid integer value";
+            << int(Interpolation) << 1 << "2147483648" << ErrorMessage(ErrorKind::InvalidInteger, "2147483648");
     }
 
     void badCountsChangeNothing() {
@@ -172,21 +173,21 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList none;
         QTest::newRow("untouched, Newton forward: no step")
-            << "Ньютона першого вигляду" << "6" << "6" << none << none
+            << "Ньютона (перша формула)" << "6" << "6" << none << none
             << "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0";
         QTest::newRow("three points, Newton backward at 4")
-            << "Ньютона другого вигляду" << "4" << "2" << QStringList{"4"}
-            << QStringList{"Метод Ньютона другого вигляду", "  видає такий результат  x1=5"} << "";
-        QTest::newRow("untouched, Lagrange") << "Лангранжа" << "6" << "6" << none << none
-                                             << "Invalid floating point operation";
+            << "Ньютона (друга формула)" << "4" << "2" << QStringList{"4"}
+            << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  x1=5"} << "";
+        QTest::newRow("untouched, Lagrange") << "Лагранжа" << "6" << "6" << none << none
+                                             << ErrorMessage(ErrorKind::FloatInvalid);
         QTest::newRow("three points, Lagrange at 4")
-            << "Лангранжа" << "4" << "2" << QStringList{"4"}
-            << QStringList{"Метод Лангранжа", "  видає такий результат  x1=5"} << "";
-        QTest::newRow("no query values") << "Ньютона другого вигляду" << "4" << "1" << none
-                                         << QStringList{"Метод Ньютона другого вигляду", "  видає такий результат "}
+            << "Лагранжа" << "4" << "2" << QStringList{"4"}
+            << QStringList{"Метод Лагранжа", "  видає такий результат  x1=5"} << "";
+        QTest::newRow("no query values") << "Ньютона (друга формула)" << "4" << "1" << none
+                                         << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат "}
                                          << "";
-        QTest::newRow("query not a number") << "Лангранжа" << "4" << "3" << QStringList{"4", "abc"} << none
-                                            << "'abc' is not a valid floating point value";
+        QTest::newRow("query not a number") << "Лагранжа" << "4" << "3" << QStringList{"4", "abc"} << none
+                                            << ErrorMessage(ErrorKind::InvalidFloat, "abc");
         QTest::newRow("method typed over") << "Ньютона" << "4" << "2" << none << none << "Оберіть метод зі списку";
     }
 
