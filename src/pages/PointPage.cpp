@@ -61,10 +61,10 @@ PointPage::PointPage(const PointPageDesign& design)
 
     Label5 = Heading(this, "Label5", design.heading, {16, 16, 441, 24});
     setWindowTitle(design.heading);  // the caption of this page's message boxes
-    Label2 = Label(this, "Label2", QStringLiteral("Кількість вузлів таблиці"), {kLabelLeft, BandTop(0) + 9, 0, 0});
+    Label2 = Label(this, "Label2", QStringLiteral("Кількість елементів у многочлені"), {kLabelLeft, BandTop(0) + 9, 0, 0});
     Edit2 = Edit(this, "Edit2", QString::fromStdString(kDefaultGridCount), {kFieldLeft, BandTop(0) + 7, 81, 19});
     SpeedButton5 = FlatButton(this, "SpeedButton5", QStringLiteral("Встановити"), {352, BandTop(0) + 1, 105, 31});
-    Label3 = Label(this, "Label3", QStringLiteral("Кількість точок для обчислення"), {kLabelLeft, BandTop(1) + 9, 0, 0});
+    Label3 = Label(this, "Label3", QStringLiteral("Кількість змінних для підрахунку"), {kLabelLeft, BandTop(1) + 9, 0, 0});
     Edit3 = Edit(this, "Edit3", QString::fromStdString(kDefaultGridCount), {kFieldLeft, BandTop(1) + 7, 81, 19});
     SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Встановити"), {352, BandTop(1) + 1, 105, 31});
     if (design.methods) {

@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(page->Label5->text(), topic == Interpolation ? QStringLiteral("Інтерполяція")
                                                               : QStringLiteral("Наближене диференціювання"));
         QCOMPARE(page->windowTitle(), page->Label5->text());  // the caption of its message boxes
-        QCOMPARE(page->Label2->text(), QStringLiteral("Кількість вузлів таблиці"));
-        QCOMPARE(page->Label3->text(), QStringLiteral("Кількість точок для обчислення"));
+        QCOMPARE(page->Label2->text(), QStringLiteral("Кількість елементів у многочлені"));
+        QCOMPARE(page->Label3->text(), QStringLiteral("Кількість змінних для підрахунку"));
         QCOMPARE(page->Edit2->text(), QStringLiteral("6"));
         QCOMPARE(page->Edit3->text(), QStringLiteral("6"));
         QCOMPARE(page->SpeedButton5->text(), QStringLiteral("Встановити"));
