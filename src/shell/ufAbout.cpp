@@ -46,8 +46,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProductName = addLabel("ProductName", QStringLiteral("Тервалан"), {88, 16, 180, 16});
     Version = addLabel("Version", QStringLiteral("Версія %1").arg(QLatin1String(TERVALAN_VERSION)), {88, 40, 180, 16});
     Copyright = addLabel("Copyright", QStringLiteral("Навчальна програма"), {8, 80, 260, 16});
-    Comments = addLabel("Comments", QStringLiteral("Чисельні методи: рівняння, системи, інтерполяція, інтеграли, "
-                                                         "похідні, лінійне програмування, диференціальні рівняння"), {8, 104, 260, 48});
+    Comments = addLabel("Comments", QStringLiteral("Сім тем чисельних методів, кожна з довідкою та прикладами"), {8, 104, 260, 48});
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
