@@ -121,14 +121,18 @@ PageInputs CapturePageInputs(const QWidget* page) {
     return inputs;
 }
 
+// Lists first: a page may fill some fields anew when its method changes (the parameters of the method),
+// and the fields' saved texts must come after that.
 void ApplyPageInputs(QWidget* page, const PageInputs& inputs) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        if (auto* list = qobject_cast<QComboBox*>(widget); list && !list->objectName().isEmpty())
+            ApplyList(list, list->objectName(), inputs);
+    for (QWidget* widget : widgets) {
         const QString name = widget->objectName();
         if (name.isEmpty()) continue;
         if (auto* grid = qobject_cast<TStringGrid*>(widget))
             ApplyGrid(grid, name, inputs);
-        else if (auto* list = qobject_cast<QComboBox*>(widget))
-            ApplyList(list, name, inputs);
         else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && IsOwnField(edit, page) && inputs.contains(name))
             edit->setText(inputs.value(name).toString());
     }
