@@ -72,9 +72,11 @@ int ReportFailure(const std::exception& error) {
     constexpr int kExitFailure = 1;
     constexpr int kExitInterrupted = 130;  // as a shell reports a run ended by Ctrl+C
     std::cout.flush();
-    // The library's own text for exhausted memory means nothing to a student.
+    // The library's own texts (exhausted memory, anything else not ours) mean nothing to a student.
     if (dynamic_cast<const std::bad_alloc*>(&error)) std::cerr << ErrorText(ErrorKind::OutOfMemory) << std::endl;
-    else std::cerr << error.what() << std::endl;
+    else if (dynamic_cast<const Error*>(&error) || dynamic_cast<const CliUsageError*>(&error))
+        std::cerr << error.what() << std::endl;
+    else std::cerr << ErrorText(ErrorKind::Unknown) << std::endl;
     const auto* own = dynamic_cast<const Error*>(&error);
     return own && own->kind() == ErrorKind::Cancelled ? kExitInterrupted : kExitFailure;
 }

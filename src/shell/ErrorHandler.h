@@ -27,11 +27,11 @@ template <typename Handler>
 void Guarded(Handler&& handler) noexcept {
     try {
         handler();
+    } catch (const Error& error) {
+        ShowErrorMessage(QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
         ShowErrorMessage(QString::fromStdString(ErrorText(ErrorKind::OutOfMemory)));
-    } catch (const std::exception& error) {
-        ShowErrorMessage(QString::fromUtf8(error.what()));
-    } catch (...) {
+    } catch (...) {  // the library's own texts are English and say nothing to a student
         ShowErrorMessage(QString::fromStdString(ErrorText(ErrorKind::Unknown)));
     }
 }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include "shell/ErrorHandler.h"
 #include "shell/HostPanel.h"
 #include "shell/ufAbout.h"
@@ -290,9 +292,10 @@ private slots:
     void errorsInHandlersAreShownAndTheProgramGoesOn() {
         Guarded([] { throw Error(ErrorKind::FloatZeroDivide); });
         Guarded([] { throw std::bad_alloc(); });
+        Guarded([] { throw std::out_of_range("vector::_M_range_check"); });  // the library's English: not shown
         Guarded([] { throw 42; });
         QCOMPARE(messages, QStringList({Text(ErrorKind::FloatZeroDivide), Text(ErrorKind::OutOfMemory),
-                                        Text(ErrorKind::Unknown)}));
+                                        Text(ErrorKind::Unknown), Text(ErrorKind::Unknown)}));
     }
 
     // Without the test's sink an error is a warning box under the hosted page's title (the program's name
