@@ -315,6 +315,12 @@ private slots:
         linear->Metod->setCurrentIndex(4);
         linear->Memo1->setPlainText("not kept");
         ode->EditY0->setText("1.5");
+        // A parameter of the method chosen: the method is put back before it, or the field would be refilled.
+        auto* equations = ShowAs<FormulaPage>(kEquationsPage);
+        equations->Metod->setCurrentIndex(1);
+        auto* eps = equations->findChild<QLineEdit*>("EditEps");
+        QVERIFY(eps && eps->isEnabled());
+        eps->setText("0.00001");
         TForm* interpolation = Show(2);
         auto* points = interpolation->findChild<TStringGrid*>("StringGrid1");
         points->SetCell(3, 1, "7.25");
@@ -337,6 +343,7 @@ private slots:
         auto* restored = ShowAs<TfrmLineQsys>(kLinearPage);
         QCOMPARE(Row(restored->StringGrid1, 2), QStringList({"2", "", "", "", "b2"}));
         QCOMPARE(restored->Metod->currentIndex(), 4);
+        QCOMPARE(Show(kEquationsPage)->findChild<QLineEdit*>("EditEps")->text(), QStringLiteral("0.00001"));
         QVERIFY(messages.isEmpty());
     }
 
