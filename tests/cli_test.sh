@@ -88,7 +88,7 @@ done
 # The platform's messages on standard error are Ukrainian; a fault of the formula names the point where it
 # failed (x, and y for the differential equation), a fault of the method's own arithmetic does not.
 zeroDivide="Ділення на нуль: дільник дорівнює нулю (у формулі так само ln 0, cot 0 чи coth 0)"
-invalid="Недопустима операція: її результат не визначений. Найчастіші причини: ln чи sqrt від'ємного числа, 0/0, arcsin чи arccos числа поза відрізком [−1; 1], ціла частина (trunc, round, mod, div) числа, більшого за модулем від 9.2E18"
+invalid="Недопустима операція: її результат не визначений. Найчастіші причини: ln чи sqrt від'ємного числа, 0/0, arcsin чи arccos числа поза відрізком [−1; 1], ціла частина (trunc, round, mod, div) числа, що за модулем перевищує 9.2E18"
 expect "ln 0 at A" 1 "" "$zeroDivide. Формула не обчислюється при x=0" -- integral -f "ln(x)" -a 0 -b 1 --decimal-separator .
 expect "sqrt of a negative y" 1 "" "$invalid. Формула не обчислюється при x=0, y=-1" -- ode -f "sqrt(y)" --y0 -1 --decimal-separator .
 expect "a broken power of a negative x" 1 "" "Не вдається обчислити x^y: від'ємне число можна підносити лише до цілого степеня. Корінь непарного степеня з від'ємного x пишіть так: sgn(x)*abs(x)^(1/3). Формула не обчислюється при x=-1" -- equation -m bisection -f "x^0.5" -a -1 -b 1 --decimal-separator .

@@ -28,7 +28,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::FloatInvalid:
         return "Недопустима операція: її результат не визначений. Найчастіші причини: ln чи sqrt від'ємного "
                "числа, 0/0, arcsin чи arccos числа поза відрізком [−1; 1], ціла частина (trunc, round, mod, div) "
-               "числа, більшого за модулем від 9.2E18";
+               "числа, що за модулем перевищує 9.2E18";
     case ErrorKind::FloatOverflow:
         return "Переповнення: результат за модулем більший за найбільше дійсне число (≈1.8E308). Так буває, "
                "коли метод розбігається або функція надто швидко зростає (exp, степінь)";
@@ -38,7 +38,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return "Переповнення цілого числа: результат pred, succ чи div виходить за межі 64-бітних цілих "
                "(від −9223372036854775808 до 9223372036854775807)";
     case ErrorKind::RangeCheck:
-        return "Значення поза допустимими межами: номер, індекс чи кількість виходить за межі (у формулі — "
+        return "Значення поза допустимими межами: номер, індекс чи кількість завеликі або від'ємні (у формулі — "
                "аргумент fac, більший за 2147483647)";
     case ErrorKind::InvalidInteger: return Substitute("«%s» не є цілим числом: введіть ціле число цифрами, наприклад 5", argument);
     case ErrorKind::InvalidFloat:
