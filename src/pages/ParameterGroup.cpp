@@ -13,22 +13,14 @@ constexpr int kFieldHeight = 19;
 constexpr int kMargin = 5;     // inside the frame, above the first row and below the last
 constexpr int kGapBelow = 6;   // between the open group and what follows it
 
-const char* FieldName(ParameterKind kind) {
+// The objectName of a parameter's field and label: "Edit" or "Label" and this.
+QByteArray Named(const char* prefix, ParameterKind kind) {
     switch (kind) {
-    case ParameterKind::Eps: return "EditEps";
-    case ParameterKind::Step: return "EditStep";
+    case ParameterKind::Eps: return QByteArray(prefix) + "Eps";
+    case ParameterKind::Step: return QByteArray(prefix) + "Step";
     case ParameterKind::MaxIterations: break;
     }
-    return "EditMaxIter";
-}
-
-const char* LabelName(ParameterKind kind) {
-    switch (kind) {
-    case ParameterKind::Eps: return "LabelEps";
-    case ParameterKind::Step: return "LabelStep";
-    case ParameterKind::MaxIterations: break;
-    }
-    return "LabelMaxIter";
+    return QByteArray(prefix) + "MaxIter";
 }
 }  // namespace
 
@@ -56,8 +48,8 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
         if (!first) continue;
         Row& r = rows_[kind];
         const int y = kMargin + kRowHeight * row++;
-        r.label = page_look::BoldLabel(box, LabelName(kind), QString::fromStdString(first->label), {8, y + 3, 0, 0});
-        r.field = page_look::Edit(box, FieldName(kind), QString::fromStdString(DefaultText(*first)),
+        r.label = page_look::BoldLabel(box, Named("Label", kind), QString::fromStdString(first->label), {8, y + 3, 0, 0});
+        r.field = page_look::Edit(box, Named("Edit", kind), QString::fromStdString(DefaultText(*first)),
                                   {fieldX - area.x(), y, fieldWidth, kFieldHeight});
     }
     box->resize(area.width(), 2 * kMargin + kRowHeight * (row - 1) + kFieldHeight);

@@ -17,7 +17,7 @@ static_assert(std::size(kMethods) == 4);
 
 std::optional<MethodParameter> DiffequaParameter(ParameterKind kind, int) {
     if (kind != ParameterKind::Step) return std::nullopt;
-    return MethodParameter{"Крок h", "h", OdeStep};
+    return Step(OdeStep);
 }
 
 double ReadInitialValue(const std::string& text) { return ReadNumberField(text, "Поле y(A)"); }

@@ -17,9 +17,8 @@ static_assert(std::size(kMethods) == 5);
 
 std::optional<MethodParameter> EquationParameter(ParameterKind kind, int) {
     switch (kind) {
-    case ParameterKind::Eps: return MethodParameter{"Точність ε", "ε", RootEps};
-    case ParameterKind::MaxIterations:
-        return MethodParameter{"Межа ітерацій", "межа ітерацій", RootMaxIterations, kMaxRunSteps};
+    case ParameterKind::Eps: return Tolerance(RootEps);
+    case ParameterKind::MaxIterations: return IterationBound(RootMaxIterations, kMaxRunSteps);
     case ParameterKind::Step: break;
     }
     return std::nullopt;

@@ -34,10 +34,10 @@ std::optional<MethodParameter> IntegralParameter(ParameterKind kind, int method)
     switch (kind) {
     case ParameterKind::Step:
         if (refining) break;
-        return MethodParameter{"Крок h", "h", IntegralStep};
+        return Step(IntegralStep);
     case ParameterKind::Eps:
         if (!refining) break;
-        return MethodParameter{"Точність ε", "ε", IntegralTolerance};
+        return Tolerance(IntegralTolerance);
     case ParameterKind::MaxIterations:
         if (method == kMonteCarlo)
             return MethodParameter{"Кількість точок", "точок", MonteCarloPoints, kMaxRunSteps};

@@ -85,9 +85,8 @@ constexpr int kSeidel = 4, kSimpleIteration = 5;
 std::optional<MethodParameter> LinearParameter(ParameterKind kind, int method) {
     if (method != kSeidel && method != kSimpleIteration) return std::nullopt;
     switch (kind) {
-    case ParameterKind::Eps: return MethodParameter{"Точність ε", "ε", SystemEps};
-    case ParameterKind::MaxIterations:
-        return MethodParameter{"Межа ітерацій", "межа ітерацій", MaxSystemSweeps, kMaxRunSteps};
+    case ParameterKind::Eps: return Tolerance(SystemEps);
+    case ParameterKind::MaxIterations: return IterationBound(MaxSystemSweeps, kMaxRunSteps);
     case ParameterKind::Step: break;
     }
     return std::nullopt;

@@ -58,6 +58,12 @@ double& ParameterValues::operator[](ParameterKind kind) {
 
 double ParameterValues::operator[](ParameterKind kind) const { return const_cast<ParameterValues&>(*this)[kind]; }
 
+MethodParameter Tolerance(double defaultValue) { return {"Точність ε", "ε", defaultValue}; }
+MethodParameter Step(double defaultValue) { return {"Крок h", "h", defaultValue}; }
+MethodParameter IterationBound(std::int64_t defaultValue, std::int64_t largest) {
+    return {"Межа ітерацій", "межа ітерацій", static_cast<double>(defaultValue), largest};
+}
+
 std::string DefaultText(const MethodParameter& parameter) {
     if (IsCount(parameter)) return std::to_string(static_cast<std::int64_t>(parameter.defaultValue));
     return FloatToStr(parameter.defaultValue);

@@ -29,6 +29,11 @@ struct MethodParameter {
     std::int64_t largest = 0;  // a count: the largest allowed (from 1); 0 for a real, which must be > 0
 };
 
+// The parameters as the pages name them: "Точність ε", "Крок h", "Межа ітерацій" (a count up to `largest`).
+MethodParameter Tolerance(double defaultValue);
+MethodParameter Step(double defaultValue);
+MethodParameter IterationBound(std::int64_t defaultValue, std::int64_t largest);
+
 // A page's parameters: what method `method` of its list uses for `kind`, or nothing where it uses none.
 using ParameterTable = std::optional<MethodParameter> (*)(ParameterKind kind, int method);
 
