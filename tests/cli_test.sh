@@ -49,9 +49,9 @@ expect "499 equations are taken" 1 "" "Система вироджена: виз
 # The formula check: an error stops a formula page's run before anything is printed; eval computes the
 # language as it stands and says what the check finds only with --check.
 expect "a formula error" 1 "" "Формула, символ 1: Невідоме ім'я «Sin»: імена пишуться малими літерами, пишіть sin" -- integral -f "Sin(x)"
-expect "eval --check" 0 "" "Помилка. Формула, символ 2: Знак «-» одразу після «*» програма читає не як знак числа: «2*-x» стає (2*0) - x. Візьміть від'ємне в дужки: 2*(-x)" -- eval -f "2*-x" --check
+expect "eval --check" 0 "" "Помилка. Формула, символ 2: «-» після «*» не є знаком числа: «2*-x» читається як (2*0) - x. Пишіть 2*(-x)" -- eval -f "2*-x" --check
 expect "eval without --check" 0 "" "" -- eval -f "2*-x"
-expect "a warning lets eval run" 0 "" "Попередження. Формула, символ 1: «2^3^2» програма читає зліва направо, як (2^3)^2. Для степеня степеня пишіть дужки праворуч, наприклад 2^(3^2)" -- eval -f "2^3^2" --check
+expect "a warning lets eval run" 0 "" "Попередження. Формула, символ 1: «2^3^2» читається зліва направо: (2^3)^2. Для степеня степеня ставте дужки праворуч, як 2^(3^2)" -- eval -f "2^3^2" --check
 
 # The decimal separator is a comma or a full stop, nothing else.
 for bad in "" "5" "E" ",," "·"; do

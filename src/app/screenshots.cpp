@@ -1,8 +1,9 @@
 // Developer tool: pictures of the main window with each page shown, on any Qt platform (offscreen too).
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
-// "params" opens its "Параметри", "params-run" does both)
+// "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field)
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         if (number < 7) {
             const QSignalBlocker quiet(window.TabControl1);
             window.TabControl1->setCurrentIndex(number);
+        }
+        if (parts.value(1).startsWith("f=") && CurrentPage) {
+            if (auto* field = CurrentPage->findChild<QLineEdit*>("EditFormula")) field->setText(parts[1].mid(2));
         }
         if (parts.value(1).startsWith("params") && CurrentPage) {
             if (auto* toggle = CurrentPage->findChild<QAbstractButton*>("ParametersToggle")) toggle->click();

@@ -136,7 +136,7 @@ private:
     void CheckWhole() {
         if (s_.empty()) {
             whole_.push_back({0, chars_.size(), FindingLevel::Error,
-                              "Формула порожня: програма обчислить 0. Введіть функцію, наприклад x^2-2", ""});
+                              "Формула порожня: обчислюється 0. Введіть функцію, наприклад x^2-2", ""});
             return;
         }
         std::vector<std::size_t> open;
@@ -176,7 +176,7 @@ private:
                     std::string(pair.latin));
                 return;
             }
-        Add(i, i + 1, FindingLevel::Error, "Символ " + Quoted(typed) + " не належить мові формул: програма прочитає це місце як 0");
+        Add(i, i + 1, FindingLevel::Error, "Символ " + Quoted(typed) + " не належить мові формул: це місце читається як 0");
     }
 
     int NewNode(Node::Kind kind, std::string word = {}) {
@@ -213,7 +213,7 @@ private:
                 Add(begin, end, FindingLevel::Warning, "Змінна z завжди дорівнює 0");
             if (w == "y" && !context_.hasY)
                 Add(begin, end, FindingLevel::Warning,
-                    "На цій сторінці y дорівнює 0: змінна y є лише в диференціальних рівняннях");
+                    "На цій сторінці y дорівнює 0: y є лише в диференціальних рівняннях");
             return NewNode(Node::Kind::Variable, std::string(w));
         }
         if (w == "pi" || w == "e") return NewNode(Node::Kind::Constant, std::string(w));
@@ -236,7 +236,7 @@ private:
         const std::string mantissa = text.substr(0, mark);
         if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit)) {
             nodes_[node].word = "0";
-            std::string message = Quoted(text) + " програма читає як число 0: у ньому немає цифр";
+            std::string message = Quoted(text) + " читається як число 0: у ньому немає цифр";
             if (mark != std::string::npos) {
                 const std::string exponent = text.substr(mark + 1);
                 const bool signed_ = exponent[0] == '-' || exponent[0] == '+';
@@ -274,8 +274,8 @@ private:
             while (digitsEnd < end && IsDigit(s_[digitsEnd])) ++digitsEnd;
             const std::string number = Typed(numberBegin, digitsEnd);
             Add(numberBegin, digitsEnd, FindingLevel::Error,
-                "Число " + Quoted(number) + " тут прочитано як " + Quoted(Typed(numberBegin, at) + " " + std::string(op) + " " + Typed(rightBegin, digitsEnd)) +
-                    ": порядок зі знаком діє, лише коли число стоїть окремим доданком. Пишіть (" + number + ")",
+                Quoted(number) + " тут читається як " + Quoted(Typed(numberBegin, at) + " " + std::string(op) + " " + Typed(rightBegin, digitsEnd)) +
+                    ": порядок зі знаком діє лише в окремому числі. Пишіть (" + number + ")",
                 "(" + number + ")");
             explained_.push_back(numberBegin);
         }
@@ -288,19 +288,19 @@ private:
         const std::string opText(op);
         if (nodes_[left].kind == Node::Kind::Empty && !isSign)
             Add(at, rightBegin, FindingLevel::Error,
-                "Ліворуч від " + Quoted(opText) + " немає операнда: програма підставить 0" +
-                    (IsWordOperator(op) ? " (пропуски вилучаються, тож «e or x» стає «eorx», тобто 0 eor x)" : ""));
+                "Ліворуч від " + Quoted(opText) + " немає операнда: підставляється 0" +
+                    (IsWordOperator(op) ? " (пропуски вилучаються: «e or x» стає «eorx»)" : ""));
         if (nodes_[right].kind == Node::Kind::Empty) {
             if (signHere) {
                 const std::string sign(1, s_[signHere->at]);
                 const std::string operand = Typed(signHere->rightBegin, signHere->rightEnd);
                 Add(at, signHere->rightEnd, FindingLevel::Error,
-                    "Знак " + Quoted(sign) + " одразу після " + Quoted(opText) + " програма читає не як знак числа: «" + Typed(begin, signHere->rightEnd) +
-                        "» стає (" + Typed(begin, at) + opText + "0) " + sign + " " + operand + ". Візьміть від'ємне в дужки: " +
+                    Quoted(sign) + " після " + Quoted(opText) + " не є знаком числа: «" + Typed(begin, signHere->rightEnd) +
+                        "» читається як (" + Typed(begin, at) + opText + "0) " + sign + " " + operand + ". Пишіть " +
                         Typed(begin, at) + opText + "(" + sign + operand + ")",
                     opText + "(" + sign + operand + ")");
             } else {
-                Add(at, rightBegin, FindingLevel::Error, "Праворуч від " + Quoted(opText) + " немає операнда: програма підставить 0");
+                Add(at, rightBegin, FindingLevel::Error, "Праворуч від " + Quoted(opText) + " немає операнда: підставляється 0");
             }
         }
 
@@ -308,22 +308,21 @@ private:
         const Node& r = nodes_[right];
         if (op == "^" && l.kind == Node::Kind::Binary && l.word == "^")
             Add(begin, end, FindingLevel::Warning,
-                Quoted(Typed(begin, end)) + " програма читає зліва направо, як (" + Typed(begin, at) + ")^" + Typed(rightBegin, end) +
-                    ". Для степеня степеня пишіть дужки праворуч, наприклад 2^(3^2)");
+                Quoted(Typed(begin, end)) + " читається зліва направо: (" + Typed(begin, at) + ")^" + Typed(rightBegin, end) +
+                    ". Для степеня степеня ставте дужки праворуч, як 2^(3^2)");
         if ((op == "^" || op == "*" || op == "/" || op == "mod" || op == "div" || op == "and" || op == "shl" || op == "shr") &&
             l.kind == Node::Kind::Function && nodes_[l.left].kind != Node::Kind::Empty && !l.bracketed) {
             Add(begin, end, FindingLevel::Warning,
-                Quoted(Typed(begin, end)) + " програма читає як (" + Typed(begin, at) + ")" + opText + Typed(rightBegin, end) +
-                    ": аргумент функції без дужок закінчується перед першою операцією. Якщо операція стосується аргументу, візьміть його в дужки: " +
-                    l.word + "(…)");
+                Quoted(Typed(begin, end)) + " читається як (" + Typed(begin, at) + ")" + opText + Typed(rightBegin, end) +
+                    ": аргумент без дужок закінчується перед операцією. Інакше пишіть " + l.word + "(…)");
         }
         if (IsComparison(op)) {
             for (const int side : {left, right}) {
                 const Node& operand = nodes_[side];
                 if (operand.kind == Node::Kind::Binary && (operand.word == "and" || operand.word == "or" || operand.word == "eor")) {
                     Add(begin, end, FindingLevel::Warning,
-                        "Порівняння виконуються після всіх інших операцій, тож умови, з'єднані " + operand.word +
-                            " без дужок, програма читає інакше. Кожну умову беріть у дужки, наприклад (x>0) and (x<1)");
+                        "Порівняння виконуються останніми: умови з " + operand.word +
+                            " без дужок читаються інакше. Кожну умову беріть у дужки: (x>0) and (x<1)");
                     break;
                 }
             }
@@ -331,7 +330,7 @@ private:
         if (op == "*" && r.kind == Node::Kind::Binary && (r.word == "mod" || r.word == "div" || r.word == "and"))
             Add(begin, end, FindingLevel::Warning,
                 r.word + " виконується раніше за множення: " + Quoted(Typed(begin, end)) + " означає " + Typed(begin, at) + "*(" +
-                    Typed(rightBegin, end) + "). Якщо треба інакше, поставте дужки");
+                    Typed(rightBegin, end) + "). Інакше поставте дужки");
         return node;
     }
 
@@ -344,13 +343,13 @@ private:
         const std::string nameText(name);
         if (argumentBegin == end)
             Add(begin, end, FindingLevel::Error,
-                "У функції " + nameText + " немає аргументу: програма обчислить " + nameText + "(0). Пишіть, наприклад, " + nameText + "(x)");
+                "У функції " + nameText + " немає аргументу: обчислюється " + nameText + "(0). Пишіть, наприклад, " + nameText + "(x)");
         if (name == "arccoth")
             Add(begin, argumentBegin, FindingLevel::Warning,
-                "arccoth у цій програмі дорівнює −arctanh x і визначена для |x| < 1, не так, як у підручниках");
+                "arccoth тут дорівнює −arctanh x і визначена для |x| < 1, не як у підручниках");
         if (name == "not")
             Add(begin, argumentBegin, FindingLevel::Warning,
-                "not — побітове заперечення цілої частини, а не логічне: not 0 = −1, not 1 = −2");
+                "not — побітове заперечення цілої частини: not 0 = −1, not 1 = −2");
         return node;
     }
 
@@ -371,7 +370,7 @@ private:
         }
         if (const std::size_t p = w.find(")("); p != std::string_view::npos) {
             Add(begin + p, begin + p + 2, FindingLevel::Error,
-                "Між дужками пропущено знак множення: частину формули програма прочитає як 0. Пишіть )*(", ")*(");
+                "Між дужками пропущено знак множення: частина формули читається як 0. Пишіть )*(", ")*(");
             return;
         }
         // With unbalanced brackets the bracket finding says what is wrong here.
@@ -379,19 +378,18 @@ private:
         if (const std::size_t c = w.find(','); c != std::string_view::npos) {
             if (c > 0 && IsDigit(w[c - 1]) && c + 1 < w.size() && IsDigit(w[c + 1]))
                 Add(begin + c, begin + c + 1, FindingLevel::Error,
-                    "Десятковий роздільник у формулах — крапка: " + Quoted(typed) + " програма прочитає як 0. Пишіть " +
+                    "Десятковий роздільник у формулах — крапка: " + Quoted(typed) + " читається як 0. Пишіть " +
                         std::string(w.substr(0, c)) + "." + std::string(w.substr(c + 1)),
                     ".");
             else
                 Add(begin + c, begin + c + 1, FindingLevel::Error,
-                    "Кома не належить мові формул: програма прочитає " + Quoted(typed) + " як 0");
+                    "Кома не належить мові формул: " + Quoted(typed) + " читається як 0");
             return;
         }
         if (const std::size_t bad = w.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.()");
             bad != std::string_view::npos) {
             Add(begin + bad, begin + bad + 1, FindingLevel::Error,
-                "Символ " + Quoted(Typed(begin + bad, begin + bad + 1)) + " не належить мові формул: програма прочитає " +
-                    Quoted(typed) + " як 0");
+                "Символ " + Quoted(Typed(begin + bad, begin + bad + 1)) + " не належить мові формул: " + Quoted(typed) + " читається як 0");
             return;
         }
         // A number glued to what follows it: 2x, 2(x+1), 3sin(x).
@@ -401,15 +399,15 @@ private:
             IsFormulaNumber(w.substr(0, digits))) {
             const std::string number(w.substr(0, digits));
             Add(begin, end, FindingLevel::Error,
-                "Між числом " + number + " і тим, що за ним, пропущено знак множення: програма прочитає " + Quoted(typed) +
-                    " як 0. Пишіть " + number + "*" + std::string(w.substr(digits)),
+                "Між " + number + " і тим, що далі, пропущено знак множення: " + Quoted(typed) + " читається як 0. Пишіть " +
+                    number + "*" + std::string(w.substr(digits)),
                 number + "*" + std::string(w.substr(digits)));
             return;
         }
         std::size_t letters = 0;
         while (letters < w.size() && IsLetter(w[letters])) ++letters;
         if (letters == 0) {
-            Add(begin, end, FindingLevel::Error, "Незрозумілий запис " + Quoted(typed) + ": програма прочитає його як 0");
+            Add(begin, end, FindingLevel::Error, "Незрозумілий запис " + Quoted(typed) + ": читається як 0");
             return;
         }
         const std::string word(w.substr(0, letters));
@@ -430,8 +428,8 @@ private:
             const bool known = std::any_of(names.begin(), names.end(), [&](std::string_view n) { return second.starts_with(n); });
             if (known) {
                 Add(begin, begin + letters, FindingLevel::Error,
-                    "Невідоме ім'я " + Quoted(word) + ": між " + std::string(first) + " і " + second +
-                        " пропущено знак множення; програма прочитає це як 0. Пишіть " + std::string(first) + "*" + second,
+                    "Між " + std::string(first) + " і " + second + " пропущено знак множення: " + Quoted(word) +
+                        " читається як 0. Пишіть " + std::string(first) + "*" + second,
                     std::string(first) + "*" + second);
                 return;
             }
@@ -447,13 +445,12 @@ private:
         }
         if (!nearest.empty() && nearest != lower)
             Add(begin, begin + letters, FindingLevel::Error,
-                "Невідоме ім'я " + Quoted(word) + ": програма прочитає його як 0. Можливо, ви мали на увазі " +
+                "Невідоме ім'я " + Quoted(word) + " читається як 0. Можливо, ви мали на увазі " +
                     std::string(nearest),
                 std::string(nearest));
         else
             Add(begin, begin + letters, FindingLevel::Error,
-                "Невідоме ім'я " + Quoted(word) + ": у мові формул його немає, програма прочитає " +
-                    Quoted(typed) + " як 0");
+                "Невідоме ім'я " + Quoted(word) + ": у мові формул його немає, " + Quoted(typed) + " читається як 0");
     }
 
     // Ordinary precedence: comparisons, then + and −, then · and /, then powers. The word operators have no

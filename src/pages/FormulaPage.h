@@ -34,11 +34,12 @@ struct FormulaPageDesign {
 class FormulaPage : public TForm {
     Q_OBJECT
 public:
-    explicit FormulaPage(const FormulaPageDesign& design);
+    explicit FormulaPage(const FormulaPageDesign& pageDesign);
 
     QLabel* Label5;
     QLabel* Label1;
     QLineEdit* EditFormula;
+    QLabel* FormulaCheck;  // under the field: the check's first finding, or how the formula is read
     QLabel* Label4;
     QComboBox* Metod;
     QLabel* Label2;
@@ -56,7 +57,9 @@ public:
     void EditFormulaChange();
     void Button1Click();
     void Button2Click();
+    void ShowFormulaCheck();
 
 private:
     std::function<void(const FormulaPageInput&)> run_;
+    bool hasY_;  // the ODE page: y is a variable of the formula
 };

@@ -46,18 +46,18 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<bool>("initialValue");  // the "y(A)=" row, which moves the buttons and the box down
         QTest::addColumn<QRect>("memo");
-        QTest::newRow("equations") << 0 << QSize(477, 613) << "Наближене розв'язування рівнянь"
+        QTest::newRow("equations") << 0 << QSize(477, 643) << "Наближене розв'язування рівнянь"
                                    << QStringList{"хорд", "дотичних", "комбінований", "половинного поділу",
                                                   "простої ітерації"}
-                                   << false << QRect(32, 248, 401, 305);
-        QTest::newRow("integrals") << 3 << QSize(475, 588) << "Обчислення визначених інтегралів"
+                                   << false << QRect(32, 278, 401, 305);
+        QTest::newRow("integrals") << 3 << QSize(475, 618) << "Обчислення визначених інтегралів"
                                    << QStringList{"лівих прямокутників", "правих прямокутників",
                                                   "середніх прямокутників", "трапецій", "Монте-Карло", "Сімпсона",
                                                   "подвійного перерахунку"}
-                                   << false << QRect(32, 224, 401, 305);
-        QTest::newRow("ode") << 6 << QSize(473, 594) << "Розв'язування диференціальних рівнянь"
+                                   << false << QRect(32, 254, 401, 305);
+        QTest::newRow("ode") << 6 << QSize(473, 624) << "Розв'язування диференціальних рівнянь"
                              << QStringList{"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"} << true
-                             << QRect(32, 256, 401, 281);
+                             << QRect(32, 286, 401, 281);
     }
 
     void controlsAndDefaults() {
@@ -88,11 +88,11 @@ private slots:
         QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
 
         QCOMPARE(page->findChild<QLineEdit*>("EditY0") != nullptr, initialValue);
-        const int buttonsTop = initialValue ? 225 : 193;
+        const int buttonsTop = initialValue ? 255 : 223;  // below the formula check's line
         if (initialValue) {
             QCOMPARE(page->Label6->text(), QStringLiteral("y(A)="));
             QCOMPARE(page->EditY0->text(), QStringLiteral("0"));
-            QCOMPARE(page->EditY0->geometry(), QRect(192, 200, page->EditB->width(), 19));
+            QCOMPARE(page->EditY0->geometry(), QRect(192, 230, page->EditB->width(), 19));
             QCOMPARE(page->Label6->x(), page->Label3->x());
             QCOMPARE(page->Label6->y(), page->Label3->y() + 32);
         }
@@ -119,6 +119,43 @@ private slots:
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page->Memo1), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1"}));
         QVERIFY(messages.isEmpty());
+    }
+
+    // The line under the formula field follows every keystroke: the first finding (an error stops
+    // "Виконати" before anything is written, a warning does not), or the formula as the program reads it.
+    void formulaCheckLine_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("message");  // the message box after "Виконати", none when it runs
+        QTest::newRow("unknown name") << "Sin(x)" << "Невідоме ім'я «Sin»: імена пишуться малими літерами, пишіть sin"
+                                      << "#b00020"
+                                      << "Формула, символ 1: Невідоме ім'я «Sin»: імена пишуться малими літерами, пишіть sin";
+        QTest::newRow("power chain") << "2^3^2*x"
+                                     << "«2^3^2» читається зліва направо: (2^3)^2. Для степеня степеня ставте дужки "
+                                        "праворуч, як 2^(3^2)"
+                                     << "#a05a00" << "";
+        QTest::newRow("clean") << "x^2-2*x" << "Програма обчислює: x^2 - 2*x" << "#606060" << "";
+    }
+
+    void formulaCheckLine() {
+        QFETCH(QString, formula);
+        QFETCH(QString, line);
+        QFETCH(QString, colour);
+        QFETCH(QString, message);
+        auto page = MakePage(3);
+        page->EditFormula->clear();
+        QTest::keyClicks(page->EditFormula, formula);
+        QCOMPARE(page->FormulaCheck->toolTip(), line);
+        QVERIFY(page->FormulaCheck->styleSheet().contains(colour));
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(Lines(page->Memo1).size(), 4);
+        } else {
+            QCOMPARE(messages, QStringList({message}));
+            QVERIFY(page->Memo1->toPlainText().isEmpty());
+        }
     }
 
     void typingRecompilesTheCurrentFormula() {
@@ -149,13 +186,13 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("y0");  // the ODE page's y(A)
         QTest::addColumn<QString>("message");
-        QTest::newRow("A not whole") << 0 << "1.5" << "хорд" << "" << ErrorMessage(ErrorKind::InvalidInteger, "1.5");
+        QTest::newRow("A a formula of x") << 0 << "x" << "хорд" << ""
+                                          << "Поле A: «x»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2";
         QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << ""
                                              << ErrorMessage(ErrorKind::FloatOverflow, "", "x=-2.32829898597002E208");
         QTest::newRow("method typed over") << 3 << "0" << "трапеції" << "" << "Оберіть метод зі списку";
-        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << ErrorMessage(ErrorKind::InvalidInteger, "");
-        QTest::newRow("y(A) not a number") << 6 << "0" << "Ейлера" << "y"
-                                           << "Початкове значення y(A)='y' не є числом";
+        QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << "Поле B: «» не є числом";
+        QTest::newRow("y(A) not a number") << 6 << "0" << "Ейлера" << "y" << "Поле y(A): «y» не є числом";
     }
 
     void errorsAreShownAndNothingIsWritten() {

@@ -63,8 +63,9 @@ private slots:
         QCOMPARE(page->windowTitle(), page->Label5->text());  // the caption of its message boxes
         QCOMPARE(page->Label2->text(), QStringLiteral("Кількість елементів у многочлені"));
         QCOMPARE(page->Label3->text(), QStringLiteral("Кількість змінних для підрахунку"));
+        // The help page's worked table: five nodes, and two or three query values.
         QCOMPARE(page->Edit2->text(), QStringLiteral("6"));
-        QCOMPARE(page->Edit3->text(), QStringLiteral("6"));
+        QCOMPARE(page->Edit3->text(), topic == Interpolation ? QStringLiteral("3") : QStringLiteral("4"));
         QCOMPARE(page->SpeedButton5->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->SpeedButton4->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->SpeedButton3->text(), QStringLiteral("Очистити"));
@@ -82,12 +83,18 @@ private slots:
             QVERIFY(!page->findChild<QComboBox*>());
         }
 
-        // Five points and five query values, all "0", under the labels of the fixed column 0.
+        // The worked table under the labels of the fixed column 0.
         QCOMPARE(page->StringGrid1->RowCount(), 2);
-        QCOMPARE(Row(page->StringGrid1, 0), QStringList({"x=", "0", "0", "0", "0", "0"}));
-        QCOMPARE(Row(page->StringGrid1, 1), QStringList({"y=", "0", "0", "0", "0", "0"}));
         QCOMPARE(page->StringGrid2->RowCount(), 1);
-        QCOMPARE(Row(page->StringGrid2, 0), QStringList({"x=", "0", "0", "0", "0", "0"}));
+        if (topic == Interpolation) {
+            QCOMPARE(Row(page->StringGrid1, 0), QStringList({"x=", "0.5", "0.51", "0.52", "0.53", "0.54"}));
+            QCOMPARE(Row(page->StringGrid1, 1), QStringList({"y=", "0.479426", "0.488177", "0.49688", "0.505533", "0.514136"}));
+            QCOMPARE(Row(page->StringGrid2, 0), QStringList({"x=", "0.505", "0.535"}));
+        } else {
+            QCOMPARE(Row(page->StringGrid1, 0), QStringList({"x=", "0", "0.1", "0.2", "0.3", "0.4"}));
+            QCOMPARE(Row(page->StringGrid1, 1), QStringList({"y=", "0", "0.099833", "0.198669", "0.29552", "0.389418"}));
+            QCOMPARE(Row(page->StringGrid2, 0), QStringList({"x=", "0", "0.2", "0.4"}));
+        }
         QVERIFY(!(page->StringGrid1->item(1, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(page->StringGrid1->item(1, 1)->flags() & Qt::ItemIsEditable);
     }
@@ -158,9 +165,10 @@ private slots:
         TStringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
         Type(grid, 2, 0, "7");
         const auto before = grid->AllTexts();
+        const int columns = grid->ColCount();
         SetCount(*page, which, count);
         QCOMPARE(messages, QStringList({message}));
-        QCOMPARE(grid->ColCount(), 6);
+        QCOMPARE(grid->ColCount(), columns);
         QCOMPARE(grid->AllTexts(), before);
     }
 
@@ -172,14 +180,15 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
         const QStringList none;
-        QTest::newRow("untouched, Newton forward: no step")
-            << "Ньютона (перша формула)" << "6" << "6" << none << none
-            << "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0";
+        // The untouched page's sine table: one polynomial, whichever form.
+        const QString sine = "  видає такий результат  x1=0.483807296875 x2=0.509840671875";
+        QTest::newRow("untouched, Newton forward")
+            << "Ньютона (перша формула)" << "6" << "3" << none << QStringList{"Метод Ньютона (перша формула)", sine} << "";
         QTest::newRow("three points, Newton backward at 4")
             << "Ньютона (друга формула)" << "4" << "2" << QStringList{"4"}
             << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  x1=5"} << "";
-        QTest::newRow("untouched, Lagrange") << "Лагранжа" << "6" << "6" << none << none
-                                             << ErrorMessage(ErrorKind::FloatInvalid);
+        QTest::newRow("untouched, Lagrange") << "Лагранжа" << "6" << "3" << none
+                                             << QStringList{"Метод Лагранжа", sine} << "";
         QTest::newRow("three points, Lagrange at 4")
             << "Лагранжа" << "4" << "2" << QStringList{"4"}
             << QStringList{"Метод Лагранжа", "  видає такий результат  x1=5"} << "";
@@ -187,7 +196,7 @@ private slots:
                                          << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат "}
                                          << "";
         QTest::newRow("query not a number") << "Лагранжа" << "4" << "3" << QStringList{"4", "abc"} << none
-                                            << ErrorMessage(ErrorKind::InvalidFloat, "abc");
+                                            << "Таблиця значень x, стовпець 2: «abc» не є числом";
         QTest::newRow("method typed over") << "Ньютона" << "4" << "2" << none << none << "Оберіть метод зі списку";
     }
 
@@ -221,8 +230,9 @@ private slots:
         QTest::newRow("y = x² at 1.5 and 3") << "5" << "3" << QStringList{"  видає такий результат ", " x1=3", " x2=6"}
                                             << "";
         QTest::newRow("no query values") << "5" << "1" << QStringList{"  видає такий результат "} << "";
-        QTest::newRow("untouched: step 0") << "6" << "6" << none
-                                           << "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 0";
+        QTest::newRow("untouched: the sine table")
+            << "6" << "6" << QStringList{"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333"}
+            << "";
         QTest::newRow("one point") << "2" << "3" << none << "Для цього методу потрібно щонайменше дві точки";
     }
 
