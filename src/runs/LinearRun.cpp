@@ -39,7 +39,9 @@ void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::
     // stays with its variable, hidden rows too.
     const std::size_t oldRightSide = static_cast<std::size_t>(std::max(grid.columnCount - 2, 0)) + 1;
     const std::size_t rightSide = static_cast<std::size_t>(std::max(columnCount - 2, 0)) + 1;
-    if (rightSide != oldRightSide) {
+    // A grid never built (no header yet) holds its cells as laid out for the counts it is built with.
+    const bool built = !grid.Cell(0, 0).empty();
+    if (built && rightSide != oldRightSide) {
         for (std::size_t row = 1; row < grid.cells.size(); ++row) {
             std::vector<std::string>& cells = grid.cells[row];
             std::string rhs;

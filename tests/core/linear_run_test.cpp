@@ -78,6 +78,13 @@ TEST(SystemGridTest, ResizingKeepsEveryValueInItsMeaning) {
     BuildSystemGrid(grid, "5", "1");
     EXPECT_EQ(Visible(grid), (Table{{" ", "x1", "x2", "x3", "x4", "x5", ""}, {"1", "a11", "a12", "a13", "", "", "r1"}}));
 
+    // A grid typed before its first build (as a page's starting example) stays as typed.
+    SystemGrid typed;
+    typed.SetCell(1, 1, "a11");
+    typed.SetCell(2, 1, "b1");
+    BuildSystemGrid(typed, "1", "1");
+    EXPECT_EQ(Visible(typed), (Table{{" ", "x1", ""}, {"1", "a11", "b1"}}));
+
     const struct { const char* width; const char* height; int columns; int rows; } counts[] = {
         {"0", "0", 2, 1}, {"-1", "-7", 1, 1}, {"-2147483648", "1", 1, 2}, {"$A", " 2", 12, 3},
         {"498", "499", 500, 500},  // the window grid's bounds
