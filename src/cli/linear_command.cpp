@@ -39,6 +39,12 @@ int RunLinearCommand(const CliOptions& options) {
             rows.push_back(SplitCells(row));
             CheckRowLength(rows.back().size());
         }
+        // Without --row, the fresh page's system.
+        if (rows.empty()) {
+            input.grid = NewSystemGrid();
+            RunLinear(input);
+            return;
+        }
         // Row i of the grid holds the cells of --row number i in columns 1, 2, …; a cell not supplied is empty.
         SystemGrid& grid = input.grid;
         grid.rowCount = static_cast<int>(rows.size()) + 1;

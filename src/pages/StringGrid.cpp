@@ -6,6 +6,9 @@
 
 namespace {
 constexpr int kDefaultRowHeight = 24;
+constexpr int kCellPadding = 12;  // the text's room inside a cell, both sides together
+// Above this many cells a refill keeps the column widths: measuring every text would make it slow.
+constexpr int kMaxMeasuredCells = 20000;
 const QColor kFixedColour(0xE0, 0xE0, 0xE0);
 }  // namespace
 
@@ -18,7 +21,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!refilling_) cells_[Key(item->column(), item->row())] = item->text();
+        if (refilling_) return;
+        cells_[Key(item->column(), item->row())] = item->text();
+        WidenToFit(item->column(), item->text());
     });
     setColumnCount(5);
     setRowCount(5);
@@ -108,6 +113,15 @@ void TStringGrid::ShowCell(int column, int row) {
 void TStringGrid::Refill() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) ShowCell(c, r);
+    if (rowCount() * columnCount() > kMaxMeasuredCells) return;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) WidenToFit(c, Cell(c, r));
+}
+
+void TStringGrid::WidenToFit(int column, const QString& text) {
+    // A number is read whole or not at all: its column grows to show it, and never shrinks below its width.
+    const int needed = fontMetrics().horizontalAdvance(text) + kCellPadding;
+    if (needed > columnWidth(column)) setColumnWidth(column, needed);
 }
 
 std::vector<std::vector<std::string>> TStringGrid::AllTexts() const {

@@ -44,6 +44,7 @@ public:
 private:
     static quint64 Key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
     void Refill();
+    void WidenToFit(int column, const QString& text);
     void StoreTexts(const std::vector<std::vector<std::string>>& texts);
     void ShowCell(int column, int row);
 

@@ -97,6 +97,8 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
 void TfrmLineQsys::FormCreate() {
     BindResultLog(Memo1);
     StringGrid1->SetColWidth(0, kSystemGridHeaderColumnWidth);
+    const SystemGrid fresh = NewSystemGrid();  // the help page's example
+    StringGrid1->SetSizeAndTexts(fresh.columnCount, fresh.rowCount, fresh.cells);
     BuildGrid();
 }
 

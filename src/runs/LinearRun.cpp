@@ -68,6 +68,9 @@ void BuildSystemGrid(SystemGrid& grid, const std::string& widthText, const std::
 SystemGrid NewSystemGrid() {
     SystemGrid grid;
     BuildSystemGrid(grid, kLinearDefaultCount, kLinearDefaultCount);
+    for (std::size_t i = 0; i < kLinearExample.size(); ++i)
+        for (std::size_t j = 0; j < kLinearExample[i].size(); ++j)
+            grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, kLinearExample[i][j]);
     return grid;
 }
 

@@ -18,7 +18,11 @@ inline const std::vector<SystemMethod> kLinearMethodFunctions = {
     SolveCramer, SolveGaussJordan, SolveGauss, SolveInverseMatrix, SolveSeidel, SolveSimpleIteration,
 };
 
-inline const std::string kLinearDefaultCount = "5";        // edtWidth and edtHeight at start
+inline const std::string kLinearDefaultCount = "3";        // edtWidth and edtHeight at start
+// The fresh page's system, its help page's example (every method gives x1 = x2 = x3 = 1): the cells of
+// each equation, coefficients then the right-hand side.
+inline const std::vector<std::vector<std::string>> kLinearExample = {
+    {"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}};
 inline const std::string kLinearResultPrefix = "  видає такий результат ";
 inline constexpr int kSystemGridColumnWidth = 48;          // pixels
 inline constexpr int kSystemGridHeaderColumnWidth = 24;    // column 0

@@ -34,12 +34,11 @@ SystemGrid GridWith(int variables, int equations, const Table& rows) {
 }
 
 TEST(SystemGridTest, FreshPage) {
-    EXPECT_EQ(Visible(NewSystemGrid()), (Table{{" ", "x1", "x2", "x3", "x4", "x5", ""},
-                                               {"1", "", "", "", "", "", ""},
-                                               {"2", "", "", "", "", "", ""},
-                                               {"3", "", "", "", "", "", ""},
-                                               {"4", "", "", "", "", "", ""},
-                                               {"5", "", "", "", "", "", ""}}));
+    // The help page's 3×3 example.
+    EXPECT_EQ(Visible(NewSystemGrid()), (Table{{" ", "x1", "x2", "x3", ""},
+                                               {"1", "10", "1", "1", "12"},
+                                               {"2", "2", "10", "1", "13"},
+                                               {"3", "2", "2", "10", "14"}}));
 }
 
 // One typed system resized step after step: the right-hand side always stands in the last column, every
@@ -176,8 +175,10 @@ TEST_F(LinearRunTest, Lines) {
     const std::string x12 = "  видає такий результат  x1=1 x2=2";
     const std::string singular = "error: Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
     const struct { const char* name; SystemGrid grid; int method; std::vector<std::string> lines; } cases[] = {
-        {"fresh page, Cramer: determinant 0", NewSystemGrid(), 0, {singular}},
-        {"fresh page, inverse", NewSystemGrid(), 3, {singular}},
+        {"fresh page, Cramer", NewSystemGrid(), 0, {"Метод Крамера", "  видає такий результат  x1=1 x2=1 x3=1"}},
+        {"fresh page, inverse", NewSystemGrid(), 3, {"Метод оберненої матриці", "  видає такий результат  x1=1 x2=1 x3=1"}},
+        {"singular: Cramer's determinant 0", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 0, {singular}},
+        {"singular: inverse", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 3, {singular}},
         {"singular, Gauss", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 2, {singular}},
         {"Cramer", system, 0, {"Метод Крамера", x12}},
         {"Gauss-Jordan", system, 1, {"Метод Жордана-Гаусса", x12}},

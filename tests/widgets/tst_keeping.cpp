@@ -341,7 +341,7 @@ private slots:
             for (const auto* memo : CurrentPage->findChildren<QPlainTextEdit*>()) QVERIFY(memo->toPlainText().isEmpty());
         }
         auto* restored = ShowAs<TfrmLineQsys>(kLinearPage);
-        QCOMPARE(Row(restored->StringGrid1, 2), QStringList({"2", "", "", "", "b2"}));
+        QCOMPARE(Row(restored->StringGrid1, 2), QStringList({"2", "2", "10", "1", "b2"}));  // on the worked example
         QCOMPARE(restored->Metod->currentIndex(), 4);
         QCOMPARE(Show(kEquationsPage)->findChild<QLineEdit*>("EditEps")->text(), QStringLiteral("0.00001"));
         QVERIFY(messages.isEmpty());

@@ -26,6 +26,12 @@ void Resize(TfrmLineQsys& page, const QString& width, const QString& height) {
     page.edtHeight->setText(height);
     QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
 }
+// Empties every data cell that shows, as a student deleting the page's example would.
+void ClearCells(TStringGrid* grid) {
+    for (int r = 1; r < grid->RowCount(); ++r)
+        for (int c = 1; c < grid->ColCount(); ++c) grid->SetCell(c, r, QString());
+}
+
 }  // namespace
 
 class LinearPageTest : public QObject {
@@ -50,8 +56,8 @@ private slots:
         QCOMPARE(page.SpeedButton4->text(), QStringLiteral("Змінити таблицю"));
         QCOMPARE(page.SpeedButton3->text(), QStringLiteral("Очистити"));
         QCOMPARE(page.SpeedButton1->text(), QStringLiteral("Виконати"));
-        QCOMPARE(page.edtWidth->text(), QStringLiteral("5"));
-        QCOMPARE(page.edtHeight->text(), QStringLiteral("5"));
+        QCOMPARE(page.edtWidth->text(), QStringLiteral("3"));
+        QCOMPARE(page.edtHeight->text(), QStringLiteral("3"));
         QStringList items;
         for (int i = 0; i < page.Metod->count(); ++i) items << page.Metod->itemText(i);
         QCOMPARE(items, QStringList({"Крамера", "Жордана-Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
@@ -62,13 +68,16 @@ private slots:
         QCOMPARE(page.Memo1->geometry(), QRect(24, 424, 425, 241));
 
         const TStringGrid* grid = page.StringGrid1;
-        QCOMPARE(grid->ColCount(), 7);
-        QCOMPARE(grid->RowCount(), 6);
-        QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", "x3", "x4", "x5", ""}));
-        QCOMPARE(Column(grid, 0), QStringList({" ", "1", "2", "3", "4", "5"}));
-        for (int r = 1; r < 6; ++r) QCOMPARE(Row(grid, r).mid(1), QStringList(6, ""));
+        // The help page's 3×3 example, whose solution is x1 = x2 = x3 = 1.
+        QCOMPARE(grid->ColCount(), 5);
+        QCOMPARE(grid->RowCount(), 4);
+        QCOMPARE(Row(grid, 0), QStringList({" ", "x1", "x2", "x3", ""}));
+        QCOMPARE(Column(grid, 0), QStringList({" ", "1", "2", "3"}));
+        QCOMPARE(Row(grid, 1), QStringList({"1", "10", "1", "1", "12"}));
+        QCOMPARE(Row(grid, 2), QStringList({"2", "2", "10", "1", "13"}));
+        QCOMPARE(Row(grid, 3), QStringList({"3", "2", "2", "10", "14"}));
         QCOMPARE(grid->columnWidth(0), 24);
-        for (int c = 1; c < 7; ++c) QCOMPARE(grid->columnWidth(c), 48);
+        for (int c = 1; c < 5; ++c) QCOMPARE(grid->columnWidth(c), 48);
         QVERIFY(!(grid->item(0, 3)->flags() & Qt::ItemIsEditable));
         QVERIFY(!(grid->item(2, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(grid->item(2, 3)->flags() & Qt::ItemIsEditable);
@@ -83,6 +92,8 @@ private slots:
     void resizingKeepsTypedAndHiddenCells() {
         TfrmLineQsys page;
         TStringGrid* grid = page.StringGrid1;
+        Resize(page, "5", "5");
+        ClearCells(grid);
         Type(grid, 1, 1, "7");
         Type(grid, 6, 1, "9");  // right-hand side of equation 1
         Type(grid, 5, 5, "8");
@@ -189,6 +200,7 @@ private slots:
         // sides stay right-hand sides.
         TfrmLineQsys page;
         Resize(page, "3", "3");
+        ClearCells(page.StringGrid1);
         for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, i, i, "1");
         for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, 4, i, QString::number(i + 3));
         Resize(page, "4", "4");
@@ -204,10 +216,10 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
-        const QString singular = QStringLiteral("Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує");
-        QTest::newRow("Cramer, determinant 0") << "Крамера" << QStringList{} << singular;
-        QTest::newRow("Gauss, singular") << "Гаусса" << QStringList{} << singular;
-        QTest::newRow("inverse matrix, singular") << "оберненої матриці" << QStringList{} << singular;
+        const QString ones = QStringLiteral("  видає такий результат  x1=1 x2=1 x3=1");
+        QTest::newRow("Cramer") << "Крамера" << QStringList{"Метод Крамера", ones} << "";
+        QTest::newRow("Gauss") << "Гаусса" << QStringList{"Метод Гаусса", ones} << "";
+        QTest::newRow("inverse matrix") << "оберненої матриці" << QStringList{"Метод оберненої матриці", ones} << "";
         QTest::newRow("method typed over") << "Гаус" << QStringList{} << "Оберіть метод зі списку";
     }
 
@@ -220,7 +232,7 @@ private slots:
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page.Memo1), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
-        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "", "", "", "", "", ""}));
+        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "10", "1", "1", "12"}));
     }
 
     void zeroPivotExchangesRows() {
