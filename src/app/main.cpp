@@ -1,7 +1,9 @@
 // Тервалан: start-up. Page modules register first, then the application, the main window (disabled
 // until shown) and the hidden about box; the event loop runs until the main window is closed. Closing
 // stops every page's run and saves what was typed on the pages for the next start.
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include "pages/PageModules.h"
 #include "platform/NumberText.h"
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
     application.setApplicationDisplayName(QStringLiteral("Тервалан"));
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     KeepInputsInProgramSettings();
+    // Qt's own texts (a field's context menu, the standard buttons) in Ukrainian, whatever the locale.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Ukrainian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTexts);
 
     TfrmMain frmMain;
     TAboutBox aboutBox(&frmMain);
