@@ -23,15 +23,6 @@ constexpr int kMaxEquations = kMaxSystemEquations;
 static_assert(kMaxVariables + 2 == TStringGrid::kMaxCount && kMaxEquations + 1 == TStringGrid::kMaxCount);
 constexpr int kStripes = 5;
 
-// True, with the value, when the text is a whole number; otherwise its error is raised where it is read.
-bool IsWholeNumber(const std::string& text, std::int32_t& value) {
-    try {
-        value = StrToInt(text);
-        return true;
-    } catch (const Error&) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -122,7 +113,7 @@ void TfrmLineQsys::BuildGrid() {
     const std::string height = edtHeight->text().toStdString();
     // Counts beyond what the grid shows are refused before anything changes.
     TStringGrid::CheckCount(StrToInt(width), kMaxVariables);
-    if (std::int32_t equations = 0; IsWholeNumber(height, equations)) TStringGrid::CheckCount(equations, kMaxEquations);
+    if (std::int32_t equations = 0; TryStrToInt(height, equations)) TStringGrid::CheckCount(equations, kMaxEquations);
     SystemGrid grid = GridTexts();
     BuildSystemGrid(grid, width, height);  // a bad count changes nothing
     ShowGrid(grid);

@@ -128,6 +128,8 @@ TypedReal ReadTypedReal(const std::string& text, Extended& value) { return ReadT
 const std::string& DecimalSeparator() { return SeparatorCell(); }
 void SetDecimalSeparator(std::string separator) { SeparatorCell() = std::move(separator); }
 
+bool TryStrToInt(const std::string& text, std::int32_t& value) { return ParseInt(text, value); }
+
 std::int32_t StrToInt(const std::string& text) {
     std::int32_t value = 0;
     if (!ParseInt(text, value)) Raise(ErrorKind::InvalidInteger, text);

@@ -16,6 +16,8 @@ void SetDecimalSeparator(std::string separator);
 // Leading blanks, an optional sign, then decimal digits or hexadecimal digits after $, x, X, 0x or 0X;
 // nothing after; within the 32-bit signed range. Otherwise "'text' is not a valid integer value".
 std::int32_t StrToInt(const std::string& text);
+// The same without raising: false when the text is no whole number.
+bool TryStrToInt(const std::string& text, std::int32_t& value);
 
 // [sign] digits [separator digits] [E|e [sign] digits], at least one mantissa digit, blanks allowed only
 // around it; correctly rounded to the target type; a value beyond its range does not convert.

@@ -14,15 +14,6 @@ void CheckMethodChosen(int position, std::size_t count) {
 
 namespace {
 
-bool IsWholeNumber(const std::string& text, std::int32_t& value) {
-    try {
-        value = StrToInt(text);
-        return true;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
 struct TreeDeleter {
     void operator()(FormulaNode* node) const { ReleaseTree(node); }
 };
@@ -60,7 +51,7 @@ double ConstantFormulaValue(const std::string& text, const std::string& field) {
 
 double ReadEndField(const std::string& text, const std::string& field, bool& whole) {
     std::int32_t wholeValue = 0;
-    whole = IsWholeNumber(text, wholeValue);
+    whole = TryStrToInt(text, wholeValue);
     if (whole) return wholeValue;
     double value = 0;
     switch (ReadTypedReal(text, value)) {
