@@ -289,7 +289,9 @@ private:
         if (nodes_[left].kind == Node::Kind::Empty && !isSign)
             Add(at, rightBegin, FindingLevel::Error,
                 "Ліворуч від " + Quoted(opText) + " немає операнда: підставляється 0" +
-                    (IsWordOperator(op) ? " (пропуски вилучаються: «e or x» стає «eorx»)" : ""));
+                    (IsWordOperator(op) && Typed(begin, end).find(' ') != std::string::npos
+                         ? " (пропуски вилучаються: «" + Typed(begin, end) + "» стає «" + s_.substr(begin, end - begin) + "»)"
+                         : ""));
         if (nodes_[right].kind == Node::Kind::Empty) {
             if (signHere) {
                 const std::string sign(1, s_[signHere->at]);

@@ -85,6 +85,8 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return Substitute("%s: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2", argument);
     case ErrorKind::FieldError: return argument;
     case ErrorKind::FormulaSlip: return argument;
+    case ErrorKind::SystemNotSquare:
+        return Substitute("Кількість змінних має дорівнювати кількості рівнянь: %s. Змініть таблицю", argument);
     case ErrorKind::ParameterNotPositive: return SubstituteParts("%s — потрібне число, більше за нуль", argument);
     case ErrorKind::ParameterNotWhole:
         return SubstituteParts("%s — потрібне ціле число від 1 до %s", argument);

@@ -36,6 +36,7 @@ enum class ErrorKind {
     FieldNotConstant,  // A or B given as a formula of x, y or rnd (argument: the field, and the text in «»)
     FieldError,        // a field's constant formula that cannot be computed (argument: the whole message)
     FormulaSlip,       // the formula check found an error in the formula (argument: the whole message)
+    SystemNotSquare,   // a linear system with more or fewer unknowns than equations (argument: both counts)
     // A page's parameters; the argument's parts, separated by '\n', fill the text's %s in order.
     ParameterNotPositive,  // a tolerance or step not above 0 (argument: the field, and the text in «»)
     ParameterNotWhole,     // a count not whole or outside 1..largest (argument: the field and text; largest)

@@ -99,6 +99,12 @@ std::optional<MethodParameter> LinearParameter(ParameterKind kind, int method) {
 
 void RunLinear(const LinearInput& input) {
     CheckMethodChosen(input.method, kLinearMethodFunctions.size());
+    // Every method solves n equations in n unknowns; another shape would read a coefficient as the
+    // right-hand side or the other way round.
+    const int unknowns = input.grid.columnCount - 2, equations = input.grid.rowCount - 1;
+    if (equations > 0 && unknowns != equations)
+        Raise(ErrorKind::SystemNotSquare,
+              "змінних " + std::to_string(std::max(unknowns, 0)) + ", рівнянь " + std::to_string(equations));
     Vector2D A;
     Vector1D B;
     std::int32_t n = 0;
