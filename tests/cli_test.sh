@@ -2,9 +2,10 @@
 # The command line's limits and refusals: counts above the window's grid bounds, the decimal separator,
 # the parameters, exhausted memory. Each case runs tervalan-cli and compares the exit status, standard
 # output and the first line of standard error.
-# Usage: cli_test.sh TERVALAN_CLI
+# Usage: cli_test.sh TERVALAN_CLI [no-memory-limit]
 set -u
 cli="$1"
+memoryLimit="${2:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -124,26 +125,28 @@ done
 # Exhausted memory: the smallest address-space limit at which the command line starts with a 498×498
 # system's options (found with a method name it refuses before reading the system) leaves too little for
 # solving it (tables of 2 MB each); the message is ours, not the library's.
-system=()
-for ((i = 1; i <= 498; i++)); do
-  row=""
-  for ((j = 1; j <= 499; j++)); do if ((i == j)); then row+="2 "; else row+="0 "; fi; done
-  system+=(--row "$row")
-done
-limit=""
-for ((kb = 20000; kb <= 400000; kb += 1000)); do
-  (ulimit -v "$kb" && "$cli" linear -m no-such-method "${system[@]}" >/dev/null 2>&1)
-  if [ $? = 2 ]; then limit="$kb"; break; fi
-done
-if [ -z "$limit" ]; then
-  failed=$((failed + 1))
-  echo "FAILED: no address-space limit lets the command line start"
-else
-  (ulimit -v "$limit"; "$cli" linear -m gauss "${system[@]}" >"$work/out" 2>"$work/err")
-  status=$?
-  if [ "$status" != 1 ] || [ -s "$work/out" ] || [ "$(cat "$work/err")" != "Недостатньо пам'яті для цього обчислення: зменште розмір задачі" ]; then
+if [ "$memoryLimit" != "no-memory-limit" ]; then
+  system=()
+  for ((i = 1; i <= 498; i++)); do
+    row=""
+    for ((j = 1; j <= 499; j++)); do if ((i == j)); then row+="2 "; else row+="0 "; fi; done
+    system+=(--row "$row")
+  done
+  limit=""
+  for ((kb = 20000; kb <= 400000; kb += 1000)); do
+    (ulimit -v "$kb" && "$cli" linear -m no-such-method "${system[@]}" >/dev/null 2>&1)
+    if [ $? = 2 ]; then limit="$kb"; break; fi
+  done
+  if [ -z "$limit" ]; then
     failed=$((failed + 1))
-    echo "FAILED: out of memory at ${limit} KiB: status $status, stderr: $(head -c 200 "$work/err")"
+    echo "FAILED: no address-space limit lets the command line start"
+  else
+    (ulimit -v "$limit"; "$cli" linear -m gauss "${system[@]}" >"$work/out" 2>"$work/err")
+    status=$?
+    if [ "$status" != 1 ] || [ -s "$work/out" ] || [ "$(cat "$work/err")" != "Недостатньо пам'яті для цього обчислення: зменште розмір задачі" ]; then
+      failed=$((failed + 1))
+      echo "FAILED: out of memory at ${limit} KiB: status $status, stderr: $(head -c 200 "$work/err")"
+    fi
   fi
 fi
 
