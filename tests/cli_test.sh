@@ -43,9 +43,14 @@ expect "500 query values" 1 "" "Завелика кількість: допус�
 expect "257 points for the derivative" 1 "" "Завелика кількість: допустимо не більше 256 точок" -- differentiate --x "$(seq -s ' ' 1 257)" --y "$(cells 257)" --at 1
 # At the bounds themselves the runs go on.
 expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гаусса\n  видає такий результат  x1=0.5')" "" -- linear -m gauss --decimal-separator . --row "2 1"
+# The largest square system the grid holds, 498 unknowns: taken and solved (here: singular).
+rows=()
+zeros="$(printf '0 %.0s' $(seq 1 499))"
+for ((i = 0; i < 498; i++)); do rows+=(--row "$zeros"); done
+expect "a 498×498 system is taken" 1 "" "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує" -- linear -m gauss "${rows[@]}"
 rows=()
 for ((i = 0; i < 499; i++)); do rows+=(--row "1"); done
-expect "499 equations are taken" 1 "" "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує" -- linear -m gauss "${rows[@]}"
+expect "499 equations of no unknown" 1 "" "Кількість змінних має дорівнювати кількості рівнянь: змінних 0, рівнянь 499. Змініть таблицю" -- linear -m gauss "${rows[@]}"
 
 # The formula check: an error stops a formula page's run before anything is printed; eval computes the
 # language as it stands and says what the check finds only with --check.
