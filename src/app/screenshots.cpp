@@ -1,6 +1,7 @@
 // Developer tool: pictures of the main window with each page shown, on any Qt platform (offscreen too).
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
-// "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field)
+// "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
+// "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати")
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "pages/PageModules.h"
+#include "pages/StringGrid.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
 #include "shell/ufAbout.h"
@@ -42,6 +44,13 @@ int main(int argc, char** argv) {
         }
         if (parts.value(1).startsWith("f=") && CurrentPage) {
             if (auto* field = CurrentPage->findChild<QLineEdit*>("EditFormula")) field->setText(parts[1].mid(2));
+        }
+        if (parts.value(1).startsWith("cell=") && CurrentPage) {
+            const QStringList cell = parts[1].mid(5).split(',');
+            if (auto* grid = CurrentPage->findChild<TStringGrid*>("StringGrid1"); grid && cell.size() == 3)
+                grid->item(cell[1].toInt(), cell[0].toInt())->setText(cell[2]);
+            for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
+                if (button->text() == QStringLiteral("Виконати")) button->click();
         }
         if (parts.value(1).startsWith("params") && CurrentPage) {
             if (auto* toggle = CurrentPage->findChild<QAbstractButton*>("ParametersToggle")) toggle->click();
