@@ -1,5 +1,7 @@
 #include "pages/FormulaPage.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +73,9 @@ FormulaPage::FormulaPage(const FormulaPageDesign& pageDesign)
     FormulaCheck->setWordWrap(true);
     FormulaCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont checkFont = FormulaCheck->font();
-    checkFont.setPointSizeF(checkFont.pointSizeF() * 0.9);
+    // The page's fonts may be set in pixels (pointSizeF is then -1).
+    if (checkFont.pointSizeF() > 0) checkFont.setPointSizeF(checkFont.pointSizeF() * 0.9);
+    else if (checkFont.pixelSize() > 0) checkFont.setPixelSize(std::max(1, checkFont.pixelSize() * 9 / 10));
     FormulaCheck->setFont(checkFont);
     Metod = ComboBox(this, "Metod", Items(*design.methods), {192, RowTop(1) + 8, w, 21});
     Label2 = BoldLabel(this, "Label2", QStringLiteral("Початок A="), {design.labelPositions[2], QSize()});
