@@ -1,7 +1,8 @@
 // Developer tool: pictures of the main window with each page shown, on any Qt platform (offscreen too).
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
 // "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
-// "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати")
+// "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
+// "help" is the help window at its contents, "helpN" at topic N)
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "pages/StringGrid.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
+#include "shell/HelpWindow.h"
 #include "shell/ufAbout.h"
 #include "shell/ufMain.h"
 #include "shell/ufTools.h"
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
     if (args.isEmpty()) return 2;
     const QDir out(args[0]);
     QStringList pages = args.mid(1);
-    if (pages.isEmpty()) pages = {"0", "1", "2", "3", "4", "5", "6", "10"};
+    if (pages.isEmpty()) pages = {"0", "1", "2", "3", "4", "5", "6", "help", "help2"};
     QStringList messages;
     SetErrorMessageSink([&](const QString& text) { messages << text; });
 
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
     window.show();
     for (const QString& request : pages) {
         const QStringList parts = request.split(':');
+        if (parts[0].startsWith("help")) {
+            THelpWindow* help = ShowHelpWindow(&window, parts[0].mid(4).toInt());
+            QCoreApplication::processEvents();
+            help->grab().save(out.filePath(parts[0] + ".png"));
+            continue;
+        }
         const int number = parts[0].toInt();
         Guarded([&] { ShowPage(number); });
         if (number < 7) {

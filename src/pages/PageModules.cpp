@@ -7,7 +7,6 @@
 #include "pages/ufInterpol.h"
 #include "pages/ufLineQsys.h"
 #include "pages/ufLineprog.h"
-#include "pages/ufNavigate.h"
 
 // Each module writes only its own page numbers, so the order does not matter; it is fixed all the same.
 void RegisterPageModules() {
@@ -18,5 +17,4 @@ void RegisterPageModules() {
     RegisterUfDifferential();
     RegisterUfLineprog();
     RegisterUfDiffequa();
-    RegisterUfNavigate();
 }

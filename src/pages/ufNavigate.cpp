@@ -6,12 +6,9 @@
 #include <QFileInfo>
 
 #include "shell/ErrorHandler.h"
-#include "shell/ufTools.h"
 
 namespace {
-constexpr int kFirstHelpPage = 10;
 constexpr int kTopics = 7;
-constexpr int kInnerBorder = 10;
 
 QString MissingPage(const QString& path) {
     return QStringLiteral(
@@ -23,8 +20,8 @@ QString MissingPage(const QString& path) {
 }
 }  // namespace
 
-QString HelpFileFor(int number) {
-    const int topic = (number >= kFirstHelpPage && number < kFirstHelpPage + kTopics) ? number - kFirstHelpPage + 1 : 1;
+QString HelpFileFor(int topic) {
+    if (topic < 1 || topic > kTopics) return QStringLiteral("Resurse/index.htm");
     return QStringLiteral("Resurse/t%1.htm").arg(topic);
 }
 
@@ -68,30 +65,4 @@ void HelpBrowser::FollowLink(const QUrl& link) {
     }
     setSource(QUrl::fromLocalFile(path));
     if (target.hasFragment()) scrollToAnchor(target.fragment());
-}
-
-TfrmNavigate::TfrmNavigate() : TForm("TfrmNavigate", {808, 567}) {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(rect());
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
-    WebBrowser1 = new HelpBrowser(Panel1);
-    WebBrowser1->setObjectName("WebBrowser1");
-    WebBrowser1->setFrameShape(QFrame::NoFrame);
-    WebBrowser1->setGeometry(Panel1->rect().adjusted(kInnerBorder, kInnerBorder, -kInnerBorder, -kInnerBorder));
-    FormCreate();
-}
-
-void TfrmNavigate::FormCreate() { NavigateToTopic(CurrentPageNumber); }
-
-void TfrmNavigate::NavigateToTopic(int number) {
-    WebBrowser1->Navigate(HelpBaseFolder() + "/" + HelpFileFor(number));
-}
-
-void RegisterUfNavigate() {
-    RegisterPageClass<TfrmNavigate>("TfrmNavigate");
-    for (int number = kFirstHelpPage; number < kFirstHelpPage + kTopics; ++number) RegisterPage(number, "TfrmNavigate");
 }

@@ -1,18 +1,24 @@
 #include "shell/ufAbout.h"
 
-#include <QFrame>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include "pages/ufNavigate.h"
+#include "shell/ErrorHandler.h"
+#include "shell/HelpWindow.h"
 
 namespace {
 QPixmap ProgramPicture() {
-    QPixmap picture(32, 32);
+    QPixmap picture(64, 64);
     picture.fill(QColor(0x00, 0x60, 0x80));
     QPainter painter(&picture);
     painter.setPen(Qt::white);
     QFont font = painter.font();
-    font.setPixelSize(24);
+    font.setPixelSize(48);
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("∫"));
@@ -23,36 +29,54 @@ QPixmap ProgramPicture() {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle(QStringLiteral("Про програму"));
-    setFixedSize(298, 213);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    panel->setGeometry(8, 8, 281, 161);
-
-    ProgramIcon = new QLabel(panel);
-    ProgramIcon->setObjectName("ProgramIcon");
-    ProgramIcon->setGeometry(8, 8, 65, 57);
-    ProgramIcon->setPixmap(ProgramPicture());
-    ProgramIcon->setScaledContents(true);
-
-    const auto addLabel = [panel](const char* name, const QString& text, QRect bounds) {
-        auto* label = new QLabel(text, panel);
+    const auto addLabel = [this](const char* name, const QString& text) {
+        auto* label = new QLabel(text, this);
         label->setObjectName(name);
-        label->setGeometry(bounds);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
-    ProductName = addLabel("ProductName", QStringLiteral("Тервалан"), {88, 16, 180, 16});
-    Version = addLabel("Version", QStringLiteral("Версія %1").arg(QLatin1String(TERVALAN_VERSION)), {88, 40, 180, 16});
-    Copyright = addLabel("Copyright", QStringLiteral("Навчальна програма"), {8, 80, 260, 16});
-    Comments = addLabel("Comments", QStringLiteral("Сім тем чисельних методів, кожна з довідкою та прикладами"), {8, 104, 260, 48});
-    Comments->setWordWrap(true);
-    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ProgramIcon = new QLabel(this);
+    ProgramIcon->setObjectName("ProgramIcon");
+    ProgramIcon->setPixmap(ProgramPicture());
+    ProgramIcon->setAlignment(Qt::AlignTop);
+    ProductName = addLabel("ProductName", QStringLiteral("Тервалан"));
+    QFont big = ProductName->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    ProductName->setFont(big);
+    Version = addLabel("Version", QStringLiteral("Версія %1").arg(QLatin1String(TERVALAN_VERSION)));
+    Description = addLabel("Description",
+                           QStringLiteral("Навчальна програма з чисельних методів: сім тем, кожна з довідкою та прикладами."));
+    Description->setWordWrap(true);
+    Licence = addLabel("Licence", QStringLiteral("Ліцензія: GNU GPL версії 3 або новішої (GPL-3.0-or-later)"));
+    Licence->setWordWrap(true);
+    QtVersion = addLabel("QtVersion", QStringLiteral("Працює на Qt %1").arg(QLatin1String(qVersion())));
+    HelpLink = new QLabel(QStringLiteral("<a href=\"help:contents\">Зміст довідки</a>"), this);
+    HelpLink->setObjectName("HelpLink");
+    HelpLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(HelpLink, &QLabel::linkActivated, this, [this] {
+        accept();
+        Guarded([this] { ShowHelpWindow(parentWidget(), kHelpContents); });
+    });
 
-    OKButton = new QPushButton(QStringLiteral("Гаразд"), this);
+    auto* texts = new QVBoxLayout;
+    for (QLabel* label : {ProductName, Version, Description, Licence, QtVersion, HelpLink}) texts->addWidget(label);
+    texts->addStretch();
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    OKButton = buttons->addButton(QStringLiteral("Гаразд"), QDialogButtonBox::AcceptRole);
     OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(111, 178, 75, 25);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Description->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
 }

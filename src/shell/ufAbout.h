@@ -1,4 +1,5 @@
-// The about box: fixed texts, an icon and "OK"; created once and reused.
+// The about box: the program's name, version, what it is for, its licence, the Qt it runs on, and a link
+// to the help's contents; created once and reused.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +15,9 @@ public:
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
-    QLabel* Copyright = nullptr;
-    QLabel* Comments = nullptr;
+    QLabel* Description = nullptr;
+    QLabel* Licence = nullptr;
+    QLabel* QtVersion = nullptr;
+    QLabel* HelpLink = nullptr;  // closes the box and opens the help's contents
     QPushButton* OKButton = nullptr;
 };

@@ -8,7 +8,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "pages/ufNavigate.h"
 #include "shell/ErrorHandler.h"
+#include "shell/HelpWindow.h"
 #include "shell/HostPanel.h"
 #include "shell/ufTools.h"
 
@@ -20,8 +22,7 @@ constexpr QSize kPanelSize(441, 289);
 constexpr QPoint kShadowOffset(3, 4);  // the shadow lies 3 px right of and 4 px below the panel
 const QColor kWorkspaceColour(0xAB, 0xAB, 0xAB);
 
-// The same seven topics under "Теми" (pages 0..6) and "Довідка" > "Зміст довідки" (help pages 10..16);
-// each marks its own Alt letter.
+// The seven topics under "Теми" (pages 0..6), each with its own Alt letter.
 const char* const kTopicCaptions[] = {
     "&Наближене розв'язування рівнянь",       "&Системи лінійних рівнянь",
     "&Інтерполяція",                          "&Обчислення визначених інтегралів",
@@ -29,9 +30,7 @@ const char* const kTopicCaptions[] = {
     "&Розв'язування диференціальних рівнянь",
 };
 const char* const kMethodItemNames[] = {"N5", "N8", "N3", "N6", "N4", "N2", "N7"};
-const char* const kHelpItemNames[] = {"N11", "N12", "N13", "N14", "N15", "N16", "N17"};
 constexpr int kTopicsTag = 0;
-constexpr int kHelpTag = 10;
 
 const char* const kTabStyle =
     "QTabBar::tab { border: 1px solid #8a8a8a; border-radius: 2px; padding: 4px 7px; margin: 3px 1px;"
@@ -87,8 +86,8 @@ TfrmMain::TfrmMain() {
     setCentralWidget(central);
     SetPageHost(Panel1);
 
-    // "Теми" shows a topic's page; "Довідка" its help page (F1: the topic whose tab is selected), the list
-    // of help pages and the about box.
+    // "Теми" shows a topic's page; "Довідка" opens the help window (F1: at the topic whose tab is
+    // selected) and the about box.
     N1 = AddTopicMenu(menuBar()->addMenu(QStringLiteral("&Теми")), "N1", kTopicsTag, kMethodItemNames);
     // After the seven topics, so their positions stay the page numbers.
     N1->addSeparator();
@@ -103,7 +102,8 @@ TfrmMain::TfrmMain() {
     actTopicHelp->setShortcutContext(Qt::WindowShortcut);  // not while the about box is open
     Help1->addAction(actTopicHelp);
     addAction(actTopicHelp);  // F1 works with the menu closed
-    N10 = AddTopicMenu(Help1->addMenu(QStringLiteral("&Зміст довідки")), "N10", kHelpTag, kHelpItemNames);
+    actHelpContents = Help1->addAction(QStringLiteral("&Зміст довідки"));
+    actHelpContents->setObjectName("actHelpContents");
     Help1->addSeparator();
     actAbout = new QAction(QStringLiteral("&Про програму"), this);
     actAbout->setObjectName("actAbout");
@@ -113,6 +113,7 @@ TfrmMain::TfrmMain() {
     connect(Panel1, &HostPanel::resized, this, [this] { Guarded([this] { Panel1Resize(); }); });
     connect(actTopicHelp, &QAction::triggered, this, [this] { Guarded([this] { actTopicHelpExecute(); }); });
     connect(actAbout, &QAction::triggered, this, [this] { Guarded([this] { actAboutExecute(); }); });
+    connect(actHelpContents, &QAction::triggered, this, [this] { Guarded([this] { ShowHelpWindow(this, kHelpContents); }); });
 
     Panel1Resize();
     setEnabled(false);  // until first shown
@@ -167,6 +168,6 @@ void TfrmMain::FitCanvas() {
     canvas_->resize(used.right() + 1 + kPanelPos.x(), used.bottom() + 1 + kPanelPos.y());
 }
 
-void TfrmMain::actTopicHelpExecute() { MenuClick(N10->actions().at(TabControl1->currentIndex())); }
+void TfrmMain::actTopicHelpExecute() { ShowHelpWindow(this, TabControl1->currentIndex() + 1); }
 
 void TfrmMain::actAboutExecute() { ShowAboutBox(); }

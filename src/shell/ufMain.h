@@ -1,5 +1,5 @@
 // The main window: seven topic tabs over a scroll box that holds the host panel and its shadow, the
-// menus "Теми" and "Довідка" (the current topic's help on F1, the list of help pages, the about box).
+// menus "Теми" and "Довідка" (the help window at the current topic on F1 or at its contents, the about box).
 #pragma once
 
 #include <QMainWindow>
@@ -22,14 +22,14 @@ public:
     HostPanel* Panel1 = nullptr;
     QMenu* N1 = nullptr;     // "Теми"
     QMenu* Help1 = nullptr;  // "Довідка"
-    QMenu* N10 = nullptr;    // "Довідка" > "Зміст довідки"
     QAction* actTopicHelp = nullptr;  // "Довідка до теми", F1
+    QAction* actHelpContents = nullptr;  // "Зміст довідки"
     QAction* actAbout = nullptr;      // "Про програму"
 
-    // The tab control's change and every item of "Теми" and "Зміст довідки".
+    // The tab control's change and every item of "Теми".
     void MenuClick(QObject* sender);
     void Panel1Resize();
-    // The help page of the topic whose tab is selected.
+    // The help window at the topic whose tab is selected.
     void actTopicHelpExecute();
     void actAboutExecute();
 

@@ -79,7 +79,7 @@ void ShowPage(std::int32_t number) {
 
 void ResetCurrentPageInputs() {
     TForm* page = CurrentPage;
-    if (!page || CapturePageInputs(page).isEmpty()) return;  // the help pages have nothing to reset
+    if (!page || CapturePageInputs(page).isEmpty()) return;  // a page without inputs has nothing to reset
     PageInputs defaults;
     {
         const std::unique_ptr<TForm> fresh = PageClasses().Create(page->objectName().toStdString());

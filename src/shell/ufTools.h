@@ -19,7 +19,7 @@ inline constexpr int kPageSlots = 33;  // page numbers 0 to 32
 
 // Page number -> class name; filled by the page modules at start-up.
 extern std::array<std::string, kPageSlots> PageRegistry;
-// The number last asked of ShowPage (the help viewer reads it while it is being created).
+// The number last asked of ShowPage.
 extern std::int32_t CurrentPageNumber;
 // The page shown, or null.
 extern QPointer<TForm> CurrentPage;

@@ -1,7 +1,7 @@
 // Nothing typed is lost by moving around: every topic page keeps its inputs and its output while other
-// topics and the help are shown, a run goes on in the background and shows its result on return, another
-// page runs meanwhile, closing stops every run and saves the inputs, the next start restores them, and
-// "Відновити початкові дані" brings a page back to its defaults.
+// topics are shown and the help window is open, a run goes on in the background and shows its result on
+// return, another page runs meanwhile, closing stops every run and saves the inputs, the next start
+// restores them, and "Відновити початкові дані" brings a page back to its defaults.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include "pages/ufLineQsys.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
+#include "shell/HelpWindow.h"
 #include "shell/PageInputs.h"
 #include "shell/ufAbout.h"
 #include "shell/ufMain.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kTopics = 7;
-constexpr int kFirstHelpPage = 10;
 constexpr int kIntegralsPage = 3;
 constexpr int kLinearPage = 1;
 constexpr int kEquationsPage = 0;
@@ -93,11 +93,16 @@ class KeepingTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
-    // Shown as the student does: the topic's item, or the help page's item.
+    // Shown as the student does: the topic's item.
     TForm* Show(int number) {
-        QMenu* menu = number >= kFirstHelpPage ? window->N10 : window->N1;
-        window->MenuClick(menu->actions().at(number % kFirstHelpPage));
+        window->MenuClick(window->N1->actions().at(number));
         return CurrentPage;
+    }
+
+    // The help of the topic shown, as F1 opens it; the page stays shown behind the window.
+    void OpenHelp() {
+        window->actTopicHelp->trigger();
+        QVERIFY(HelpWindow() && HelpWindow()->isVisible());
     }
 
     template <typename Page>
@@ -144,8 +149,13 @@ private slots:
             typed[number] = Snapshot(page);
             QVERIFY2(typed[number] != fresh, qPrintable(page->objectName()));
         }
-        // Every topic, every help page, and each topic again by its tab.
-        for (int number = 0; number < kTopics; ++number) Show(kFirstHelpPage + number);
+        // Every topic with its help open, and each topic again by its tab.
+        for (int number = 0; number < kTopics; ++number) {
+            Show(number);
+            OpenHelp();
+            QCOMPARE(CurrentPageNumber, number);
+            QVERIFY(CurrentPage->isVisible());
+        }
         for (int number = kTopics - 1; number >= 0; --number) {
             window->TabControl1->setCurrentIndex(number == 0 ? 1 : 0);
             window->TabControl1->setCurrentIndex(number);
@@ -183,7 +193,7 @@ private slots:
         QTest::mouseClick(ode->SpeedButton1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!ode->Running(), kRunTimeoutMs);
         QVERIFY(!Lines(ode).isEmpty());
-        Show(kFirstHelpPage + kIntegralsPage);
+        OpenHelp();
         QVERIFY(integrals->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         QCOMPARE(Show(kIntegralsPage), integrals);
@@ -286,9 +296,6 @@ private slots:
         QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was
         QCOMPARE(CurrentPage.data(), linear);
         linear->Memo1->setPlainText(output);
-
-        Show(kFirstHelpPage + kLinearPage);
-        reset->trigger();  // nothing to reset on a help page
         QVERIFY(messages.isEmpty());
     }
 
@@ -324,7 +331,7 @@ private slots:
         TForm* interpolation = Show(2);
         auto* points = interpolation->findChild<TStringGrid*>("StringGrid1");
         points->SetCell(3, 1, "7.25");
-        Show(kFirstHelpPage + 2);
+        OpenHelp();  // open while the program closes
 
         QStringList saved[kTopics];
         for (int number = 0; number < kTopics; ++number) saved[number] = Snapshot(Show(number), Output::Left);

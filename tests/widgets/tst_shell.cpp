@@ -16,7 +16,9 @@
 
 #include <stdexcept>
 
+#include "pages/ufNavigate.h"
 #include "shell/ErrorHandler.h"
+#include "shell/HelpWindow.h"
 #include "shell/HostPanel.h"
 #include "shell/ufAbout.h"
 #include "shell/ufMain.h"
@@ -45,7 +47,7 @@ public:
     LargePage() : TestTopicPage({800, 600}) {}
 };
 
-// A page that binds nothing, as the help viewer.
+// A page that binds nothing to the result log.
 class QuietPage : public TForm {
 public:
     QuietPage() : TForm("QuietPage", {200, 100}) {}
@@ -77,7 +79,7 @@ private slots:
         RegisterPageClass<QuietPage>("QuietPage");
         for (int number : {0, 1, 3, 4, 5, 6}) RegisterPage(number, "TestTopicPage");
         RegisterPage(2, "LargePage");
-        for (int number = 10; number <= 16; ++number) RegisterPage(number, "QuietPage");
+        RegisterPage(10, "QuietPage");
         RegisterPage(20, "NeverRegistered");
         // Logging before any page exists goes nowhere and reports nothing.
         LogLine("lost");
@@ -113,26 +115,24 @@ private slots:
         const QStringList captions = {"&Наближене розв'язування рівнянь", "&Системи лінійних рівнянь", "&Інтерполяція",
                                       "&Обчислення визначених інтегралів", "Наближене &диференціювання",
                                       "&Задачі лінійного програмування", "&Розв'язування диференціальних рівнянь"};
-        for (QMenu* menu : {window->N1, window->N10}) {
-            // The topic menu ends with a separator and "Відновити початкові дані".
-            QCOMPARE(menu->actions().size(), menu == window->N1 ? 9 : 7);
-            for (int i = 0; i < 7; ++i) QCOMPARE(menu->actions().at(i)->text(), captions[i]);
-        }
+        // The topic menu ends with a separator and "Відновити початкові дані".
+        QCOMPARE(window->N1->actions().size(), 9);
+        for (int i = 0; i < 7; ++i) QCOMPARE(window->N1->actions().at(i)->text(), captions[i]);
         QCOMPARE(window->N1->title(), QStringLiteral("&Теми"));
         QCOMPARE(window->Help1->title(), QStringLiteral("&Довідка"));
-        QCOMPARE(window->N10->title(), QStringLiteral("&Зміст довідки"));
         QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->N1->menuAction(), window->Help1->menuAction()}));
         const QList<QAction*> help = window->Help1->actions();
         QCOMPARE(help.size(), 4);
         QCOMPARE(help[0], window->actTopicHelp);
-        QCOMPARE(help[1], window->N10->menuAction());
+        QCOMPARE(help[1], window->actHelpContents);
         QVERIFY(help[2]->isSeparator());
         QCOMPARE(help[3], window->actAbout);
         QCOMPARE(window->actTopicHelp->text(), QStringLiteral("Довідка до &теми"));
         QCOMPARE(window->actTopicHelp->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->actHelpContents->text(), QStringLiteral("&Зміст довідки"));
         QCOMPARE(window->actAbout->text(), QStringLiteral("&Про програму"));
         QVERIFY(window->actAbout->shortcut().isEmpty());
-        for (QMenu* menu : {window->N1, window->Help1, window->N10}) {
+        for (QMenu* menu : {window->N1, window->Help1}) {
             QSet<QChar> letters;
             for (QAction* item : menu->actions()) {
                 if (item->isSeparator()) continue;
@@ -153,20 +153,38 @@ private slots:
         QVERIFY(dynamic_cast<LargePage*>(CurrentPage.data()));
     }
 
-    void helpItemShowsItsNumberAndSelectsTheTab() {
-        Item(window->N10, 2)->trigger();
-        QCOMPARE(CurrentPageNumber, 12);
-        QVERIFY(dynamic_cast<QuietPage*>(CurrentPage.data()));
+    // The help opens in a window of its own, one for all requests; the topic page stays shown and
+    // typed-in behind it, and the tabs go on switching topics while it is open.
+    void helpOpensInItsOwnWindowAndTheTabsStillSwitch() {
+        Item(window->N1, 2)->trigger();
+        TestTopicPage* page = Topic();
+        page->Field->setText("typed before the help");
+        window->actHelpContents->trigger();
+        THelpWindow* help = HelpWindow();
+        QVERIFY(help && help->isVisible() && help->isWindow());
+        QVERIFY(help->windowFlags().testFlag(Qt::Window));
+        QVERIFY(help->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
+        QCOMPARE(Topic(), page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->Field->text(), QStringLiteral("typed before the help"));
+        QCOMPARE(CurrentPageNumber, 2);
         QCOMPARE(window->TabControl1->currentIndex(), 2);
-        // The tab was selected from code: that was no tab change, so the help page is still shown.
-        QTest::qWait(10);
-        QCOMPARE(CurrentPageNumber, 12);
-        // Picking the selected tab changes nothing either; another tab shows its page.
-        window->TabControl1->setCurrentIndex(2);
-        QCOMPARE(CurrentPageNumber, 12);
+
         window->TabControl1->setCurrentIndex(4);
         QCOMPARE(CurrentPageNumber, 4);
-        QVERIFY(Topic());
+        QVERIFY(Topic() && Topic()->isVisible());
+        window->TabControl1->setCurrentIndex(2);
+        QCOMPARE(Topic(), page);
+        QCOMPARE(page->Field->text(), QStringLiteral("typed before the help"));
+
+        // Asked again, the same window shows the topic asked for, and is not made twice.
+        help->hide();
+        window->actTopicHelp->trigger();
+        QCOMPARE(HelpWindow(), help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->Browser->source().toLocalFile().endsWith("/Resurse/t3.htm"));
+        QCOMPARE(window->findChildren<THelpWindow*>().size(), 1);
+        help->close();
     }
 
     // A page is made once and kept: shown again, by its item, its tab or after the help, it has what was
@@ -178,9 +196,9 @@ private slots:
         LogLine("a line");
         Item(window->N1, 4)->trigger();
         QCOMPARE(Topic(), page);
-        for (QObject* sender : {static_cast<QObject*>(Item(window->N1, 1)), static_cast<QObject*>(Item(window->N10, 4)),
-                                static_cast<QObject*>(Item(window->N1, 4))}) {
-            window->MenuClick(sender);
+        // The help window opens over page 1: that page stays the one shown.
+        for (QAction* item : {Item(window->N1, 1), window->actTopicHelp, Item(window->N1, 4)}) {
+            item->trigger();
             int visible = 0;
             for (auto* child : window->Panel1->findChildren<TForm*>(Qt::FindDirectChildrenOnly))
                 visible += child->isVisible();
@@ -200,13 +218,13 @@ private slots:
         QCOMPARE(Lines(Topic()->Memo1), QStringList({"first", "", "third"}));
     }
 
-    // The window's log follows the page shown: a help page has no box, a topic page shown again gets its
-    // own box back as it was.
+    // The window's log follows the page shown: a page without a box takes it away, a topic page shown
+    // again gets its own box back as it was.
     void theLogFollowsThePageShown() {
         Item(window->N1, 0)->trigger();
         TestTopicPage* first = Topic();
         const QStringList before = Lines(first->Memo1);
-        Item(window->N10, 0)->trigger();
+        ShowPage(10);
         QVERIFY(!ResultLogBound());
         LogLine("nowhere");
         Item(window->N1, 5)->trigger();
@@ -247,7 +265,7 @@ private slots:
     }
 
     void panelAndShadowFollowThePage() {
-        for (int number : {0, 2, 12}) {
+        for (int number : {0, 2, 10}) {
             ShowPage(number);
             const QSize page = CurrentPage->size();
             QCOMPARE(CurrentPage->pos(), QPoint(1, 1));
@@ -261,15 +279,21 @@ private slots:
         QVERIFY(window->BoxForm->horizontalScrollBar()->maximum() > 0);
     }
 
-    // F1 shows the help page of the topic whose tab is selected; the tab stays.
-    void f1ShowsTheHelpOfTheCurrentTopic() {
-        for (int topic : {3, 0}) {
+    // F1 opens the help window at the topic whose tab is selected; the page and the tab stay.
+    void f1OpensTheHelpOfTheCurrentTopic() {
+        for (int topic : {3, 0, 6}) {
             Item(window->N1, topic)->trigger();
+            TestTopicPage* page = Topic();
+            window->activateWindow();
             QTest::keyClick(window, Qt::Key_F1);
-            QCOMPARE(CurrentPageNumber, 10 + topic);
-            QVERIFY(dynamic_cast<QuietPage*>(CurrentPage.data()));
+            QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+            QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith(QStringLiteral("/Resurse/t%1.htm").arg(topic + 1)));
+            QCOMPARE(CurrentPageNumber, topic);
+            QCOMPARE(Topic(), page);
+            QVERIFY(page->isVisible());
             QCOMPARE(window->TabControl1->currentIndex(), topic);
         }
+        HelpWindow()->close();
     }
 
     void aboutItemOpensTheAboutBoxAndOkClosesIt() {
@@ -280,6 +304,8 @@ private slots:
                 sawIt = box->isVisible() && box->windowTitle() == "Про програму" &&
                         box->ProductName->text() == "Тервалан" &&
                         box->Version->text() == QStringLiteral("Версія %1").arg(TERVALAN_VERSION) &&
+                        box->Licence->text().contains("GPL-3.0-or-later") &&
+                        box->QtVersion->text().contains(QLatin1String(qVersion())) &&
                         box->OKButton->text() == "Гаразд";
                 QTest::keyClick(box, Qt::Key_Return);  // "Гаразд" is the default button
             });
@@ -287,6 +313,37 @@ private slots:
             QVERIFY(sawIt);
             QVERIFY(!box->isVisible());
         }
+    }
+
+    // Every text of the box is the program's own: none empty, none a designer's placeholder, none English
+    // but the licence's and Qt's names; the version is the build's.
+    void aboutBoxHasNoPlaceholder() {
+        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        const QStringList placeholders = {"Product Name", "Version", "Copyright", "Comments"};
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        QVERIFY(labels.size() >= 6);
+        for (QLabel* label : labels) {
+            if (label == box->ProgramIcon) continue;
+            QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(label->objectName()));
+            for (const QString& placeholder : placeholders)
+                QVERIFY2(!label->text().contains(placeholder, Qt::CaseInsensitive), qPrintable(label->text()));
+        }
+        QVERIFY(!box->ProgramIcon->pixmap().isNull());
+        QVERIFY(QStringLiteral(TERVALAN_VERSION).contains(QRegularExpression(R"(^\d+\.\d+\.\d+$)")));
+        QVERIFY(box->Version->text().endsWith(QStringLiteral(TERVALAN_VERSION)));
+        QVERIFY(!box->Description->text().contains(QRegularExpression("[A-Za-z]")));
+    }
+
+    // The box's link closes it and opens the help at its contents.
+    void aboutBoxLinkOpensTheHelpContents() {
+        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        if (HelpWindow()) HelpWindow()->close();
+        QTimer::singleShot(0, [box] { emit box->HelpLink->linkActivated("help:contents"); });
+        window->actAbout->trigger();
+        QVERIFY(!box->isVisible());
+        QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+        QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
+        HelpWindow()->close();
     }
 
     void errorsInHandlersAreShownAndTheProgramGoesOn() {
