@@ -107,6 +107,14 @@ FormulaPage::FormulaPage(const FormulaPageDesign& pageDesign)
 
     // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
     SetRunControls(inputs, {32, buttonsTop, 385, 33});
+    SetRunButton(SpeedButton1);
+    // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the box.
+    std::vector<QWidget*> chain{EditFormula, Metod, EditA, EditB, EditY0, SpeedButton3, SpeedButton1};
+    const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
+    chain.insert(chain.begin() + 5, group.front());
+    chain.insert(chain.end(), group.begin() + 1, group.end());
+    chain.push_back(Memo1);
+    SetTabChain(chain);
 
     connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { EditFormulaChange(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });

@@ -87,6 +87,7 @@ PointPage::PointPage(const PointPageDesign& design)
                                     StringGrid1, StringGrid2};
     if (Metod) inputs.push_back(Metod);
     SetRunControls(inputs, {9, BandTop(bands - 1), 463, kBandHeight});
+    SetRunButton(SpeedButton1);
 
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });

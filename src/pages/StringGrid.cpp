@@ -142,3 +142,22 @@ void TStringGrid::StoreTexts(const std::vector<std::vector<std::string>>& texts)
         for (std::size_t c = 0; c < texts[r].size(); ++c)
             if (!texts[r][c].empty()) cells_[Key(int(c), int(r))] = QString::fromStdString(texts[r][c]);
 }
+
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious) return QTableWidget::moveCursor(action, modifiers);
+    const int columns = columnCount() - fixedCols_;
+    const int rows = rowCount() - fixedRows_;
+    if (columns <= 0 || rows <= 0) return {};
+    const int step = action == MoveNext ? 1 : -1;
+    const QModelIndex current = currentIndex();
+    const bool inBody = current.isValid() && current.column() >= fixedCols_ && current.row() >= fixedRows_;
+    // Positions over the body in reading order; from a header (or nowhere) the first or last body cell.
+    int at = inBody ? (current.row() - fixedRows_) * columns + (current.column() - fixedCols_)
+                    : (step > 0 ? -1 : rows * columns);
+    for (at += step; at >= 0 && at < rows * columns; at += step) {
+        const int row = fixedRows_ + at / columns;
+        const int column = fixedCols_ + at % columns;
+        if (!isRowHidden(row) && !isColumnHidden(column)) return model()->index(row, column);
+    }
+    return {};
+}

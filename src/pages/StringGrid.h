@@ -41,6 +41,11 @@ public:
     // Both at once, with one refill: the size (each count below 1 becomes 1) and every cell's text.
     void SetSizeAndTexts(int columns, int rows, const std::vector<std::vector<std::string>>& texts);
 
+protected:
+    // Tab and Shift+Tab step through the cells a student types into, row by row, over the headers; past the
+    // last (or before the first) they leave the grid, so the keyboard never gets stuck in it.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     static quint64 Key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
     void Refill();

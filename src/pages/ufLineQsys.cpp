@@ -69,15 +69,20 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
                 Memo1->setGeometry(memo.adjusted(0, down, 0, 0));
             });
 
-    setTabOrder(StringGrid1, Memo1);
-    setTabOrder(Memo1, edtWidth);
-    setTabOrder(edtWidth, edtHeight);
-    setTabOrder(edtHeight, Metod);
+    // Reading order: the fields, the buttons' band (the toggle is its leftmost), the open group, the grid.
+    std::vector<QWidget*> chain{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1};
+    const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
+    chain.insert(chain.begin() + 4, group.front());
+    chain.insert(chain.end(), group.begin() + 1, group.end());
+    chain.push_back(StringGrid1);
+    chain.push_back(Memo1);
+    SetTabChain(chain);
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
     std::vector<QWidget*> inputs{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1};
     for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
     SetRunControls(inputs, {9, 196, 463, 33});
+    SetRunButton(SpeedButton1);
 
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });

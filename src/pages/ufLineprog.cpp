@@ -85,10 +85,8 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog", {486, 701}) {
     PageControl1->addTab(TabSheet2, QStringLiteral("Графічний метод"));
     PageControl1->setCurrentWidget(TabSheet2);
 
-    setTabOrder(Edit1, StringGrid1);
-    setTabOrder(StringGrid1, StringGrid2);
-    setTabOrder(StringGrid2, PageControl1);
-    setTabOrder(PageControl1, ComboBox1);
+    SetTabChain({Edit1, SpeedButton1, ComboBox1, SpeedButton3, SpeedButton4, StringGrid1, StringGrid2, PageControl1, Memo1});
+    SetRunButton(SpeedButton4);
 
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });

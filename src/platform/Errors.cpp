@@ -93,6 +93,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::TooManySteps:
         return SubstituteParts("%s дає %s кроків на відрізку [A; B], а допустимо не більше %s: збільште крок",
                                argument);
+    case ErrorKind::FileNotWritten: return Substitute("Не вдалося записати файл %s", argument);
     case ErrorKind::Unknown: break;
     }
     return "Невідома помилка: обчислення перервано";

@@ -41,6 +41,7 @@ enum class ErrorKind {
     ParameterNotPositive,  // a tolerance or step not above 0 (argument: the field, and the text in «»)
     ParameterNotWhole,     // a count not whole or outside 1..largest (argument: the field and text; largest)
     TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; the steps; the most allowed)
+    FileNotWritten,    // the output could not be saved to a file (argument: the file's name)
     Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 

@@ -1,9 +1,16 @@
 #include "shell/TForm.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -11,6 +18,7 @@
 
 #include "platform/Errors.h"
 #include "shell/ErrorHandler.h"
+#include "shell/OutputBox.h"
 
 namespace {
 // A run that ends within this time finishes as if it had run on the window's thread: no flicker of
@@ -36,11 +44,71 @@ void MemoLines::ReleaseLines(bool append) {
 TForm::TForm(const QString& className, QSize designedSize) {
     setObjectName(className);
     resize(designedSize);
+    // Ctrl+Enter also where Enter means something else: a new line in the box, committing a grid cell.
+    auto* runKey = new QShortcut(this);
+    runKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    runKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(runKey, &QShortcut::activated, this, [this] { Guarded([this] { RunFromKeyboard(); }); });
+    auto* clearKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    clearKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(clearKey, &QShortcut::activated, this, [this] {
+        if (memo_) memo_->clear();
+    });
+    stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopKey_->setContext(Qt::WindowShortcut);
+    stopKey_->setEnabled(false);
+    connect(stopKey_, &QShortcut::activated, this, [this] { StopRun(); });
+}
+
+void TForm::SetTabChain(const std::vector<QWidget*>& chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : chain) {
+        if (!widget) continue;
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void TForm::RunFromKeyboard() {
+    if (!runButton_ || !runButton_->isEnabled() || !runButton_->isVisible()) return;
+    // Moving the focus ends a grid cell's editing, so the run reads what was typed there.
+    QPointer<QWidget> before = QApplication::focusWidget();
+    QPointer<QAbstractItemView> grid;
+    for (QWidget* w = before; w && w != this; w = w->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) grid = view;
+    runButton_->setFocus(Qt::OtherFocusReason);
+    runButton_->click();
+    // Back where the student was, unless the run took the focus (a long run: "Зупинити").
+    if (QApplication::focusWidget() != runButton_) return;
+    if (grid && grid->isEnabled())
+        grid->setFocus(Qt::OtherFocusReason);
+    else if (before && before->isEnabled() && before->isVisible())
+        before->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        // Enter that a one-line field or a list passed on (a grid's cell editor keeps its own Enter).
+        QWidget* focus = QApplication::focusWidget();
+        bool inGrid = false;
+        for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+            inGrid = inGrid || qobject_cast<QAbstractItemView*>(w) != nullptr;
+        if (!inGrid && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) ||
+                        qobject_cast<QAbstractSpinBox*>(focus))) {
+            Guarded([this] { RunFromKeyboard(); });
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TForm::~TForm() { StopAndWait(); }
 
 void TForm::BindResultLog(QPlainTextEdit* memo) {
+    memo_ = memo;
+    output_box::Attach(memo);
     resultLines_ = std::make_unique<MemoLines>(memo);
     SetResultLog(*resultLines_);
 }
@@ -157,6 +225,7 @@ void TForm::StopAndWait() {
 void TForm::ShowRunning(bool running) {
     for (const auto& input : runInputs_)
         if (input) input->setEnabled(!running);
+    stopKey_->setEnabled(running);
     if (!status_) return;
     status_->setVisible(running);
     if (running) {

@@ -22,6 +22,7 @@
 
 class QLabel;
 class QProgressBar;
+class QShortcut;
 class QPushButton;
 class QTimer;
 
@@ -68,9 +69,22 @@ public:
     QPushButton* StopButton = nullptr;
     QProgressBar* RunProgress = nullptr;
 
+    // The page's keys: Enter in a one-line field, and Ctrl+Enter anywhere on the page (the output box, a
+    // grid), press the page's run button; Ctrl+L clears its output box; Esc stops its run.
+    QPushButton* RunButton() const { return runButton_; }
+    void RunFromKeyboard();
+
 protected:
     // Binds the result log to this page's output box and empties it (topic pages, in FormCreate).
     void BindResultLog(QPlainTextEdit* memo);
+
+    // The button Enter and Ctrl+Enter press ("Виконати").
+    void SetRunButton(QPushButton* button) { runButton_ = button; }
+
+    // Tab goes through `chain` in this order (null entries are left out).
+    void SetTabChain(const std::vector<QWidget*>& chain);
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     // A run that failed while the host showed another page reports when this page is shown again.
     void showEvent(QShowEvent* event) override;
@@ -102,4 +116,7 @@ private:
     QWidget* status_ = nullptr;
     QLabel* iterationsLabel_ = nullptr;
     QTimer* progressTimer_ = nullptr;
+    QPushButton* runButton_ = nullptr;  // a child of the page
+    QPlainTextEdit* memo_ = nullptr;
+    QShortcut* stopKey_ = nullptr;  // enabled only while a run computes, so Esc still closes lists and editors
 };

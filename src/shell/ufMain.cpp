@@ -91,7 +91,25 @@ TfrmMain::TfrmMain() {
     N1 = AddTopicMenu(menuBar()->addMenu(QStringLiteral("&Теми")), "N1", kTopicsTag, kMethodItemNames);
     // After the seven topics, so their positions stay the page numbers.
     N1->addSeparator();
-    QAction* resetInputs = N1->addAction(QStringLiteral("Відновити початкові дані"));
+    // Ctrl+1 … Ctrl+7 show a topic; Ctrl+Tab and Ctrl+Shift+Tab step through them, round the ends.
+    for (int i = 0; i < 7; ++i) {
+        QAction* topic = N1->actions().at(i);
+        topic->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + i)));
+        addAction(topic);  // also with the menu closed
+    }
+    actNextTopic = N1->addAction(QStringLiteral("Нас&тупна тема"));
+    actNextTopic->setObjectName("actNextTopic");
+    actNextTopic->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_Tab));
+    actPreviousTopic = N1->addAction(QStringLiteral("&Попередня тема"));
+    actPreviousTopic->setObjectName("actPreviousTopic");
+    actPreviousTopic->setShortcuts({QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab),
+                                    QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab)});
+    addAction(actNextTopic);
+    addAction(actPreviousTopic);
+    connect(actNextTopic, &QAction::triggered, this, [this] { Guarded([this] { StepTopic(1); }); });
+    connect(actPreviousTopic, &QAction::triggered, this, [this] { Guarded([this] { StepTopic(-1); }); });
+    N1->addSeparator();
+    QAction* resetInputs = N1->addAction(QStringLiteral("&Відновити початкові дані"));
     resetInputs->setObjectName("actResetInputs");
     connect(resetInputs, &QAction::triggered, this, [] { Guarded([] { ResetCurrentPageInputs(); }); });
     Help1 = menuBar()->addMenu(QStringLiteral("&Довідка"));
@@ -155,6 +173,11 @@ void TfrmMain::MenuClick(QObject* sender) {
     } else if (sender == TabControl1) {
         ShowPage(TabControl1->currentIndex() + TabControl1->property("tag").toInt());
     }
+}
+
+void TfrmMain::StepTopic(int step) {
+    const int topics = TabControl1->count();
+    MenuClick(N1->actions().at(((TabControl1->currentIndex() + step) % topics + topics) % topics));
 }
 
 void TfrmMain::Panel1Resize() {

@@ -25,10 +25,14 @@ public:
     QAction* actTopicHelp = nullptr;  // "Довідка до теми", F1
     QAction* actHelpContents = nullptr;  // "Зміст довідки"
     QAction* actAbout = nullptr;      // "Про програму"
+    QAction* actNextTopic = nullptr;      // "Теми" > "Наступна тема", Ctrl+Tab
+    QAction* actPreviousTopic = nullptr;  // "Теми" > "Попередня тема", Ctrl+Shift+Tab
 
     // The tab control's change and every item of "Теми".
     void MenuClick(QObject* sender);
     void Panel1Resize();
+    // Shows the topic `step` tabs after (or before) the selected one, round the ends.
+    void StepTopic(int step);
     // The help window at the topic whose tab is selected.
     void actTopicHelpExecute();
     void actAboutExecute();

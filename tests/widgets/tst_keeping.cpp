@@ -290,7 +290,7 @@ private slots:
         linear->Memo1->setPlainText("kept");
         QAction* reset = window->findChild<QAction*>("actResetInputs");
         QVERIFY(reset);
-        QCOMPARE(reset->text(), QStringLiteral("Відновити початкові дані"));
+        QCOMPARE(reset->text(), QStringLiteral("&Відновити початкові дані"));
         QVERIFY(window->N1->actions().contains(reset));
         reset->trigger();
         QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was

@@ -115,9 +115,19 @@ private slots:
         const QStringList captions = {"&Наближене розв'язування рівнянь", "&Системи лінійних рівнянь", "&Інтерполяція",
                                       "&Обчислення визначених інтегралів", "Наближене &диференціювання",
                                       "&Задачі лінійного програмування", "&Розв'язування диференціальних рівнянь"};
-        // The topic menu ends with a separator and "Відновити початкові дані".
-        QCOMPARE(window->N1->actions().size(), 9);
-        for (int i = 0; i < 7; ++i) QCOMPARE(window->N1->actions().at(i)->text(), captions[i]);
+        // The topics (Ctrl+1 … Ctrl+7), a separator, the next and the previous topic, a separator and
+        // "Відновити початкові дані".
+        const QList<QAction*> topics = window->N1->actions();
+        QCOMPARE(topics.size(), 12);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(topics.at(i)->text(), captions[i]);
+            QCOMPARE(topics.at(i)->shortcut(), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
+        }
+        QVERIFY(topics.at(7)->isSeparator() && topics.at(10)->isSeparator());
+        QCOMPARE(topics.at(8), window->actNextTopic);
+        QCOMPARE(topics.at(9), window->actPreviousTopic);
+        QCOMPARE(window->actNextTopic->shortcut(), QKeySequence(QStringLiteral("Ctrl+Tab")));
+        QCOMPARE(topics.at(11)->objectName(), QStringLiteral("actResetInputs"));
         QCOMPARE(window->N1->title(), QStringLiteral("&Теми"));
         QCOMPARE(window->Help1->title(), QStringLiteral("&Довідка"));
         QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->N1->menuAction(), window->Help1->menuAction()}));
@@ -139,7 +149,7 @@ private slots:
                 const QString text = item->text();
                 QVERIFY2(!text.contains(QRegularExpression("[A-Za-z]")), qPrintable(text));
                 const qsizetype mark = text.indexOf('&');
-                if (mark < 0) continue;
+                QVERIFY2(mark >= 0, qPrintable(text));
                 QVERIFY2(!letters.contains(text[mark + 1].toLower()), qPrintable(text));
                 letters.insert(text[mark + 1].toLower());
             }

@@ -1,0 +1,36 @@
+// The output box's own commands: its context menu (the editor's standard items, then copy all, save to a
+// file and clear), and the same commands for the page's keys.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace output_box {
+
+// Gives `memo` the context menu below in place of the editor's own.
+void Attach(QPlainTextEdit* memo);
+
+// The context menu: the editor's standard items, "Копіювати все", "Зберегти у файл…", "Очистити".
+// The caller owns it.
+QMenu* CreateMenu(QPlainTextEdit* memo);
+
+// The whole text onto the clipboard, whatever is selected.
+void CopyAll(const QPlainTextEdit* memo);
+
+// Asks for a file name and writes the whole text there as UTF-8; nothing happens when the student
+// cancels. A file that cannot be written is an error (raised).
+void SaveToFile(QPlainTextEdit* memo);
+
+// Asks for the name of a file to save to: (parent, caption, suggested name, filter) -> the name, or an
+// empty text when cancelled.
+using SaveFileNameAsker = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
+// Replaces the file dialog, for tests; an empty function restores it.
+void SetSaveFileNameAsker(SaveFileNameAsker asker);
+
+}  // namespace output_box

@@ -1,0 +1,358 @@
+// The keyboard and the output box: Enter in a field and Ctrl+Enter anywhere on a page run it (a grid
+// cell being edited counts), Esc stops a run, Ctrl+L clears the box, Ctrl+1 … Ctrl+7 and Ctrl+Tab /
+// Ctrl+Shift+Tab change topic; the box's menu copies the whole output and saves it as UTF-8.
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "PageTestSupport.h"
+#include "pages/PageModules.h"
+#include "pages/ufIntegral.h"
+#include "pages/ufLineQsys.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+#include "shell/OutputBox.h"
+#include "shell/ufMain.h"
+#include "shell/ufTools.h"
+
+namespace {
+
+void ShowActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+QAction* MenuAction(const QMenu* menu, const char* name) {
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(name)) return action;
+    return nullptr;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+    QStringList messages;
+
+private slots:
+    void initTestCase() {
+        SetDecimalSeparator(".");
+        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        RegisterPageModules();
+    }
+
+    void init() { messages.clear(); }
+    void cleanup() { output_box::SetSaveFileNameAsker({}); }
+
+    void enterInAFieldRuns_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("formula") << "EditFormula";
+        QTest::newRow("A") << "EditA";
+        QTest::newRow("B") << "EditB";
+        QTest::newRow("method list") << "Metod";
+    }
+    void enterInAFieldRuns() {
+        QFETCH(QString, field);
+        TfrmIntegral page;
+        ShowActive(&page);
+        page.EditFormula->setText("x*x");
+        page.EditA->setText("0");
+        page.EditB->setText("3");
+        page.Metod->setCurrentIndex(0);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        const QString clicked = page.Memo1->toPlainText();
+        QVERIFY(!clicked.isEmpty());
+        page.Memo1->clear();
+
+        auto* widget = page.findChild<QWidget*>(field);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.Memo1->toPlainText(), clicked);
+        QVERIFY(messages.isEmpty());
+
+        // The keypad's Enter too; Ctrl+Enter from the output box itself.
+        page.Memo1->clear();
+        widget->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.Memo1->toPlainText(), clicked);
+        page.Memo1->setPlainText("typed");
+        page.Memo1->setFocus();
+        QTest::keyClick(page.Memo1, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.Memo1->toPlainText(), "typed\n" + clicked);
+        QCOMPARE(QApplication::focusWidget(), page.Memo1);  // the focus returns where it was
+    }
+
+    void enterOnAButtonOrInTheBoxDoesNotRun() {
+        TfrmIntegral page;
+        ShowActive(&page);
+        page.Memo1->setPlainText("kept");
+        page.SpeedButton3->setFocus();
+        QTest::keyClick(page.SpeedButton3, Qt::Key_Return);
+        page.Memo1->setFocus();
+        page.Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(page.Memo1, Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(!page.Running());
+        QCOMPARE(page.Memo1->toPlainText(), "kept\n");  // only the box's own new line
+    }
+
+    // Ctrl+Enter while a cell is being edited runs with what was typed; Enter there only commits it.
+    void ctrlEnterInAGridCellRunsWithItsText() {
+        TfrmLineQsys page;
+        ShowActive(&page);
+        page.Metod->setCurrentIndex(0);
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        const QString before = page.Memo1->toPlainText();
+        QVERIFY(!before.isEmpty());
+        page.Memo1->clear();
+
+        Type(page.StringGrid1, 1, 1, "7");  // ends with Enter
+        QVERIFY(page.Memo1->toPlainText().isEmpty());
+
+        const QModelIndex cell = page.StringGrid1->model()->index(2, 1);
+        page.StringGrid1->setCurrentCell(2, 1);
+        page.StringGrid1->editItem(page.StringGrid1->item(2, 1));
+        auto* editor = qobject_cast<QLineEdit*>(page.StringGrid1->indexWidget(cell));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "5");
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.StringGrid1->Cell(1, 2), QStringLiteral("5"));
+        const QString typed = page.Memo1->toPlainText();
+        QVERIFY(!typed.isEmpty());
+        QVERIFY(typed != before);
+        QVERIFY(page.StringGrid1->hasFocus());
+
+        page.Memo1->clear();
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.Memo1->toPlainText(), typed);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(" | ")));
+    }
+
+    void escapeStopsALongRun() {
+        TfrmIntegral page;
+        ShowActive(&page);
+        page.EditFormula->setText("x*x");
+        page.EditA->setText("-1000000");
+        page.EditB->setText("1000000");
+        page.Metod->setCurrentIndex(0);
+        page.EditB->setFocus();
+        QTest::keyClick(page.EditB, Qt::Key_Return);
+        QVERIFY(page.Running());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
+        QCOMPARE(page.Memo1->toPlainText(), QString::fromStdString(ErrorText(ErrorKind::Cancelled)));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void ctrlLClearsTheBox() {
+        TfrmIntegral page;
+        ShowActive(&page);
+        for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.Memo1, page.Metod}) {
+            page.Memo1->setPlainText("line 1\nline 2");
+            from->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+            QVERIFY2(page.Memo1->toPlainText().isEmpty(), qPrintable(from->objectName()));
+        }
+    }
+
+    void topicKeys() {
+        auto window = std::make_unique<TfrmMain>();
+        ShowActive(window.get());
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+        };
+        const auto shows = [&](int topic) {
+            return window->TabControl1->currentIndex() == topic && CurrentPage &&
+                   CurrentPage->objectName() == QString::fromStdString(PageRegistry[topic]) && CurrentPage->isVisible();
+        };
+        for (int topic : {2, 0, 6, 1, 5, 3, 4}) {
+            press(Qt::Key(Qt::Key_1 + topic), Qt::ControlModifier);
+            QVERIFY2(shows(topic), qPrintable(QString::number(topic + 1)));
+        }
+        // From topic 5 round the end both ways, also with the focus inside a page's grid.
+        for (int topic : {4, 5, 6, 0}) {
+            QVERIFY2(shows(topic), qPrintable(QString::number(topic + 1)));
+            press(Qt::Key_Tab, Qt::ControlModifier);
+        }
+        auto* linear = qobject_cast<TfrmLineQsys*>(CurrentPage.data());
+        QVERIFY(linear && shows(1));
+        linear->StringGrid1->setFocus();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(shows(2));
+        press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(shows(1));
+        linear->StringGrid1->setFocus();
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(shows(0));
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(shows(6));
+        QVERIFY(messages.isEmpty());
+        ClosePages();
+    }
+
+    // On every topic page Tab goes through the controls in reading order (top to bottom, a row left to
+    // right), with the parameters group closed and open, and reaches every field, list, grid and box.
+    void tabGoesInReadingOrder_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<bool>("parametersOpen");
+        for (int topic = 0; topic < 7; ++topic)
+            for (bool open : {false, true})
+                QTest::addRow("topic %d%s", topic + 1, open ? ", parameters open" : "") << topic << open;
+    }
+    void tabGoesInReadingOrder() {
+        QFETCH(int, topic);
+        QFETCH(bool, parametersOpen);
+        std::unique_ptr<TForm> page(PageClasses().Create(PageRegistry[topic]));
+        ShowActive(page.get());
+        if (auto* toggle = page->findChild<QAbstractButton*>("ParametersToggle")) {
+            // A method that has parameters, so the group shows fields when open.
+            if (auto* list = page->findChild<QComboBox*>("Metod")) list->setCurrentIndex(list->count() - 1);
+            toggle->setChecked(parametersOpen);
+        } else if (parametersOpen) {
+            QSKIP("no parameters on this page");
+        }
+        const auto stop = [&](QWidget* w) {
+            return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+                   !qobject_cast<QAbstractItemView*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        };
+        QList<QWidget*> chain;
+        for (QWidget* w = page->nextInFocusChain(); w != page.get() && chain.size() < 500; w = w->nextInFocusChain())
+            if (stop(w)) chain << w;
+        QVERIFY(!chain.isEmpty());
+        const auto name = [](QWidget* w) {
+            return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+        };
+        // A row: tops within this many pixels (a button stands a little higher than the field beside it).
+        constexpr int kRowSlack = 12;
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            const QPoint a = chain[i - 1]->mapTo(page.get(), QPoint(0, 0));
+            const QPoint b = chain[i]->mapTo(page.get(), QPoint(0, 0));
+            const bool below = b.y() > a.y() + kRowSlack;
+            const bool rightInRow = std::abs(b.y() - a.y()) <= kRowSlack && b.x() > a.x();
+            QVERIFY2(below || rightInRow, qPrintable(name(chain[i - 1]) + " before " + name(chain[i])));
+        }
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const bool input = (qobject_cast<QLineEdit*>(w) && !w->focusProxy()) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w);
+            if (input && stop(w) && !chain.contains(w)) QFAIL(qPrintable(name(w) + " is not reached"));
+        }
+    }
+
+    // Inside a grid Tab goes from cell to cell over the headers, and after the last cell on to the next control.
+    void tabThroughAGridAndOut() {
+        TfrmLineQsys page;
+        ShowActive(&page);
+        TStringGrid* grid = page.StringGrid1;
+        grid->setCurrentCell(0, 0);  // a header cell
+        grid->setFocus();
+        QStringList visited;
+        int bodyCells = 0;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            for (int c = 1; c < grid->ColCount(); ++c) bodyCells += !grid->isRowHidden(r) && !grid->isColumnHidden(c);
+        QVERIFY(bodyCells > 1);
+        while (grid->hasFocus() && visited.size() <= bodyCells) {
+            QTest::keyClick(grid, Qt::Key_Tab);
+            if (grid->hasFocus()) visited << QStringLiteral("%1,%2").arg(grid->currentRow()).arg(grid->currentColumn());
+        }
+        QCOMPARE(visited.size(), bodyCells);
+        QCOMPARE(visited.first(), QStringLiteral("1,1"));
+        QCOMPARE(QSet<QString>(visited.begin(), visited.end()).size(), bodyCells);
+        for (const QString& cell : visited) QVERIFY2(!cell.startsWith("0,") && !cell.endsWith(",0"), qPrintable(cell));
+        QCOMPARE(QApplication::focusWidget(), page.Memo1);
+
+        // Back: Shift+Tab enters at the last cell and leaves before the first.
+        QTest::keyClick(page.Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(grid->hasFocus());
+        QCOMPARE(QStringLiteral("%1,%2").arg(grid->currentRow()).arg(grid->currentColumn()), visited.last());
+        for (int i = 1; i < bodyCells; ++i) QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QStringLiteral("%1,%2").arg(grid->currentRow()).arg(grid->currentColumn()), visited.first());
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!grid->hasFocus());
+    }
+
+    void menuCopiesTheWholeOutput() {
+        TfrmIntegral page;
+        ShowActive(&page);
+        const QString text = QStringLiteral("Перший рядок\n  S=333.333333333333\nостанній");
+        page.Memo1->setPlainText(text);
+        QTextCursor part = page.Memo1->textCursor();
+        part.setPosition(2);
+        part.setPosition(5, QTextCursor::KeepAnchor);
+        page.Memo1->setTextCursor(part);
+        std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+        for (const char* standard : {"edit-copy", "select-all"}) QVERIFY2(MenuAction(menu.get(), standard), standard);
+        QAction* copyAll = MenuAction(menu.get(), "actCopyAll");
+        QVERIFY(copyAll && copyAll->isEnabled());
+        copyAll->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), text);
+
+        page.Memo1->clear();
+        menu.reset(output_box::CreateMenu(page.Memo1));
+        QVERIFY(!MenuAction(menu.get(), "actCopyAll")->isEnabled());
+        QVERIFY(!MenuAction(menu.get(), "actSaveOutput")->isEnabled());
+    }
+
+    void menuSavesTheOutputAsUtf8() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        TfrmIntegral page;
+        const QString text = QStringLiteral("Функція f=x*x\n  видає таку площу S=9");
+        page.Memo1->setPlainText(text);
+
+        QString answer;
+        int asked = 0;
+        output_box::SetSaveFileNameAsker([&](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return answer;
+        });
+        const auto save = [&] {
+            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+            MenuAction(menu.get(), "actSaveOutput")->trigger();
+        };
+
+        answer = folder.filePath("вивід.txt");
+        save();
+        QFile saved(answer);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), (text + "\n").toUtf8());
+        saved.close();
+
+        // Cancelled: nothing written. A folder that is not there: the error is shown, nothing written.
+        answer.clear();
+        save();
+        answer = folder.filePath("немає/вивід.txt");
+        save();
+        QCOMPARE(asked, 3);
+        QVERIFY(!QFile::exists(answer));
+        QCOMPARE(messages, QStringList{QString::fromStdString(ErrorText(ErrorKind::FileNotWritten, answer.toStdString()))});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"вивід.txt"});
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
