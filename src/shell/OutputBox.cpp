@@ -6,7 +6,11 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "platform/Errors.h"
 #include "shell/ErrorHandler.h"
@@ -23,7 +27,13 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     if (Asker()) return Asker()(parent, caption, suggested, filter);
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
+PrinterAsker& PrintAsker() {
+    static PrinterAsker asker;
+    return asker;
+}
 }  // namespace
+
+void SetPrinterAsker(PrinterAsker asker) { PrintAsker() = std::move(asker); }
 
 void SetSaveFileNameAsker(SaveFileNameAsker asker) { Asker() = std::move(asker); }
 
@@ -48,6 +58,10 @@ QMenu* CreateMenu(QPlainTextEdit* memo) {
     save->setObjectName("actSaveOutput");
     save->setEnabled(!memo->document()->isEmpty());
     QObject::connect(save, &QAction::triggered, memo, [memo] { Guarded([memo] { SaveToFile(memo); }); });
+    QAction* print = menu->addAction(QStringLiteral("&Друкувати…"));
+    print->setObjectName("actPrintOutput");
+    print->setEnabled(!memo->document()->isEmpty());
+    QObject::connect(print, &QAction::triggered, memo, [memo] { Guarded([memo] { Print(memo); }); });
     QAction* clear = menu->addAction(QStringLiteral("&Очистити"));
     clear->setObjectName("actClearOutput");
     clear->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));  // shown only: the page owns the key
@@ -57,6 +71,28 @@ QMenu* CreateMenu(QPlainTextEdit* memo) {
 }
 
 void CopyAll(const QPlainTextEdit* memo) { QApplication::clipboard()->setText(memo->toPlainText()); }
+
+void Print(QPlainTextEdit* memo) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(memo->window()->windowTitle());
+    if (PrintAsker()) {
+        if (!PrintAsker()(printer, memo->window())) return;
+    } else {
+        QPrintDialog dialog(&printer, memo->window());
+        dialog.setWindowTitle(QStringLiteral("Друк виводу"));
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    // The page's title over the output, in the box's own fixed layout of lines.
+    QTextDocument report;
+    report.setDefaultFont(memo->font());
+    QTextCursor cursor(&report);
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    cursor.insertText(memo->window()->windowTitle(), heading);
+    cursor.insertBlock();
+    cursor.insertText(memo->toPlainText(), QTextCharFormat());
+    report.print(&printer);
+}
 
 void SaveToFile(QPlainTextEdit* memo) {
     const QString name = AskSaveFileName(memo->window(), QStringLiteral("Зберегти вивід у файл"),

@@ -8,6 +8,7 @@
 
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QWidget;
 
 namespace output_box {
@@ -15,7 +16,8 @@ namespace output_box {
 // Gives `memo` the context menu below in place of the editor's own.
 void Attach(QPlainTextEdit* memo);
 
-// The context menu: the editor's standard items, "Копіювати все", "Зберегти у файл…", "Очистити".
+// The context menu: the editor's standard items, "Копіювати все", "Зберегти у файл…", "Друкувати…",
+// "Очистити".
 // The caller owns it.
 QMenu* CreateMenu(QPlainTextEdit* memo);
 
@@ -25,6 +27,15 @@ void CopyAll(const QPlainTextEdit* memo);
 // Asks for a file name and writes the whole text there as UTF-8; nothing happens when the student
 // cancels. A file that cannot be written is an error (raised).
 void SaveToFile(QPlainTextEdit* memo);
+
+// Asks for a printer (or a PDF file) and prints the whole text under the page's title.
+void Print(QPlainTextEdit* memo);
+
+// Sets up the printer as the student chooses: (printer, parent) -> false when cancelled.
+using PrinterAsker = std::function<bool(QPrinter&, QWidget*)>;
+
+// Replaces the print dialog, for tests; an empty function restores it.
+void SetPrinterAsker(PrinterAsker asker);
 
 // Asks for the name of a file to save to: (parent, caption, suggested name, filter) -> the name, or an
 // empty text when cancelled.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
@@ -57,7 +58,10 @@ private slots:
     }
 
     void init() { messages.clear(); }
-    void cleanup() { output_box::SetSaveFileNameAsker({}); }
+    void cleanup() {
+        output_box::SetSaveFileNameAsker({});
+        output_box::SetPrinterAsker({});
+    }
 
     void enterInAFieldRuns_data() {
         QTest::addColumn<QString>("field");
@@ -351,6 +355,33 @@ private slots:
         QVERIFY(!QFile::exists(answer));
         QCOMPARE(messages, QStringList{QString::fromStdString(ErrorText(ErrorKind::FileNotWritten, answer.toStdString()))});
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"вивід.txt"});
+    }
+
+    // "Друкувати…" to a PDF file; cancelled, nothing is printed.
+    void menuPrintsTheOutputToPdf() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        TfrmIntegral page;
+        page.Memo1->setPlainText(QStringLiteral("Функція f=x*x\n  видає таку площу S=9"));
+        const QString pdf = folder.filePath("вивід.pdf");
+        bool accept = false;
+        output_box::SetPrinterAsker([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return accept;
+        });
+        const auto print = [&] {
+            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+            MenuAction(menu.get(), "actPrintOutput")->trigger();
+        };
+        print();
+        QVERIFY(!QFile::exists(pdf));
+        accept = true;
+        print();
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.readAll().startsWith("%PDF"));
+        QVERIFY(messages.isEmpty());
     }
 };
 
