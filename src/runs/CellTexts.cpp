@@ -39,3 +39,6 @@ Extended ReadCellExtended(const std::string& text, const std::string& where) {
 Extended ReadRequiredExtended(const std::string& text, const std::string& where) {
     return ReadNumber<Extended>(text, where, false);
 }
+double ReadRequiredNumber(const std::string& text, const std::string& where) {
+    return ReadNumber<double>(text, where, false);
+}

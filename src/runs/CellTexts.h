@@ -20,3 +20,4 @@ double ReadCellNumber(const std::string& text, const std::string& where);
 Extended ReadCellExtended(const std::string& text, const std::string& where);
 // The same for a value that must be there: empty is not a number either.
 Extended ReadRequiredExtended(const std::string& text, const std::string& where);
+double ReadRequiredNumber(const std::string& text, const std::string& where);

@@ -7,6 +7,7 @@
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "runs/CellTexts.h"
 
 void CheckMethodChosen(int position, std::size_t count) {
     if (position < 0 || static_cast<std::size_t>(position) >= count) Raise(ErrorKind::MethodNotChosen);
@@ -77,12 +78,4 @@ IntervalEnds ReadEnds(const FormulaPageInput& input) {
     return ends;
 }
 
-double ReadNumberField(const std::string& text, const std::string& field) {
-    double value = 0;
-    switch (ReadTypedReal(text, value)) {
-    case TypedReal::Number: return value;
-    case TypedReal::OutOfRange: Raise(ErrorKind::NumberOutOfRange, field + ": «" + text + "»");
-    case TypedReal::NotANumber: break;
-    }
-    Raise(ErrorKind::NotANumber, field + ": «" + text + "»");
-}
+double ReadNumberField(const std::string& text, const std::string& field) { return ReadRequiredNumber(text, field); }
