@@ -11,13 +11,6 @@ namespace {
 
 constexpr char kForeign = '\x80';  // any character outside ASCII, as the compiler sees it
 
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xC0 && lead < 0xE0) return 2;
-    if (lead >= 0xE0 && lead < 0xF0) return 3;
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    return 1;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -81,9 +74,9 @@ class Analysis {
 public:
     Analysis(std::string_view text, FormulaContext context) : context_(context) {
         for (std::size_t i = 0; i < text.size();) {
-            const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
-            chars_.emplace_back(text.substr(i, length));
-            i += length;
+            const std::size_t end = FormulaCharacterEnd(text, i);
+            chars_.emplace_back(text.substr(i, end - i));
+            i = end;
         }
         for (std::size_t k = 0; k < chars_.size(); ++k) {
             if (chars_[k] == " ") continue;

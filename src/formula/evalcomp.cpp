@@ -125,10 +125,7 @@ std::string OneBytePerCharacter(std::string_view text) {
     return out;
 }
 
-struct NodeDeleter {
-    void operator()(FormulaNode* node) const { ReleaseTree(node); }
-};
-using OwnedNode = std::unique_ptr<FormulaNode, NodeDeleter>;
+using OwnedNode = OwnedFormulaTree;
 
 // The steps of SplitFormula after the blanks are gone, over windows [begin, end) of the indexed text.
 class Compiler {
@@ -349,6 +346,8 @@ FormulaNode* BuildNode(FormulaNode* node, const std::string& text) {
     compiler.Build(*fresh, 0, compiler.Size());
     return fresh.release();
 }
+
+std::size_t FormulaCharacterEnd(std::string_view text, std::size_t i) { return CharacterEnd(text, i); }
 
 bool IsFormulaNumber(std::string_view text) { return ScanPlainNumber(text).is_number; }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ struct FormulaNode {
 void ReleaseChildren(FormulaNode& node);
 // Frees a tree made by BuildNode(nullptr, ...), root included.
 void ReleaseTree(FormulaNode* root);
+// Owns such a tree and frees it with ReleaseTree.
+struct FormulaTreeDeleter {
+    void operator()(FormulaNode* node) const { ReleaseTree(node); }
+};
+using OwnedFormulaTree = std::unique_ptr<FormulaNode, FormulaTreeDeleter>;
+
+// The end of the character that starts at byte i of a formula text: one byte, or a whole UTF-8 sequence,
+// as the compiler counts characters.
+std::size_t FormulaCharacterEnd(std::string_view text, std::size_t i);
 
 // Compiles `text` into `node` (filled in place, its old children freed) or, for nullptr, into a new
 // node that the caller owns. Any depth compiles: nothing here or in the evaluators recurses. Raises

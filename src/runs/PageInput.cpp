@@ -15,10 +15,6 @@ void CheckMethodChosen(int position, std::size_t count) {
 
 namespace {
 
-struct TreeDeleter {
-    void operator()(FormulaNode* node) const { ReleaseTree(node); }
-};
-
 // No variable and no random draw anywhere in the tree.
 bool IsConstantTree(const FormulaNode* root) {
     std::vector<const FormulaNode*> pending{root};
@@ -39,7 +35,7 @@ double ConstantFormulaValue(const std::string& text, const std::string& field) {
     const std::vector<FormulaFinding> findings = CheckFormula(text);
     for (const FormulaFinding& finding : findings)
         if (finding.level == FindingLevel::Error) Raise(ErrorKind::FieldError, field + ": " + finding.message);
-    const std::unique_ptr<FormulaNode, TreeDeleter> tree(BuildNode(nullptr, text));
+    const OwnedFormulaTree tree(BuildNode(nullptr, text));
     if (!IsConstantTree(tree.get())) Raise(ErrorKind::FieldNotConstant, field + ": «" + text + "»");
     try {
         return EvaluateAt(tree.get(), 0);
