@@ -21,6 +21,9 @@ struct CliOptions {
     ParameterTexts parameters;             // --eps, --step, --max-iter as typed
     bool bits = false;
     bool check = false;                    // eval --check
+    bool checks = false;                   // --checks: the method's conditions after the page's lines
+    bool compare = false;                  // --compare: every method of the topic instead of the one run
+    std::optional<std::string> exact;      // --exact: the exact value the compare measures against
 };
 
 // A usage error: unknown option, missing value, a method that is not in the list (exit status 2).

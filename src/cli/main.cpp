@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/RunControl.h"
+#include "runs/Checks.h"
 #include "runs/ResultLog.h"
 
 namespace {
@@ -43,6 +44,10 @@ const char* const kUsage =
     "  --decimal-separator C      the decimal separator of cells and written numbers: ',' or '.'\n"
     "  --bits                     with eval: print each value as its 64-bit pattern\n"
     "  --check                    with eval: also print the formula check's findings on standard error\n"
+    "  --checks                   after the page's lines, the method's conditions: met (✓), not met (✗)\n"
+    "                             or unknown (?), with their numbers, and the digits of the answer to trust\n"
+    "  --compare                  every method of the topic on the same input, as a table (tab-separated)\n"
+    "  --exact TEXT               with --compare: the exact answer, a number or a constant formula\n"
     "  --help, --version\n";
 
 class StdoutLines : public LineList {
@@ -65,6 +70,10 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             options.check = true;
             continue;
         }
+        if (option == "--checks" || option == "--compare") {
+            (option == "--checks" ? options.checks : options.compare) = true;
+            continue;
+        }
         if (i + 1 >= args.size()) throw CliUsageError("option '" + option + "' needs a value");
         const std::string& value = args[++i];
         if (option == "-f" || option == "--formula") options.formula = value;
@@ -79,6 +88,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--x") options.x = value;
         else if (option == "--y") options.y = value;
         else if (option == "--at") options.at = value;
+        else if (option == "--exact") options.exact = value;
         else if (option == "--decimal-separator") {
             // Numbers are written with it, so only the two separators anyone reads are accepted.
             if (value != "," && value != ".") throw CliUsageError("--decimal-separator takes ',' or '.'");
@@ -116,7 +126,12 @@ int main(int argc, char** argv) {
         const CliOptions options = ParseOptions(args);
         const CliCommandFunction command = FindCliCommand(options.topic);
         if (!command) throw CliUsageError("unknown topic '" + options.topic + "'");
-        return command(options);
+        if (options.exact && !options.compare) throw CliUsageError("--exact needs --compare");
+        CheckList checks;
+        const ChecksScope collecting(options.checks ? &checks : nullptr);
+        const int status = command(options);
+        for (const Check& check : checks) std::cout << CheckLine(check) << '\n';
+        return status;
     } catch (const CliUsageError& error) {
         std::cout.flush();
         std::cerr << "tervalan-cli: " << error.what() << "\n" << "Try 'tervalan-cli --help'.\n";

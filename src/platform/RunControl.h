@@ -29,6 +29,8 @@ public:
         progressPermyriad_.store(permyriad, std::memory_order_relaxed);
     }
     void AddIteration() noexcept { iterations_.fetch_add(1, std::memory_order_relaxed); }
+    // Takes back passes that were not the run's own (a check recomputing the answer to estimate its error).
+    void RemoveIterations(std::uint64_t count) noexcept { iterations_.fetch_sub(count, std::memory_order_relaxed); }
 
 private:
     std::atomic<bool> stopRequested_{false};

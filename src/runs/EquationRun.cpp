@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/TopicChecks.h"
 
 namespace {
 // In the order of kEquationMethods.
@@ -29,6 +30,7 @@ void RunEquation(const EquationInput& input) {
     const double a = ends.a, b = ends.b;
     CheckMethodChosen(input.method, kEquationMethods.size());
     const ParameterValues used = ReadParameters(input.parameters, EquationParameter, input.method);
+    EquationChecksBefore(a, b, input.method);
     const double x =
         kMethods[input.method](a, b, {used.eps, static_cast<int>(used.maxIterations)});
     LogLine("Метод " + kEquationMethods[input.method]);
@@ -36,4 +38,5 @@ void RunEquation(const EquationInput& input) {
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає такий корінь x=" + FloatToStr(x));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValue(x)));
+    EquationChecksAfter(a, b, input.method, used.eps, x);
 }

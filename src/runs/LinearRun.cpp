@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/TopicChecks.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void RunLinear(const LinearInput& input) {
     ReadSystem(input.grid, A, B, n);
     const ParameterValues used = ReadParameters(input.parameters, LinearParameter, input.method);
     const IterationParameters iteration{used.eps, static_cast<int>(used.maxIterations)};
+    const LinearCheckState checked = LinearChecksBefore(A, B, n, input.method, used.eps);
     if (input.method == kSeidel) SolveSeidelWith(A, B, n, iteration);
     else if (input.method == kSimpleIteration) SolveSimpleIterationWith(A, B, n, iteration);
     else kLinearMethodFunctions[static_cast<std::size_t>(input.method)](A, B, n);
@@ -119,4 +121,5 @@ void RunLinear(const LinearInput& input) {
     LogLine("Метод " + input.methodText);
     if (!used.note.empty()) LogLine(used.note);
     LogLine(kLinearResultPrefix + result);
+    LinearChecksAfter(checked, B);
 }

@@ -1,0 +1,74 @@
+// The conditions a textbook states for a method, checked before a run (from its input) and after it
+// (from its answer): each met, not met or unknown, with its numbers and why it matters. A run adds them
+// through the calling thread's collector, which is unbound by default: then no check is computed at all.
+// A check only reads: it never changes a result, the random sequence or the run's count of passes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class CheckStatus { Met, NotMet, Unknown };
+// Before: from the input alone; after: from the answer as well.
+enum class CheckStage { Before, After };
+
+struct Check {
+    std::string name;     // short: "f(A)·f(B) < 0"
+    CheckStatus status = CheckStatus::Unknown;
+    std::string why;      // one sentence for a student
+    std::string numbers;  // the numbers behind the status: "f(A)=-1, f(B)=3"
+    CheckStage stage = CheckStage::Before;
+};
+
+using CheckList = std::vector<Check>;
+
+// Binds the calling thread's collector to `list` (nullptr: none) for the scope's lifetime; checks are added
+// to the list's end.
+class ChecksScope {
+public:
+    explicit ChecksScope(CheckList* list);
+    ~ChecksScope();
+    ChecksScope(const ChecksScope&) = delete;
+    ChecksScope& operator=(const ChecksScope&) = delete;
+
+private:
+    CheckList* previous_;
+};
+
+// Whether a run on this thread should compute its checks.
+bool CollectingChecks();
+// Adds to the bound list; nothing while unbound.
+void AddCheck(Check check);
+
+// "✓", "✗" or "?".
+const char* CheckMark(CheckStatus status);
+// One line of text: mark, name, numbers and why.
+std::string CheckLine(const Check& check);
+
+// Helpers of the topics' checks.
+namespace checks {
+
+// Runs `compute` as a check does: the random sequence, the variable cells and the run's count of passes
+// are put back afterwards, and a fault of the formula (anything but a stop request) is returned as its
+// text instead of being raised. Returns "" when `compute` finished.
+std::string Quietly(const std::function<void()>& compute);
+
+// The number of sample points on an interval: enough to see a sign change of a smooth function, few
+// enough that a check costs about as much as a short run.
+inline constexpr int kSamples = 200;
+// x_k = a + k·(b − a)/kSamples, k = 0 … kSamples.
+double SamplePoint(double a, double b, int k);
+
+// How many significant digits of `value` an absolute error bound `error` leaves correct (0 … 15, the
+// digits the output box prints): a digit of weight 10^k is correct while error ≤ 10^k / 2.
+int TrustedDigits(double value, double error);
+// The after-check of the digits to trust, from the error bound and where it comes from.
+Check DigitsCheck(double value, double error, const std::string& source);
+// The same when no bound could be found: status unknown with the reason.
+Check DigitsUnknown(const std::string& reason);
+
+// A real in the output's general format.
+std::string Num(double value);
+
+}  // namespace checks

@@ -1,0 +1,311 @@
+// The linear-systems page's checks: whether the system has one solution, how much rounding its matrix
+// amplifies, whether the eliminations meet small pivots and whether the iterations must converge.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Extended.h"
+#include "platform/NumberText.h"
+#include "platform/RunControl.h"
+#include "runs/Checks.h"
+#include "runs/TopicChecks.h"
+
+using checks::Num;
+
+namespace {
+
+enum : int { kCramer, kGaussJordan, kGauss, kInverse, kSeidel, kSimpleIteration };
+
+bool Iterative(int method) { return method == kSeidel || method == kSimpleIteration; }
+bool Eliminates(int method) { return method == kGaussJordan || method == kGauss || method == kInverse; }
+
+// A condition number above this loses about four of the answer's fifteen digits and more: the textbook's
+// mark of an ill-conditioned system.
+constexpr double kIllConditioned = 1e4;
+// A pivot this much smaller than the largest entry below it multiplies the rounding of its step about as
+// many times: a thousandfold loses three digits.
+constexpr double kSmallPivotRatio = 1e-3;
+// A direct method's residual is a few roundings of each product: this many units of the last place,
+// relative to ‖A‖·‖x‖ + ‖b‖, per unknown.
+constexpr double kDirectResidualUlps = 1000;
+// Squarings of the iteration matrix for its spectral radius: ‖C^(2^s)‖^(1/2^s) approaches ρ(C) from above.
+constexpr int kMostSquarings = 10;
+// About this many multiply-adds in all for the squarings of a large matrix.
+constexpr double kSquaringWork = 2e8;
+// An estimate of ρ above 1 by this much is read as divergence (the estimate lies above ρ by a factor that
+// tends to 1).
+constexpr double kDivergenceMargin = 1.05;
+
+using Matrix = std::vector<std::vector<Extended>>;  // 0-based
+
+Matrix ToMatrix(const Vector2D& A, int n) {
+    Matrix m(n, std::vector<Extended>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) m[i][j] = A[i + 1][j + 1];
+    return m;
+}
+
+Extended RowNorm(const Matrix& m) {
+    Extended most = 0;
+    for (const auto& row : m) {
+        Extended sum = 0;
+        for (const Extended v : row) sum += std::fabs(v);
+        most = std::max(most, sum);
+    }
+    return most;
+}
+
+std::string Text(Extended value) { return FloatToStr(value); }
+
+// The determinant and the inverse by elimination with the largest pivot of each column (not the methods'
+// own order): the check must not share the faults it looks for. An empty inverse when A is singular.
+struct Factors {
+    Extended determinant = 1;
+    Matrix inverse;
+};
+
+Factors Factorise(Matrix m) {
+    const int n = static_cast<int>(m.size());
+    Factors f;
+    Matrix inv(n, std::vector<Extended>(n, 0));
+    for (int i = 0; i < n; ++i) inv[i][i] = 1;
+    for (int k = 0; k < n; ++k) {
+        run_control::CheckStop();
+        int p = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(m[i][k]) > std::fabs(m[p][k])) p = i;
+        if (m[p][k] == 0) {
+            f.determinant = 0;
+            return f;
+        }
+        if (p != k) {
+            std::swap(m[p], m[k]);
+            std::swap(inv[p], inv[k]);
+            f.determinant = -f.determinant;
+        }
+        const Extended pivot = m[k][k];
+        f.determinant *= pivot;
+        for (int j = 0; j < n; ++j) {
+            m[k][j] /= pivot;
+            inv[k][j] /= pivot;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (i == k || m[i][k] == 0) continue;
+            const Extended factor = m[i][k];
+            for (int j = 0; j < n; ++j) {
+                m[i][j] -= factor * m[k][j];
+                inv[i][j] -= factor * inv[k][j];
+            }
+        }
+    }
+    f.inverse = std::move(inv);
+    return f;
+}
+
+Check DiagonalCheck(const Matrix& m, bool iterative) {
+    Check check{"Діагональна перевага (за рядками)", CheckStatus::Met,
+                iterative ? "Якщо в кожному рядку |aᵢᵢ| більше за суму модулів інших коефіцієнтів, ітерації "
+                            "гарантовано збігаються."
+                          : "Діагональна перевага робить вилучення в порядку діагоналі стійким: ведучі елементи не "
+                            "бувають малими.",
+                "", CheckStage::Before};
+    int worst = 0;
+    Extended worstRatio = -1, worstDiagonal = 0, worstOthers = 0;
+    for (int i = 0; i < static_cast<int>(m.size()); ++i) {
+        Extended others = 0;
+        for (int j = 0; j < static_cast<int>(m.size()); ++j)
+            if (j != i) others += std::fabs(m[i][j]);
+        const Extended diagonal = std::fabs(m[i][i]);
+        const Extended ratio = diagonal == 0 ? INFINITY : others / diagonal;
+        if (ratio > worstRatio) worst = i, worstRatio = ratio, worstDiagonal = diagonal, worstOthers = others;
+    }
+    if (m.empty()) return check;
+    check.numbers = "найслабший рядок " + std::to_string(worst + 1) + ": |a" + std::to_string(worst + 1) +
+                    std::to_string(worst + 1) + "|=" + Text(worstDiagonal) + ", сума інших " + Text(worstOthers);
+    if (!(worstDiagonal > worstOthers)) check.status = CheckStatus::NotMet;
+    return check;
+}
+
+// The pivots the eliminations meet in diagonal order, exchanging rows only for an exactly zero pivot as
+// they do: the smallest pivot relative to the largest entry of its column at or below it.
+Check PivotCheck(Matrix m) {
+    const int n = static_cast<int>(m.size());
+    Check check{"Найменший ведучий елемент", CheckStatus::Met,
+                "Метод ділить на ведучі елементи в порядку діагоналі: малий ведучий елемент множить похибки "
+                "округлення; тоді краще переставити рівняння.",
+                "", CheckStage::Before};
+    Extended least = INFINITY;
+    int at = 0;
+    for (int k = 0; k < n; ++k) {
+        run_control::CheckStop();
+        int largest = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(m[i][k]) > std::fabs(m[largest][k])) largest = i;
+        if (m[largest][k] == 0) {
+            check.status = CheckStatus::NotMet;
+            check.numbers = "стовпець " + std::to_string(k + 1) + " нульовий від діагоналі вниз: система вироджена";
+            return check;
+        }
+        if (m[k][k] == 0) std::swap(m[k], m[largest]);
+        const Extended ratio = std::fabs(m[k][k]) / std::fabs(m[largest][k]);
+        if (ratio < least) least = ratio, at = k;
+        for (int i = k + 1; i < n; ++i) {
+            const Extended factor = m[i][k] / m[k][k];
+            for (int j = k; j < n; ++j) m[i][j] -= factor * m[k][j];
+        }
+    }
+    if (n == 0) return check;
+    check.numbers = "крок " + std::to_string(at + 1) + ": ведучий елемент становить " + Text(least) +
+                    " від найбільшого в стовпці";
+    if (least < kSmallPivotRatio) check.status = CheckStatus::NotMet;
+    return check;
+}
+
+Matrix Multiply(const Matrix& p, const Matrix& q) {
+    const int n = static_cast<int>(p.size());
+    Matrix r(n, std::vector<Extended>(n, 0));
+    for (int i = 0; i < n; ++i) {
+        run_control::CheckStop();
+        for (int k = 0; k < n; ++k) {
+            if (p[i][k] == 0) continue;
+            for (int j = 0; j < n; ++j) r[i][j] += p[i][k] * q[k][j];
+        }
+    }
+    return r;
+}
+
+// The iteration matrix: C with c_ij = −a_ij / a_ii for simple iteration; (I − L)⁻¹·U of its lower and upper
+// parts for Seidel, which uses each new component at once.
+Matrix IterationMatrix(const Matrix& a, bool seidel) {
+    const int n = static_cast<int>(a.size());
+    Matrix c(n, std::vector<Extended>(n, 0));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            if (j != i) c[i][j] = -a[i][j] / a[i][i];
+    if (!seidel) return c;
+    Matrix m(n, std::vector<Extended>(n, 0));
+    for (int j = 0; j < n; ++j) {
+        run_control::CheckStop();
+        // Column j of M solves (I − L)·m = column j of U by forward substitution.
+        for (int i = 0; i < n; ++i) {
+            Extended v = i < j ? c[i][j] : 0;
+            for (int k = 0; k < i; ++k) v += c[i][k] * m[k][j];
+            m[i][j] = v;
+        }
+    }
+    return m;
+}
+
+// ‖M^(2^s)‖^(1/2^s), an upper estimate of ρ(M) that tends to it.
+double SpectralRadiusEstimate(Matrix m) {
+    const int n = static_cast<int>(m.size());
+    const double cube = static_cast<double>(n) * n * n;
+    const int squarings = std::clamp(static_cast<int>(kSquaringWork / std::max(cube, 1.0)), 3, kMostSquarings);
+    Extended logScale = 0;
+    for (int s = 0; s < squarings; ++s) {
+        const Extended norm = RowNorm(m);
+        if (norm == 0) return 0;
+        for (auto& row : m)
+            for (Extended& v : row) v /= norm;
+        logScale = (logScale + std::log(norm)) * 2;
+        m = Multiply(m, m);
+    }
+    const Extended norm = RowNorm(m);
+    if (norm == 0) return 0;
+    return static_cast<double>(std::exp((logScale + std::log(norm)) / std::ldexp(Extended(1), squarings)));
+}
+
+Check ConvergenceCheck(const Matrix& a, bool seidel) {
+    Check check{"Збіжність ітерацій", CheckStatus::Met,
+                "Ітерації x = Cx + d збігаються з будь-якого початку тоді й лише тоді, коли спектральний радіус "
+                "ρ(C) < 1; достатньо, щоб якась норма ‖C‖ < 1.",
+                "", CheckStage::Before};
+    for (int i = 0; i < static_cast<int>(a.size()); ++i)
+        if (a[i][i] == 0) {
+            check.status = CheckStatus::NotMet;
+            check.numbers = "a" + std::to_string(i + 1) + std::to_string(i + 1) + "=0: рівняння не розв'язати "
+                            "відносно x" + std::to_string(i + 1);
+            return check;
+        }
+    const Matrix c = IterationMatrix(a, seidel);
+    const double norm = static_cast<double>(RowNorm(c));
+    check.numbers = std::string(seidel ? "матриця ітерацій Зейделя" : "C") + ": ‖C‖∞=" + Num(norm);
+    if (norm < 1) {
+        check.numbers += " < 1: збіжність гарантована";
+        return check;
+    }
+    const double rho = SpectralRadiusEstimate(c);
+    check.numbers += ", ρ(C)≈" + Num(rho);
+    if (rho < 1) check.numbers += " < 1: збіжність гарантована";
+    else if (rho > kDivergenceMargin) check.status = CheckStatus::NotMet, check.numbers += " > 1: ітерації розбігаються";
+    else check.status = CheckStatus::Unknown, check.numbers += ": надто близько до 1, щоб судити";
+    return check;
+}
+
+}  // namespace
+
+LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, double eps) {
+    LinearCheckState state;
+    if (!CollectingChecks() || n <= 0) return state;
+    state = {true, A, B, n, method, eps};
+    const Matrix m = ToMatrix(A, n);
+    state.normA = static_cast<double>(RowNorm(m));
+    const Factors f = Factorise(m);
+
+    Check determinant{"Визначник det A ≠ 0", CheckStatus::Met,
+                      "Лише за det A ≠ 0 система має єдиний розв'язок.", "det A=" + Text(f.determinant),
+                      CheckStage::Before};
+    if (f.determinant == 0) determinant.status = CheckStatus::NotMet;
+    AddCheck(determinant);
+    AddCheck(DiagonalCheck(m, Iterative(method)));
+
+    Check condition{"Число обумовленості cond∞(A)", CheckStatus::Unknown,
+                    "cond(A) = ‖A‖·‖A⁻¹‖ показує, у скільки разів відносна похибка даних може зрости у відповіді: "
+                    "приблизно lg cond(A) цифр відповіді втрачаються.",
+                    "", CheckStage::Before};
+    if (f.inverse.empty()) condition.numbers = "A вироджена: обернена матриця не існує";
+    else {
+        state.inverseNorm = static_cast<double>(RowNorm(f.inverse));
+        const double cond = state.normA * state.inverseNorm;
+        condition.numbers = "‖A‖∞=" + Num(state.normA) + ", ‖A⁻¹‖∞=" + Num(state.inverseNorm) + ", cond∞=" + Num(cond) +
+                            ": можна втратити близько " + std::to_string(std::max(0L, std::lround(std::log10(cond)))) +
+                            " з 15 цифр";
+        condition.status = cond <= kIllConditioned ? CheckStatus::Met : CheckStatus::NotMet;
+        if (cond > kIllConditioned) condition.numbers += " (понад 10⁴: система погано обумовлена)";
+    }
+    AddCheck(condition);
+    if (Eliminates(method)) AddCheck(PivotCheck(m));
+    if (Iterative(method)) AddCheck(ConvergenceCheck(m, method == kSeidel));
+    return state;
+}
+
+void LinearChecksAfter(const LinearCheckState& state, const Vector1D& x) {
+    if (!state.active || !CollectingChecks()) return;
+    const int n = state.n;
+    Extended residual = 0, normX = 0, normB = 0;
+    for (int i = 1; i <= n; ++i) {
+        Extended r = -Extended(state.b[i]);
+        for (int j = 1; j <= n; ++j) r += Extended(state.a[i][j]) * x[j];
+        residual = std::max(residual, std::fabs(r));
+        normX = std::max(normX, std::fabs(Extended(x[i])));
+        normB = std::max(normB, std::fabs(Extended(state.b[i])));
+    }
+    const bool iterative = Iterative(state.method);
+    // An iteration that stopped with changes below ε leaves a residual of about ‖A‖·ε.
+    const double allowed = iterative ? state.normA * state.eps
+                                     : kDirectResidualUlps * n * DBL_EPSILON *
+                                           static_cast<double>(state.normA * normX + normB);
+    Check check{"Нев'язка ‖Ax − b‖∞", residual <= allowed ? CheckStatus::Met : CheckStatus::NotMet,
+                "Мала нев'язка означає, що x задовольняє рівняння; чи близький x до точного розв'язку, каже ще й "
+                "число обумовленості.",
+                "‖Ax − b‖∞=" + Text(residual) + (iterative ? " (‖A‖∞·ε=" : " (допустимо для округлень ") +
+                    Num(allowed) + ")",
+                CheckStage::After};
+    AddCheck(check);
+    if (state.inverseNorm < 0) AddCheck(checks::DigitsUnknown("A вироджена: похибку не оцінити"));
+    else
+        AddCheck(checks::DigitsCheck(static_cast<double>(normX), state.inverseNorm * static_cast<double>(residual),
+                                     "‖A⁻¹‖∞·‖Ax − b‖∞, для найбільшої за модулем компоненти"));
+}
