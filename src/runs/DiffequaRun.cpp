@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/TopicChecks.h"
 
 namespace {
 // In the order of kDiffequaMethods: Euler, Runge-Kutta, Milne, Adams.
@@ -29,10 +30,12 @@ void RunDiffequa(const DiffequaInput& input) {
     CheckMethodChosen(input.method, kDiffequaMethods.size());
     const ParameterValues used = ReadParameters(input.parameters, DiffequaParameter, input.method);
     CheckStepCount(a, b, used.step, *DiffequaParameter(ParameterKind::Step, input.method));
+    DiffequaChecksBefore(a, b, y0, input.method, used.step);
     const double y = kMethods[input.method](a, b, y0, {used.step});
     LogLine("Метод " + kDiffequaMethods[input.method]);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таке значення y(B)=" + FloatToStr(y));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValueXY(b, y)));
+    DiffequaChecksAfter(a, b, y0, input.method, used.step, y);
 }

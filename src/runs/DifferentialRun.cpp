@@ -1,10 +1,13 @@
 #include "runs/DifferentialRun.h"
 
 #include "runs/ResultLog.h"
+#include "runs/TopicChecks.h"
 
 void RunDifferential(const DifferentialInput& input) {
     const std::int32_t n = DataColumnCount(input.points);
     const TDiffPointTable table = ReadPointTable(input.points);
+
+    const PointCheckState checked = DifferentialChecksBefore(input.points, input.queries);
 
     const std::int32_t m = DataColumnCount(input.queries);
     TVector1D results(static_cast<std::size_t>(m) + 1, 0);
@@ -12,4 +15,5 @@ void RunDifferential(const DifferentialInput& input) {
 
     LogLine(kDifferentialResultHeading);
     for (std::int32_t k = 1; k <= m; ++k) LogLine(ResultEntry(k, results[k]));
+    if (checked.active) DifferentialChecksAfter(checked, input.points, {results.begin() + 1, results.end()});
 }

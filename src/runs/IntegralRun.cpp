@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/TopicChecks.h"
 
 namespace {
 // In the order of kIntegralMethods.
@@ -66,6 +67,7 @@ void RunIntegral(const IntegralInput& input) {
     if (input.method == kMonteCarlo) parameters.monteCarloPoints = bound;
     if (input.method == kSimpson) parameters.simpsonMaxPasses = bound;
     if (input.method == kDoubleRecount) parameters.doubleRecountMaxPasses = bound;
+    const std::uint64_t passesBefore = IntegralChecksBefore(a, b);
     const double s = kRules[input.method](a, b, parameters);
     LogLine("Метод " + kIntegralMethods[input.method]);
     if (!ends.note.empty()) LogLine(ends.note);
@@ -73,4 +75,5 @@ void RunIntegral(const IntegralInput& input) {
     LogLine("  видає таку площу S=" + FloatToStr(s));
     LogLine("  для функції: f(x)=" + input.formula);
     LogLine(" ");
+    IntegralChecksAfter(a, b, input.method, parameters, s, passesBefore);
 }

@@ -2,6 +2,7 @@
 
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/TopicChecks.h"
 
 void RunInterpol(const InterpolInput& input) {
     const std::int32_t n = DataColumnCount(input.points);
@@ -9,6 +10,8 @@ void RunInterpol(const InterpolInput& input) {
 
     CheckMethodChosen(input.method, kInterpolMethods.size());
     const TInterpolMethod method = kInterpolMethodFunctions[static_cast<std::size_t>(input.method)];
+
+    const PointCheckState checked = InterpolChecksBefore(input.points, input.queries, input.method != 0);
 
     const std::int32_t m = DataColumnCount(input.queries);
     TVector1D results(static_cast<std::size_t>(m) + 1, 0);
@@ -18,4 +21,5 @@ void RunInterpol(const InterpolInput& input) {
     for (std::int32_t k = 1; k <= m; ++k) entries += ResultEntry(k, results[k]);
     LogLine("Метод " + kInterpolMethods[static_cast<std::size_t>(input.method)]);
     LogLine(kInterpolResultPrefix + entries);
+    if (checked.active) InterpolChecksAfter(checked, input.points, input.method, {results.begin() + 1, results.end()});
 }
