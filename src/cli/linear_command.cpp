@@ -1,5 +1,6 @@
 // tervalan-cli linear: one --row per equation, coefficients then the right-hand side.
 #include "cli/CliCommand.h"
+#include "cli/CompareCommand.h"
 #include "runs/LinearRun.h"
 
 #include <algorithm>
@@ -26,33 +27,38 @@ void CheckRowLength(std::size_t cells) {
     if (cells > kMaxCells) Raise(ErrorKind::CountTooLarge, std::to_string(kMaxCells) + " чисел у рядку");
 }
 
+}  // namespace
+
+SystemGrid SystemGridFromOptions(const CliOptions& options) {
+    // Counts above the bounds are refused before the grid holds anything.
+    CheckEquationCount(options.rows.size());
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& row : options.rows) {
+        rows.push_back(SplitCells(row));
+        CheckRowLength(rows.back().size());
+    }
+    // Without --row, the fresh page's system.
+    if (rows.empty()) return NewSystemGrid();
+    // Row i of the grid holds the cells of --row number i in columns 1, 2, …; a cell not supplied is empty.
+    SystemGrid grid;
+    grid.rowCount = static_cast<int>(rows.size()) + 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
+            grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, rows[i][j]);
+        grid.columnCount = std::max(grid.columnCount, static_cast<int>(rows[i].size()) + 1);
+    }
+    return grid;
+}
+
+namespace {
+
 int RunLinearCommand(const CliOptions& options) {
     LinearInput input;
     input.method = ResolveMethod(options.method, kLinearMethods, kLinearAliases, kLinearLegacyNames);
     input.methodText = kLinearMethods[static_cast<std::size_t>(input.method)];
     input.parameters = ParameterOptions(options, LinearParameter, input.method);
     return RunWithStatus([&] {
-        // Counts above the bounds are refused before the grid holds anything.
-        CheckEquationCount(options.rows.size());
-        std::vector<std::vector<std::string>> rows;
-        for (const std::string& row : options.rows) {
-            rows.push_back(SplitCells(row));
-            CheckRowLength(rows.back().size());
-        }
-        // Without --row, the fresh page's system.
-        if (rows.empty()) {
-            input.grid = NewSystemGrid();
-            RunLinear(input);
-            return;
-        }
-        // Row i of the grid holds the cells of --row number i in columns 1, 2, …; a cell not supplied is empty.
-        SystemGrid& grid = input.grid;
-        grid.rowCount = static_cast<int>(rows.size()) + 1;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            for (std::size_t j = 0; j < rows[i].size(); ++j)
-                grid.SetCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, rows[i][j]);
-            grid.columnCount = std::max(grid.columnCount, static_cast<int>(rows[i].size()) + 1);
-        }
+        input.grid = SystemGridFromOptions(options);
         RunLinear(input);
     });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/CompareCommand.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/RunControl.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
         const CliCommandFunction command = FindCliCommand(options.topic);
         if (!command) throw CliUsageError("unknown topic '" + options.topic + "'");
         if (options.exact && !options.compare) throw CliUsageError("--exact needs --compare");
+        if (options.compare) return RunCompareCommand(options);
         CheckList checks;
         const ChecksScope collecting(options.checks ? &checks : nullptr);
         const int status = command(options);

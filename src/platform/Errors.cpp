@@ -94,6 +94,9 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return SubstituteParts("%s дає %s кроків на відрізку [A; B], а допустимо не більше %s: збільште крок",
                                argument);
     case ErrorKind::FileNotWritten: return Substitute("Не вдалося записати файл %s", argument);
+    case ErrorKind::CompareSkipped:
+        return Substitute("Пропущено: визначники розкладом за рядком мають n! доданків, для порядку %s це задовго",
+                          argument);
     case ErrorKind::Unknown: break;
     }
     return "Невідома помилка: обчислення перервано";

@@ -42,6 +42,7 @@ enum class ErrorKind {
     ParameterNotWhole,     // a count not whole or outside 1..largest (argument: the field and text; largest)
     TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; the steps; the most allowed)
     FileNotWritten,    // the output could not be saved to a file (argument: the file's name)
+    CompareSkipped,    // a method left out of the comparison as too slow for the input (argument: the order)
     Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 
