@@ -17,6 +17,8 @@ struct CliOptions {
     std::string b = "10";
     std::string y0 = "0";                  // ode --y0: y(A)
     std::vector<std::string> rows;         // --row, one equation each, in order
+    std::optional<std::string> objective;  // lp --objective
+    std::string extremum;                  // lp: "max" (--max), "min" (--min), or "" for neither
     std::optional<std::string> x, y, at;   // --x, --y, --at as typed
     ParameterTexts parameters;             // --eps, --step, --max-iter as typed
     bool bits = false;

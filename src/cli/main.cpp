@@ -24,7 +24,7 @@ const char* const kUsage =
     "Usage: tervalan-cli TOPIC [OPTIONS]\n"
     "Runs the computation of a page of Тервалан and prints the lines the page writes.\n"
     "\n"
-    "Topics: equation, linear, interpolate, integral, differentiate, ode, eval\n"
+    "Topics: equation, linear, interpolate, integral, differentiate, ode, lp, eval\n"
     "\n"
     "Options:\n"
     "  -f, --formula TEXT         the formula field (default x*x)\n"
@@ -40,6 +40,10 @@ const char* const kUsage =
     "                             (100000), integral -m simpson (10000) or double-recount (25);\n"
     "                             with integral -m monte-carlo the number of points (50000)\n"
     "  --row \"C1 C2 ...\"          one equation of a linear system (repeat per equation)\n"
+    "  --max, --min               with lp: maximise (default) or minimise the objective\n"
+    "  --objective \"C1 C2 ...\"    with lp: the objective's coefficients\n"
+    "  --row \"a1 a2 ... <= b\"     with lp: one constraint, sign <=, >= or = (also ≤, ≥); repeat per row.\n"
+    "                             lp without --objective and --row solves its help page's example\n"
     "  --x \"...\", --y \"...\"       the x row and the y row of the point grid\n"
     "  --at \"...\"                 the query values\n"
     "  --decimal-separator C      the decimal separator of cells and written numbers: ',' or '.'\n"
@@ -71,6 +75,12 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             options.check = true;
             continue;
         }
+        if (option == "--max" || option == "--min") {
+            const std::string extremum = option.substr(2);
+            if (!options.extremum.empty() && options.extremum != extremum) throw CliUsageError("--max and --min exclude each other");
+            options.extremum = extremum;
+            continue;
+        }
         if (option == "--checks" || option == "--compare") {
             (option == "--checks" ? options.checks : options.compare) = true;
             continue;
@@ -86,6 +96,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--step") options.parameters.step = value;
         else if (option == "--max-iter") options.parameters.maxIterations = value;
         else if (option == "--row") options.rows.push_back(value);
+        else if (option == "--objective") options.objective = value;
         else if (option == "--x") options.x = value;
         else if (option == "--y") options.y = value;
         else if (option == "--at") options.at = value;

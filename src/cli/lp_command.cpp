@@ -1,0 +1,52 @@
+// tervalan-cli lp: --max or --min, --objective "C1 C2 …", one --row "a1 a2 … <= b" per constraint.
+#include "cli/CliCommand.h"
+#include "runs/LineprogRun.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The row's cells before its sign, the sign, and the one cell after it.
+LineprogRowTexts ParseRow(const std::string& text) {
+    static const std::array<std::pair<const char*, LpSign>, 5> kSigns = {{
+        {"<=", LpSign::LessEqual}, {">=", LpSign::GreaterEqual}, {"≤", LpSign::LessEqual}, {"≥", LpSign::GreaterEqual},
+        {"=", LpSign::Equal},
+    }};
+    const auto refuse = [&] {
+        throw CliUsageError("--row \"" + text + "\": expected coefficients, one sign (<=, >=, =) and the right-hand side");
+    };
+    std::size_t at = std::string::npos, length = 0;
+    LpSign sign = LpSign::LessEqual;
+    for (std::size_t i = 0; i < text.size() && at == std::string::npos; ++i)
+        for (const auto& [symbol, meaning] : kSigns)
+            if (text.compare(i, std::char_traits<char>::length(symbol), symbol) == 0) {
+                at = i, length = std::char_traits<char>::length(symbol), sign = meaning;
+                break;
+            }
+    if (at == std::string::npos) refuse();
+    LineprogRowTexts row;
+    row.coefficients = SplitCells(text.substr(0, at));
+    row.sign = sign;
+    const std::vector<std::string> right = SplitCells(text.substr(at + length));
+    if (right.size() != 1) refuse();
+    for (const auto& [symbol, meaning] : kSigns)
+        if (right.front().find(symbol) != std::string::npos) refuse();
+    row.rightSide = right.front();
+    return row;
+}
+
+int RunLpCommand(const CliOptions& options) {
+    ParameterOptions(options, nullptr, 0);  // the simplex method has no parameters
+    // Without a problem, the help page's example.
+    LineprogInput input = options.objective || !options.rows.empty() ? LineprogInput{} : LineprogExample();
+    input.maximize = options.extremum != "min";
+    if (options.objective) input.objective = SplitCells(*options.objective);
+    for (const std::string& row : options.rows) input.rows.push_back(ParseRow(row));
+    return RunWithStatus([&] { RunLineprog(input); });
+}
+
+const bool registered = RegisterCliCommand("lp", &RunLpCommand);
+
+}  // namespace

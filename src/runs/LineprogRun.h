@@ -1,0 +1,69 @@
+// The linear programming page without widgets: the problem read from the page's cells, "Знайти" writing
+// the simplex method's tableaux and answer as lines, and the graphical method's picture for two variables.
+//
+// Reading: a blank cell (nothing or only blanks) in a row that has numbers is 0; a constraint row whose
+// cells are all blank is left out; the variables are x1 up to the last column with a number anywhere
+// (objective or constraints). While every cell is blank there is no problem and the run writes nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "methods/LineprogGeometry.h"
+#include "methods/uLineprog.h"
+
+inline const std::vector<std::string> kLineprogExtrema = {"Максимум", "Мінімум"};  // ComboBox1, in order
+
+// The most variables and constraint rows a run takes; beyond them CountTooLarge.
+inline constexpr int kMaxLineprogVariables = 50;
+inline constexpr int kMaxLineprogRows = 50;
+
+// One constraint row as typed: its coefficient cells a1 … (fewer cells: the rest blank), its sign and the
+// cell b.
+struct LineprogRowTexts {
+    std::vector<std::string> coefficients;
+    LpSign sign = LpSign::LessEqual;
+    std::string rightSide;
+};
+
+struct LineprogInput {
+    bool maximize = true;                 // ComboBox1: "Максимум" (true) or "Мінімум"
+    std::vector<std::string> objective;   // the cells C1 … Cn
+    std::vector<LineprogRowTexts> rows;   // the constraint rows in page order (their numbers are 1, 2, …)
+};
+
+// The help page's example: Z = 2x1 + 3x2 → max, x1 + 2x2 ≤ 8, 3x1 + 2x2 ≤ 12, x1 ≤ 3.
+LineprogInput LineprogExample();
+
+// "≤", "<=", "≥", ">=", "=" (blanks around allowed); false for anything else.
+bool ReadLpSign(const std::string& text, LpSign& sign);
+// "≤", "≥", "=".
+std::string LpSignText(LpSign sign);
+
+// A number as the page writes it: a whole number, a fraction p/q when it is small (q < 1000, |p| < 10^6),
+// otherwise the general number format.
+std::string LpNumberText(const Rational& value);
+
+// The problem the cells hold, exactly (decimal cells become exact fractions: 0.1 is 1/10); nothing while
+// every cell is blank. A cell that is no number raises NotANumber or NumberOutOfRange naming its table, row
+// and column; more than kMaxLineprogVariables variables or kMaxLineprogRows rows raise CountTooLarge.
+std::optional<LpProblem> ReadLineprog(const LineprogInput& input);
+
+// "Знайти": reads the problem and writes the statement, the canonical form, every simplex tableau with the
+// step taken from it, and the answer (optimal plan, Zmax or Zmin, the dual estimates) or the outcome that
+// there is none. Writes nothing while every cell is blank; a bad cell raises before anything is written.
+void RunLineprog(const LineprogInput& input);
+
+// The graphical method's picture with its labels.
+struct LineprogPicture {
+    LpGraph graph;
+    std::vector<std::string> lineLabels;    // per graph.lines: "x1 + 2x2 ≤ 8"
+    std::vector<std::string> vertexLabels;  // per graph.vertices: "(2; 3), Z = 13"
+    std::string levelLabel;                 // "2x1 + 3x2 = 13", empty without a level line
+    std::string note;                       // the outcome in a sentence, e.g. that the region is unbounded
+};
+// Nothing while every cell is blank or when the problem does not have exactly two variables (the page
+// then says kLineprogNeedsTwoVariables); a bad cell raises as in RunLineprog.
+std::optional<LineprogPicture> LineprogGraph(const LineprogInput& input);
+inline const std::string kLineprogNeedsTwoVariables = "Графічний метод потребує задачі з двома змінними";
