@@ -26,10 +26,12 @@ constexpr int kRuleOrder[] = {1, 1, 2, 2, 0, 4, 2};
 int OdeOrder(int method) { return method == kEuler ? 1 : 4; }
 
 const char* const kRungeWhy =
-    "Правило Рунге: похибку результату з кроком h оцінює |I(h/2) − I(h)| / (2^p − 1), де p — порядок методу.";
+    "Правило Рунге: похибку результату з кроком h оцінює |I(h/2) − I(h)|·2^p / (2^p − 1), де p — порядок методу.";
 
 Check RungeCheck(const std::string& name, double coarse, double fine, int order, double allowed, double& estimate) {
-    estimate = std::fabs(static_cast<Extended>(fine) - coarse) / (std::ldexp(1.0, order) - 1);
+    // The error of the coarse answer, the one the run gives: the fine one's is 2^p times smaller.
+    const double power = std::ldexp(1.0, order);
+    estimate = static_cast<double>(std::fabs(static_cast<Extended>(fine) - coarse) * power / (power - 1));
     Check check{name, estimate <= allowed ? CheckStatus::Met : CheckStatus::NotMet, kRungeWhy,
                 "порядок p=" + std::to_string(order) + "; з кроком h: " + Num(coarse) + ", з h/2: " + Num(fine) +
                     "; оцінка похибки " + Num(estimate),

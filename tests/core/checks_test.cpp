@@ -1,0 +1,239 @@
+// The checks the runs add before and after their method: each condition met and not met on a small case,
+// the digits to trust, and that collecting them changes no result, no random draw and no count of passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "formula_topic_support.h"
+#include "platform/RunControl.h"
+#include "runs/Checks.h"
+#include "runs/DiffequaRun.h"
+#include "runs/DifferentialRun.h"
+#include "runs/EquationRun.h"
+#include "runs/IntegralRun.h"
+#include "runs/InterpolRun.h"
+#include "runs/LinearRun.h"
+#include "runs/TopicChecks.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The run's checks; the run may fail (a method refusing its input still gets its checks before it).
+CheckList ChecksOf(const char* formula, const std::function<void()>& run) {
+    UseFormula(formula);
+    CapturedLines captured;
+    CheckList list;
+    const ChecksScope scope(&list);
+    ErrorOf(run);
+    return list;
+}
+
+std::function<void()> Equation(const char* formula, int method, const char* a, const char* b) {
+    return [=] { RunEquation({formula, a, b, method}); };
+}
+
+LinearInput Linear(int method, const Rows& rows) {
+    LinearInput input;
+    input.method = method;
+    const int n = static_cast<int>(rows.size());
+    BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= n; ++j) input.grid.SetCell(j + 1, i + 1, rows[i][j]);
+    return input;
+}
+
+std::function<void()> Points(int method, const std::vector<std::string>& xs, const std::vector<std::string>& ys,
+                             const std::vector<std::string>& at) {
+    return [=] {
+        InterpolInput input;
+        input.points = LabelledGridWithCells({xs, ys});
+        input.queries = LabelledGridWithCells({at});
+        input.method = method;
+        RunInterpol(input);
+    };
+}
+
+struct CheckCase {
+    const char* name;
+    const char* formula;
+    std::function<void()> run;
+    std::string check;  // the check's name
+    CheckStatus status;
+};
+
+const Rows kDominant = {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}};
+const Rows kNotDominant = {{"1", "3", "4"}, {"3", "1", "4"}};
+const Rows kSmallPivot = {{"1e-8", "1", "1"}, {"1", "1", "2"}};
+const Rows kSingular = {{"1", "2", "3"}, {"2", "4", "6"}};
+// The Hilbert matrix of order 5: cond∞ ≈ 9.4·10^5.
+const Rows kHilbert = {{"1", "1/2", "1/3", "1/4", "1/5", "1"},
+                       {"1/2", "1/3", "1/4", "1/5", "1/6", "1"},
+                       {"1/3", "1/4", "1/5", "1/6", "1/7", "1"},
+                       {"1/4", "1/5", "1/6", "1/7", "1/8", "1"},
+                       {"1/5", "1/6", "1/7", "1/8", "1/9", "1"}};
+
+Rows Decimal(const Rows& rows) {
+    Rows out = rows;
+    for (auto& row : out)
+        for (auto& cell : row)
+            if (const auto slash = cell.find('/'); slash != std::string::npos)
+                cell = FloatToStr(std::stod(cell.substr(0, slash)) / std::stod(cell.substr(slash + 1)));
+    return out;
+}
+
+std::function<void()> LinearRun(int method, const Rows& rows) {
+    return [=] { RunLinear(Linear(method, rows)); };
+}
+
+TEST(Checks, EachConditionMetAndNotMet) {
+    const SeparatorScope separator(".");
+    constexpr int kChord = 0, kTangent = 1, kIteration = 4;
+    constexpr int kGauss = 2, kSeidel = 4;
+    constexpr CheckStatus kMet = CheckStatus::Met, kNotMet = CheckStatus::NotMet;
+    const CheckCase cases[] = {
+        {"root bracketed", "x*x-2", Equation("x*x-2", kChord, "0", "2"), "f(A)·f(B) < 0", kMet},
+        {"no root bracketed", "x*x+1", Equation("x*x+1", kChord, "0", "2"), "f(A)·f(B) < 0", kNotMet},
+        {"f′ of one sign", "x*x-2", Equation("x*x-2", kTangent, "0", "2"), "f′ зберігає знак на [A; B]", kMet},
+        {"f′ changes sign at 0", "x*x-2", Equation("x*x-2", kTangent, "-1", "2"), "f′ зберігає знак на [A; B]", kNotMet},
+        {"f″ changes sign at 0", "x*x*x-2", Equation("x*x*x-2", kTangent, "-1", "2"), "f″ зберігає знак на [A; B]",
+         kNotMet},
+        // The tangents start at A when f′(A)·f″(A) > 0: there f(A) > 0 only when no root is bracketed.
+        {"Fourier's start", "x*x-2", Equation("x*x-2", kTangent, "2", "3"), "Умова Фур'є для початку дотичних", kMet},
+        {"Fourier's start below the root", "x*x-2", Equation("x*x-2", kTangent, "1", "2"),
+         "Умова Фур'є для початку дотичних", kNotMet},
+        // φ′(x) = 1 − 2x/f′(A) = 1 − x/A: within 0.16 of 0 on [1.3; 1.5], down to −1.5 on [1; 2.5].
+        {"a contraction", "x*x-2", Equation("x*x-2", kIteration, "1.3", "1.5"), "|φ′(x)| < 1 на [A; B]", kMet},
+        {"no contraction", "x*x-2", Equation("x*x-2", kIteration, "1", "2.5"), "|φ′(x)| < 1 на [A; B]", kNotMet},
+        {"the root on [A; B]", "x*x-2", Equation("x*x-2", kTangent, "0", "2"), "Корінь лежить на [A; B]", kMet},
+        {"the residual within ε", "x*x-2", Equation("x*x-2", kTangent, "0", "2"), "Нев'язка |f(x*)|", kMet},
+
+        {"a determinant", "x", LinearRun(kGauss, kDominant), "Визначник det A ≠ 0", kMet},
+        {"a zero determinant", "x", LinearRun(kGauss, kSingular), "Визначник det A ≠ 0", kNotMet},
+        {"diagonal dominance", "x", LinearRun(kSeidel, kDominant), "Діагональна перевага (за рядками)", kMet},
+        {"no diagonal dominance", "x", LinearRun(kSeidel, kNotDominant), "Діагональна перевага (за рядками)",
+         kNotMet},
+        {"well conditioned", "x", LinearRun(kGauss, kDominant), "Число обумовленості cond∞(A)", kMet},
+        {"Hilbert's matrix", "x", LinearRun(kGauss, Decimal(kHilbert)), "Число обумовленості cond∞(A)", kNotMet},
+        {"pivots", "x", LinearRun(kGauss, kDominant), "Найменший ведучий елемент", kMet},
+        {"a small pivot", "x", LinearRun(kGauss, kSmallPivot), "Найменший ведучий елемент", kNotMet},
+        {"Seidel converges", "x", LinearRun(kSeidel, kDominant), "Збіжність ітерацій", kMet},
+        {"Seidel diverges", "x", LinearRun(kSeidel, kNotDominant), "Збіжність ітерацій", kNotMet},
+        {"a residual of roundings", "x", LinearRun(kGauss, kDominant), "Нев'язка ‖Ax − b‖∞", kMet},
+        {"the small pivot's residual", "x", LinearRun(kGauss, kSmallPivot), "Нев'язка ‖Ax − b‖∞", kNotMet},
+
+        {"distinct nodes", "x", Points(0, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5"}), "Вузли різні", kMet},
+        {"a repeated node", "x", Points(0, {"1", "2", "1"}, {"1", "4", "9"}, {"2.5"}), "Вузли різні", kNotMet},
+        {"equal steps", "x", Points(1, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5"}), "Вузли рівновіддалені", kMet},
+        {"unequal steps", "x", Points(1, {"1", "2", "4"}, {"1", "4", "9"}, {"2.5"}), "Вузли рівновіддалені", kNotMet},
+        {"inside the table", "x", Points(0, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5"}), "Точки всередині таблиці", kMet},
+        {"extrapolation", "x", Points(0, {"1", "2", "3"}, {"1", "4", "9"}, {"3.5"}), "Точки всередині таблиці", kNotMet},
+        {"ten equal steps", "x", Points(0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {}, {"2"}),
+         "Степінь многочлена", kMet},
+        {"eleven equal steps", "x", Points(0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, {}, {"2"}),
+         "Степінь многочлена", kNotMet},
+
+        {"a finite integrand", "x*x", [] { RunIntegral({"x*x", "0", "1", 3}); },
+         "Підінтегральна функція скінченна на [A; B]", kMet},
+        {"1/x through 0", "1/x", [] { RunIntegral({"1/x", "-1", "1", 3}); },
+         "Підінтегральна функція скінченна на [A; B]", kNotMet},
+        // h·∂f/∂y = −1 for y' = −10(y + 1) with h = 0.1: within Euler's −2, outside Milne's 0.
+        {"Euler stable", "-10*(y+1)", [] { RunDiffequa({"-10*(y+1)", "0", "2", 0, "1"}); },
+         "Стійкість: h·∂f/∂y у межах стійкості", kMet},
+        {"Euler unstable", "-30*(y+1)", [] { RunDiffequa({"-30*(y+1)", "0", "2", 0, "1"}); },
+         "Стійкість: h·∂f/∂y у межах стійкості", kNotMet},
+        {"Milne on y' = x²", "x*x", [] { RunDiffequa({"x*x", "0", "2", 2, "1"}); },
+         "Стійкість: h·∂f/∂y у межах стійкості", kMet},
+        {"Milne on Milne's warning", "-10*(y+1)", [] { RunDiffequa({"-10*(y+1)", "0", "2", 2, "1"}); },
+         "Стійкість: h·∂f/∂y у межах стійкості", kNotMet},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckList list = ChecksOf(c.formula, c.run);
+        const auto found = std::find_if(list.begin(), list.end(), [&](const Check& k) { return k.name == c.check; });
+        ASSERT_NE(found, list.end());
+        EXPECT_EQ(found->status, c.status) << CheckLine(*found);
+    }
+}
+
+TEST(Checks, TrustedDigits) {
+    struct Case {
+        double value, error;
+        int digits;
+    } const cases[] = {
+        {3.14159, 0.001, 3},   // 3.14 ± 0.005
+        {3.14159, 0.005, 3},
+        {3.14159, 0.0051, 2},
+        {100, 0.4, 3},
+        {100, 0.6, 2},
+        {0.5, 1, 0},
+        {1, 0, 15},            // an exact answer still has only the digits printed
+        {1e-300, 1e-310, 10},
+    };
+    for (const Case& c : cases) EXPECT_EQ(checks::TrustedDigits(c.value, c.error), c.digits) << c.value << " ± " << c.error;
+}
+
+// Runge's estimate at B for Runge-Kutta on y' = y: |y(h/2) − y(h)|·16/15, close to the true error e − y(1).
+TEST(Checks, RungeEstimateBoundsTheError) {
+    const CheckList list = ChecksOf("y", [] { RunDiffequa({"y", "0", "1", 1, "1"}); });
+    const auto digits = std::find_if(list.begin(), list.end(), [](const Check& k) { return k.name == "Вірні цифри відповіді"; });
+    ASSERT_NE(digits, list.end());
+    EXPECT_EQ(digits->status, CheckStatus::Met);
+    // Runge-Kutta with h = 0.1 is 2.08·10^-6 below e: six digits, 2.71828.
+    EXPECT_NE(digits->numbers.find("приблизно 6 з 15"), std::string::npos) << digits->numbers;
+}
+
+// A run with checks collected writes the same lines, draws the same random numbers and counts the same
+// passes as without.
+TEST(Checks, CollectingChangesNoResult) {
+    const SeparatorScope separator(".");
+    struct Case {
+        const char* name;
+        const char* formula;
+        std::function<void()> run;
+    } const cases[] = {
+        {"chords", "x*x-2", Equation("x*x-2", 0, "0", "2")},
+        {"iteration failing", "x*x", Equation("x*x", 4, "0", "10")},
+        {"Seidel", "x", LinearRun(4, kDominant)},
+        {"interpolation", "x", Points(1, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5", "7"})},
+        {"Simpson", "sin(x)", [] { RunIntegral({"sin(x)", "0", "3", 5}); }},
+        {"Monte Carlo with rnd in f", "x*rnd", [] { RunIntegral({"x*rnd", "0", "1", 4, "0", {.maxIterations = "500"}}); }},
+        {"Milne", "x+y", [] { RunDiffequa({"x+y", "0", "1", 2, "1"}); }},
+        {"derivative", "x", [] {
+             DifferentialInput input;
+             RunDifferential(input);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto once = [&](bool collect) {
+            UseFormula(c.formula);
+            RandomSeed = 0;
+            run_control::Reset();
+            CapturedLines captured;
+            CheckList list;
+            const ChecksScope scope(collect ? &list : nullptr);
+            const auto error = ErrorOf(c.run);
+            if (collect) EXPECT_FALSE(list.empty());
+            return std::make_tuple(captured.lines, error, RandomSeed, run_control::Iterations());
+        };
+        EXPECT_EQ(once(false), once(true));
+    }
+}
+
+// A stop request reaches the checks' own sampling: the run ends as stopped, not after a full check.
+TEST(Checks, StopRequestEndsChecks) {
+    UseFormula("x*x-2");
+    run_control::RunState state;
+    const run_control::RunScope scope(state);
+    state.RequestStop();
+    CheckList list;
+    const ChecksScope collecting(&list);
+    EXPECT_EQ(ErrorOf([] { EquationChecksBefore(0, 2, 1); }), ErrorText(ErrorKind::Cancelled));
+}
+
+}  // namespace
