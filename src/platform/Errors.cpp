@@ -95,7 +95,8 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
                                argument);
     case ErrorKind::FileNotWritten: return Substitute("Не вдалося записати файл %s", argument);
     case ErrorKind::CompareSkipped:
-        return Substitute("Пропущено: визначники розкладом за рядком мають n! доданків, для порядку %s це задовго",
+        return Substitute("Пропущено: визначник порядку %s розкладом за рядком має факторіал порядку доданків, "
+                          "це задовго",
                           argument);
     case ErrorKind::Unknown: break;
     }
