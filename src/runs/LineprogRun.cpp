@@ -267,11 +267,11 @@ void WriteCanonicalForm(const LpProblem& problem, const LpSolution& solution) {
         if (column.kind == LpColumnKind::Surplus) surplus.push_back(ColumnName(column));
         if (column.kind == LpColumnKind::Artificial) artificial.push_back(ColumnName(column));
     }
-    std::string kinds;
-    if (!slack.empty()) kinds += "; додаткові змінні (+): " + Join(slack, ", ");
-    if (!surplus.empty()) kinds += "; надлишкові (−): " + Join(surplus, ", ");
-    if (!artificial.empty()) kinds += "; штучні: " + Join(artificial, ", ");
-    LogLine("Канонічна форма" + kinds);
+    std::vector<std::string> kinds;
+    if (!slack.empty()) kinds.push_back("додаткові змінні: " + Join(slack, ", "));
+    if (!surplus.empty()) kinds.push_back("надлишкові, з мінусом: " + Join(surplus, ", "));
+    if (!artificial.empty()) kinds.push_back("штучні: " + Join(artificial, ", "));
+    LogLine("Канонічна форма (" + Join(kinds, "; ") + "):");
     for (std::size_t i = 0; i < solution.canonical.size(); ++i) {
         std::vector<std::pair<Rational, std::string>> terms;
         for (std::size_t j = 0; j < n; ++j) terms.emplace_back(solution.canonical[i].a[j], "x" + std::to_string(j + 1));
@@ -289,8 +289,8 @@ void WriteRules(bool minimise, const std::string& objective) {
             (minimise ? "≤ 0." : "≥ 0."));
     LogLine(std::string("Входить змінна з ") + (minimise ? "найбільшою додатною" : "найменшою від'ємною") +
             " оцінкою, виходить — з найменшим відношенням b/a при a > 0.");
-    LogLine("Якщо крок не змінив " + objective + ", входить перша зліва змінна з " + (minimise ? "додатною" : "від'ємною") +
-            " оцінкою (правило Бленда: так метод не зациклюється).");
+    LogLine("Після кроку, що не змінив " + objective + ", — перша зліва змінна з " + (minimise ? "додатною" : "від'ємною") +
+            " оцінкою (правило Бленда, проти зациклення).");
 }
 
 }  // namespace
@@ -388,8 +388,8 @@ void RunLineprog(const LineprogInput& input) {
     for (const LpColumn& column : solution.columns)
         if (column.kind == LpColumnKind::Artificial) artificial.push_back(ColumnName(column));
     if (solution.twoPhases) {
-        LogLine("Двоетапний симплекс-метод. Етап 1: мінімізуємо W = " + Join(artificial, " + ") +
-                "; якщо мінімум більший за 0, допустимих планів немає. Етап 2: задача з базисом, знайденим на етапі 1.");
+        LogLine("Двоетапний симплекс-метод. Етап 1: мінімізуємо W = " + Join(artificial, " + ") + " (суму штучних змінних).");
+        LogLine("Якщо мінімум W більший за 0, допустимих планів немає; інакше етап 2 починає з базису, знайденого на етапі 1.");
         WriteRules(true, "W");
     } else {
         WriteRules(!problem.maximize, "Z");
@@ -447,7 +447,7 @@ void RunLineprog(const LineprogInput& input) {
     for (std::size_t i = 0; i < solution.duals.size(); ++i)
         duals.push_back("y" + std::to_string(problem.rows[i].number) + " = " + AnswerText(solution.duals[i]));
     if (!duals.empty())
-        LogLine("Двоїсті оцінки (на скільки зміниться Z, якщо праву частину обмеження збільшити на 1): " + Join(duals, ", "));
+        LogLine("Двоїсті оцінки (на скільки зміниться Z, якщо bi збільшити на 1): " + Join(duals, ", "));
 }
 
 std::optional<LineprogPicture> LineprogGraph(const LineprogInput& input) {
