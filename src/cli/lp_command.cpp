@@ -8,7 +8,7 @@
 
 namespace {
 
-// The row's cells before its sign, the sign, and the one cell after it.
+// The row's cells before its sign, the sign, and the cell after it.
 LineprogRowTexts ParseRow(const std::string& text) {
     static const std::array<std::pair<const char*, LpSign>, 5> kSigns = {{
         {"<=", LpSign::LessEqual}, {">=", LpSign::GreaterEqual}, {"≤", LpSign::LessEqual}, {"≥", LpSign::GreaterEqual},
@@ -29,11 +29,12 @@ LineprogRowTexts ParseRow(const std::string& text) {
     LineprogRowTexts row;
     row.coefficients = SplitCells(text.substr(0, at));
     row.sign = sign;
+    // At most one cell after the sign: b, blank like any cell when left out.
     const std::vector<std::string> right = SplitCells(text.substr(at + length));
-    if (right.size() != 1) refuse();
+    if (right.size() > 1) refuse();
     for (const auto& [symbol, meaning] : kSigns)
-        if (right.front().find(symbol) != std::string::npos) refuse();
-    row.rightSide = right.front();
+        if (!right.empty() && right.front().find(symbol) != std::string::npos) refuse();
+    if (!right.empty()) row.rightSide = right.front();
     return row;
 }
 
