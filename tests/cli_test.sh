@@ -42,7 +42,7 @@ expect "500 points" 1 "" "Завелика кількість: допустим�
 expect "500 query values" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- differentiate --x "1 2" --y "1 2" --at "$(cells 500)"
 expect "257 points for the derivative" 1 "" "Завелика кількість: допустимо не більше 256 точок" -- differentiate --x "$(seq -s ' ' 1 257)" --y "$(cells 257)" --at 1
 # At the bounds themselves the runs go on.
-expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гаусса\n  видає такий результат  x1=0.5')" "" -- linear -m gauss --decimal-separator . --row "2 1"
+expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гаусса\n  видає такий результат  x1=0.5\n  Кроків виключення: 1')" "" -- linear -m gauss --decimal-separator . --row "2 1"
 # The largest square system the grid holds, 498 unknowns: taken and solved (here: singular).
 rows=()
 zeros="$(printf '0 %.0s' $(seq 1 499))"
@@ -63,7 +63,7 @@ expect "a warning lets eval run" 0 "" "Попередження. Формула,
 for bad in "" "5" "E" ",," "·"; do
   expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator takes ',' or '.'" -- integral --decimal-separator "$bad"
 done
-expect "separator ','" 0 "$(printf 'Метод Лагранжа\n  видає такий результат  x1=1,5')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
+expect "separator ','" 0 "$(printf 'Метод Лагранжа\n  видає такий результат  x1=1,5\n  Вузлів: 2')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
 
 # The parameters: typed defaults print what no option prints; a changed value names itself in one line
 # after the method's; a bad value is refused on standard error before anything is printed; an option the
@@ -72,8 +72,8 @@ plain="$("$cli" ode -m runge-kutta -f "x+y" -b 1 --y0 1 --decimal-separator .)"
 expect "ode with the default step typed" 0 "$plain" "" -- ode -m runge-kutta -f "x+y" -b 1 --y0 1 --decimal-separator . --step 0.1
 plain="$("$cli" linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator .)"
 expect "iteration with the defaults typed" 0 "$plain" "" -- linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator . --eps 0,001 --max-iter 100000
-expect "Euler in two steps" 0 "$(printf 'Метод Ейлера\n  з параметрами: h=0.5\n  видає таке значення y(B)=2.25\n  для рівняння: y = 2.25')" "" -- ode -f y --y0 1 -b 1 --step 0.5 --decimal-separator .
-expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з параметрами: ε=10, межа ітерацій 100000\n  видає такий результат  x1=-0.25 x2=0.75')" "" -- linear -m seidel --row "4 1 1" --row "1 3 2" --eps 10 --decimal-separator .
+expect "Euler in two steps" 0 "$(printf 'Метод Ейлера\n  з параметрами: h=0.5\n  видає таке значення y(B)=2.25\n  для рівняння: y = 2.25\n  Кроків: 2')" "" -- ode -f y --y0 1 -b 1 --step 0.5 --decimal-separator .
+expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з параметрами: ε=10, межа ітерацій 100000\n  видає такий результат  x1=-0.25 x2=0.75\n  Ітерацій: 1')" "" -- linear -m seidel --row "4 1 1" --row "1 3 2" --eps 10 --decimal-separator .
 expect "ε zero" 1 "" "Точність ε: «0» — потрібне число, більше за нуль" -- equation --eps 0
 expect "step not a number" 1 "" "Крок h: «abc» не є числом" -- ode --step abc
 expect "bound not whole" 1 "" "Межа ітерацій: «1.5» — потрібне ціле число від 1 до 100000000" -- linear -m seidel --row "4 1 1" --row "1 3 2" --max-iter 1.5
@@ -126,6 +126,26 @@ for old in "ЛІВИХ ПРЯМОКУТНИКІВ" "ПРАВИХ ПРЯМОКУ�
   legacy integral "$i" "$old" -f "x*x" -b 1
   i=$((i + 1))
 done
+
+# The steps: --steps prints the method's tables after the page's lines, also when the method fails (the
+# rows up to the failure); --steps-csv writes them for a spreadsheet, ';' and decimal commas under ','.
+tab=$'\t'
+bisectionHead="$(printf 'Метод половинного поділу\nk\ta_k\tb_k\tx_k = (a_k + b_k)/2\tf(x_k)\tb_k − a_k\n0\t1\t2\t1.5\t0.25\t1')"
+expect "--steps after the page's lines" 0 "$(printf 'Метод половинного поділу\n  з параметрами: ε=0.3, межа ітерацій 1000000\n  видає такий корінь x=1.375\n  для рівняння: x*x-2 = -0.109375\n  Ітерацій: 2\n\n%s\n1\t1\t1.5\t1.25\t-0.4375\t0.5' "$bisectionHead")" "" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --eps 0.3 --steps --decimal-separator .
+expect "--steps of a method that fails" 1 "$(printf '\n%s' "$bisectionHead")" "Метод не збігається: розв'язок не знайдено за 1 ітерацій" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --max-iter 1 --steps --decimal-separator .
+"$cli" integral -f x -a 0 -b 1 --step 0.25 --decimal-separator , --steps-csv "$work/steps.csv" >/dev/null 2>&1
+if [ "$(cat "$work/steps.csv")" != "$(printf 'Ліві прямокутники: n = 4, h = 0,25\nk;x_k;f(x_k)\n0;0;0\n1;0,25;0,25\n2;0,5;0,5\n3;0,75;0,75')" ]; then
+  failed=$((failed + 1))
+  echo "FAILED: --steps-csv with decimal commas"
+  cat "$work/steps.csv"
+fi
+"$cli" linear -m gauss --row "2 1" --decimal-separator . --steps-csv "$work/steps.csv" >/dev/null 2>&1
+if [ "$(head -n 2 "$work/steps.csv")" != "$(printf 'Метод Гаусса: розширена матриця системи\nрядок,x1,b')" ]; then
+  failed=$((failed + 1))
+  echo "FAILED: --steps-csv with points"
+  cat "$work/steps.csv"
+fi
+expect "--steps-csv to a folder that is not there" 1 "$(printf 'Метод хорд\n  видає такий корінь x=0\n  для рівняння: x*x = 0\n  Ітерацій: 2')" "Не вдалося записати файл $work/no/steps.csv" -- equation --steps-csv "$work/no/steps.csv" --decimal-separator .
 
 # Exhausted memory: the smallest address-space limit at which the command line starts with a 498×498
 # system's options (found with a method name it refuses before reading the system) leaves too little for

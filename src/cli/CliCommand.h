@@ -24,6 +24,8 @@ struct CliOptions {
     bool bits = false;
     bool check = false;                    // eval --check
     bool checks = false;                   // --checks: the method's conditions after the page's lines
+    bool steps = false;                    // --steps: the method's step tables after the page's lines
+    std::optional<std::string> stepsCsv;   // --steps-csv FILE: the same tables written as CSV
     bool compare = false;                  // --compare: every method of the topic instead of the one run
     std::optional<std::string> exact;      // --exact: the exact value the compare measures against
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/StepOutput.h"
 #include "cli/CompareCommand.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -51,6 +52,9 @@ const char* const kUsage =
     "  --check                    with eval: also print the formula check's findings on standard error\n"
     "  --checks                   after the page's lines, the method's conditions: met (✓), not met (✗)\n"
     "                             or unknown (?), with their numbers, and the digits of the answer to trust\n"
+    "  --steps                    after the page's lines, the method's steps as tables (tab-separated)\n"
+    "  --steps-csv FILE           the same tables written to FILE as CSV (';' and decimal commas where the\n"
+    "                             decimal separator is ',', else ',' and points)\n"
     "  --compare                  every method of the topic on the same input, as a table (tab-separated)\n"
     "  --exact TEXT               with --compare: the exact answer, a number or a constant formula\n"
     "  --help, --version\n";
@@ -81,6 +85,10 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             options.extremum = extremum;
             continue;
         }
+        if (option == "--steps") {
+            options.steps = true;
+            continue;
+        }
         if (option == "--checks" || option == "--compare") {
             (option == "--checks" ? options.checks : options.compare) = true;
             continue;
@@ -96,6 +104,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--step") options.parameters.step = value;
         else if (option == "--max-iter") options.parameters.maxIterations = value;
         else if (option == "--row") options.rows.push_back(value);
+        else if (option == "--steps-csv") options.stepsCsv = value;
         else if (option == "--objective") options.objective = value;
         else if (option == "--x") options.x = value;
         else if (option == "--y") options.y = value;
@@ -142,7 +151,7 @@ int main(int argc, char** argv) {
         if (options.compare) return RunCompareCommand(options);
         CheckList checks;
         const ChecksScope collecting(options.checks ? &checks : nullptr);
-        const int status = command(options);
+        const int status = RunWithSteps(options, [&] { return command(options); });
         for (const Check& check : checks) std::cout << CheckLine(check) << '\n';
         return status;
     } catch (const CliUsageError& error) {

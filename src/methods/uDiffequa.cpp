@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "formula/Pohidna.h"
+#include "methods/StepTexts.h"
+#include "methods/Trace.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
 
@@ -35,14 +39,28 @@ double RungeKuttaStep(const March& m, std::int64_t k, double y) {
 constexpr std::int64_t kStartSteps = 3;
 
 // The values y[0 .. s] of the first s = min(3, n) steps, by Runge-Kutta from (a, y0), and, when four-step
-// steps follow, the slopes f[0 .. 3] at nodes 0 .. 3. Returns s.
+// steps follow, the slopes f[0 .. 3] at nodes 0 .. 3. Returns s. The traced rows of nodes 0 .. s have no
+// predictor.
 std::int64_t RungeKuttaStart(const March& m, double y0, double y[4], double f[4]) {
     const std::int64_t steps = std::min(m.n, kStartSteps);
     y[0] = y0;
     for (std::int64_t k = 0; k < steps; ++k) y[k + 1] = RungeKuttaStep(m, k, y[k]);
+    if (trace::Tracing())
+        for (std::int64_t k = 0; k <= steps; ++k) trace::Row({k, m.X(k), trace::Cell(), y[k]});
     if (m.n > kStartSteps)
         for (int k = 0; k <= kStartSteps; ++k) f[k] = FormulaValueXY(m.X(k), y[k]);
     return steps;
+}
+
+// A march's table: its title with the step, and its headings.
+void BeginMarch(const std::string& method, const March& m, const std::vector<std::string>& headings) {
+    if (trace::Tracing()) trace::BeginTable(step_texts::OdeTitle(method, m.step), headings);
+}
+
+// The march's answer at its last node, after n steps.
+double Finished(const March& m, double y) {
+    trace::ReportWork(m.n);
+    return y;
 }
 
 }  // namespace
@@ -57,30 +75,42 @@ std::int64_t OdeSteps(double a, double b, double step) {
 double EulerMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
     const March m(a, b, parameters);
     double y = y0;
+    BeginMarch(step_texts::kEulerTitle, m, step_texts::kEulerHeadings);
+    const bool traced = trace::Tracing();
     run_control::MarchProgress progress(0, static_cast<double>(m.n));
     for (std::int64_t k = 0; k < m.n; ++k) {
         progress.At(static_cast<double>(k));
-        y = StoreDouble(Extended(FormulaValueXY(m.X(k), y)) * m.step + y);
+        const double x = m.X(k);
+        const double slope = FormulaValueXY(x, y);
+        if (traced) [[unlikely]] trace::Row({k, x, y, slope});
+        y = StoreDouble(Extended(slope) * m.step + y);
     }
-    return y;
+    if (traced) trace::Row({m.n, m.X(m.n), y});
+    return Finished(m, y);
 }
 
 double RungeKuttaMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
     const March m(a, b, parameters);
     double y = y0;
+    BeginMarch(step_texts::kRungeKuttaTitle, m, step_texts::kRungeKuttaHeadings);
+    const bool traced = trace::Tracing();
+    if (traced) trace::Row({0, m.X(0), y});
     run_control::MarchProgress progress(0, static_cast<double>(m.n));
     for (std::int64_t k = 0; k < m.n; ++k) {
         progress.At(static_cast<double>(k));
         y = RungeKuttaStep(m, k, y);
+        if (traced) [[unlikely]] trace::Row({k + 1, m.X(k + 1), y});
     }
-    return y;
+    return Finished(m, y);
 }
 
 double AdamsMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
     const March m(a, b, parameters);
     double ys[4], fs[4];
+    BeginMarch(step_texts::kAdamsTitle, m, step_texts::kPredictorHeadings);
     const std::int64_t started = RungeKuttaStart(m, y0, ys, fs);
-    if (started == m.n) return ys[started];
+    if (started == m.n) return Finished(m, ys[started]);
+    const bool traced = trace::Tracing();
     // The slopes at nodes k-3 .. k, f4 the newest, and the value at node k.
     double f1 = fs[0], f2 = fs[1], f3 = fs[2], f4 = fs[3];
     double y = ys[3];
@@ -92,20 +122,23 @@ double AdamsMethodWith(double a, double b, double y0, const OdeParameters& param
             (55 * Extended(f4) - 59 * Extended(f3) + 37 * Extended(f2) - 9 * Extended(f1)) * m.step / 24 + y);
         const double fp = FormulaValueXY(xNext, yp);
         y = StoreDouble((9 * Extended(fp) + 19 * Extended(f4) - 5 * Extended(f3) + f2) * m.step / 24 + y);
+        if (traced) [[unlikely]] trace::Row({k + 1, xNext, yp, y});
         if (k + 1 == m.n) break;  // the slope at b would go unused
         f1 = f2;
         f2 = f3;
         f3 = f4;
         f4 = FormulaValueXY(xNext, y);
     }
-    return y;
+    return Finished(m, y);
 }
 
 double MilneMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
     const March m(a, b, parameters);
     double ys[4], fs[4];
+    BeginMarch(step_texts::kMilneTitle, m, step_texts::kPredictorHeadings);
     const std::int64_t started = RungeKuttaStart(m, y0, ys, fs);
-    if (started == m.n) return ys[started];
+    if (started == m.n) return Finished(m, ys[started]);
+    const bool traced = trace::Tracing();
     // Milne's formulas never read the oldest slope: f2 .. f4 are at nodes k-2 .. k, y1 .. y4 at k-3 .. k.
     double f2 = fs[1], f3 = fs[2], f4 = fs[3];
     double y1 = ys[0], y2 = ys[1], y3 = ys[2], y4 = ys[3];
@@ -116,6 +149,7 @@ double MilneMethodWith(double a, double b, double y0, const OdeParameters& param
         const double yp = StoreDouble(((Extended(f4) + f2) * 2 - f3) * m.step * 4 / 3 + y1);
         const double fp = FormulaValueXY(xNext, yp);
         const double yc = StoreDouble((4 * Extended(f4) + f3 + fp) * m.step / 3 + y3);
+        if (traced) [[unlikely]] trace::Row({k + 1, xNext, yp, yc});
         y1 = y2;
         y2 = y3;
         y3 = y4;
@@ -125,7 +159,7 @@ double MilneMethodWith(double a, double b, double y0, const OdeParameters& param
         f3 = f4;
         f4 = FormulaValueXY(xNext, yc);
     }
-    return y4;
+    return Finished(m, y4);
 }
 
 double EulerMethod(double a, double b, double y0) { return EulerMethodWith(a, b, y0, {}); }

@@ -1,9 +1,13 @@
 #include "methods/uDifferential.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "methods/CheckedIndex.h"
 #include "methods/EqualSpacing.h"
+#include "methods/StepTexts.h"
+#include "methods/Trace.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
@@ -26,6 +30,7 @@ Extended DerivativeMethod(Extended x, const TDiffPointTable& table, std::int32_t
     const double h = StoreDouble(CheckedAt(xs, 2) - CheckedAt(xs, 1));
     const double t = StoreDouble(Divide(CheckExtended(x - xs[1]), h));
     DifferenceCoefficients(coefficients, ys, n, 1);
+    if (trace::Tracing()) trace::BeginTable(step_texts::DerivativeTitle(x, h, t), step_texts::kDerivativeHeadings);
     return DerivativeSum(coefficients, n, t, h);
 }
 
@@ -56,15 +61,23 @@ double ProductDerivative(std::uint8_t k, double t) {
 }
 
 double DerivativeSum(const TVector1D& coefficients, std::int32_t n, double t, double h) {
+    // The rows go out by order, lowest first, while the sum takes the highest first.
+    const bool tracing = trace::Tracing();
+    std::vector<std::array<trace::Cell, 4>> rows;
     double sum = 0;
     for (std::int32_t i = 1; i <= n - 1; ++i) {
         run_control::CheckStop();
         const std::int32_t order = n - i + 1;
         if (order > kMaxProductOrder) Raise(ErrorKind::RangeCheck);
-        const Extended term = CheckExtended(ProductDerivative(static_cast<std::uint8_t>(order), t) *
-                                            CheckedAt(coefficients, i));
+        const double factor = ProductDerivative(static_cast<std::uint8_t>(order), t);
+        const Extended term = CheckExtended(factor * CheckedAt(coefficients, i));
         sum = StoreDouble(term + sum);
+        if (tracing) rows.push_back({order, coefficients[i], factor, term});
     }
     // The first difference enters without a factor: the derivative of t is 1.
+    if (tracing && n >= 1) {
+        trace::Row({1, CheckedAt(coefficients, n), 1, CheckedAt(coefficients, n)});
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) trace::Row(*row);
+    }
     return StoreDouble(Divide(CheckExtended(CheckedAt(coefficients, n) + sum), h));
 }

@@ -1,5 +1,6 @@
 // Interpolation through a table of points: the Lagrange polynomial and Newton's forward and backward
-// formulas, evaluated at one x. Plain functions over 80-bit tables; they print nothing and keep no state.
+// formulas, evaluated at one x. Plain functions over 80-bit tables; they keep no state, and their terms go
+// to the trace for whoever listens.
 #pragma once
 
 #include <cstdint>
@@ -26,3 +27,8 @@ Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n);
 Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n);
 // Newton's second formula from x_n backward, t = (x − x_n)/h; the same check. n <= 0 gives 0.
 Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t n);
+
+// The table of forward (backward) differences that Newton's first (second) formula reads, as a step table
+// for whoever listens; nothing is computed while no one does. The formulas report only their terms, once
+// per query value, so a run reports this once.
+void TraceDifferenceTable(const TPointTable& table, std::int32_t n, bool backward);

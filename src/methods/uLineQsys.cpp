@@ -1,9 +1,12 @@
 #include "methods/uLineQsys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "methods/StepTexts.h"
+#include "methods/Trace.h"
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/FloatCheck.h"
@@ -40,8 +43,8 @@ void PivotStep(double done) {
 // An exactly zero pivot T[k][k]: rows k and r > k of the table and of the working vector change places, r
 // being the row with the largest |T[r][k]| (the first one on ties). The rows below k have so far met only
 // the pivot rows above them, so this is the same as having written equation r before equation k. When the
-// whole column below is 0 as well, the matrix is singular.
-void ExchangeZeroPivot(Vector2D& T, Vector1D& W, int k, std::int32_t n) {
+// whole column below is 0 as well, the matrix is singular. Returns r.
+int ExchangeZeroPivot(Vector2D& T, Vector1D& W, int k, std::int32_t n) {
     int r = 0;
     double largest = 0;
     for (int i = k + 1; i <= n; ++i) {
@@ -54,6 +57,62 @@ void ExchangeZeroPivot(Vector2D& T, Vector1D& W, int k, std::int32_t n) {
     if (r == 0) Raise(ErrorKind::SingularSystem);
     std::swap(T[k], T[r]);
     std::swap(W[k], W[r]);
+    return r;
+}
+
+// Matrices are shown step by step up to this order; a larger system shows its pivots only.
+constexpr int kTracedMatrixOrder = 20;
+
+std::vector<std::string> SystemHeadings(std::int32_t n, const std::string& first, bool rightSide) {
+    std::vector<std::string> headings{first};
+    for (int j = 1; j <= n; ++j) headings.push_back(step_texts::VariableHeading(j));
+    if (rightSide) headings.push_back(step_texts::kRightSideHeading);
+    return headings;
+}
+
+// The system as typed: one row per equation, coefficients then the right-hand side.
+void TraceSystem(const std::string& method, const Vector2D& A, const Vector1D& B, std::int32_t n) {
+    if (n > kTracedMatrixOrder) {
+        trace::BeginTable(step_texts::PivotsTitle(method), step_texts::kPivotHeadings);
+        return;
+    }
+    trace::BeginTable(step_texts::SystemTitle(method), SystemHeadings(n, step_texts::kRowHeading, true));
+    std::vector<trace::Cell> cells;
+    for (int i = 1; i <= n; ++i) {
+        cells.assign({i});
+        for (int j = 1; j <= n; ++j) cells.emplace_back(A[i][j]);
+        cells.emplace_back(B[i]);
+        trace::Row(cells);
+    }
+}
+
+// 0 for −0: a negated stored 0 shows as 0.
+double Negated(double value) { return value == 0 ? 0.0 : -value; }
+
+// The augmented matrix after elimination step k, in the textbook's form: the eliminations keep the rows
+// already pivoted negated and divided by their pivot and the right-hand sides of the others negated, and
+// leave the eliminated columns unwritten; undone here by signs alone, so every shown number is a stored one.
+// `jordan`: the pivoted columns are eliminated above the pivot as well.
+void TraceEliminationStep(const std::string& method, const Vector2D& T, const Vector1D& W, int k, std::int32_t n,
+                          double pivot, int exchangedWith, bool jordan) {
+    if (n > kTracedMatrixOrder) {
+        trace::Row({k, pivot, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
+        return;
+    }
+    trace::BeginTable(step_texts::StepTitle(method, k, pivot, exchangedWith),
+                      SystemHeadings(n, step_texts::kRowHeading, true));
+    std::vector<trace::Cell> cells;
+    for (int i = 1; i <= n; ++i) {
+        cells.assign({i});
+        const bool pivoted = i <= k;
+        for (int j = 1; j <= n; ++j) {
+            if (j == i && pivoted) cells.emplace_back(1);
+            else if (j <= k && (jordan || !pivoted || j < i)) cells.emplace_back(0);
+            else cells.emplace_back(pivoted ? Negated(T[i][j]) : T[i][j]);
+        }
+        cells.emplace_back(pivoted ? W[i] : Negated(W[i]));
+        trace::Row(cells);
+    }
 }
 
 }  // namespace
@@ -79,7 +138,9 @@ void Vector2D::CheckIndex(int index) const {
         Raise(ErrorKind::RangeCheck);
 }
 
-double Determinant(const Vector2D& A, int n, ProgressSpan span) {
+namespace {
+// The cofactor expansion; `traceMinors`: the first row's minors and terms go to the trace as they come.
+double ExpandDeterminant(const Vector2D& A, int n, ProgressSpan span, bool traceMinors) {
     CheckByte(n);
     if (n == 2) return StoreDouble(E(A[1][1]) * A[2][2] - E(A[1][2]) * A[2][1]);
     if (n == 1) return A[1][1];
@@ -93,9 +154,13 @@ double Determinant(const Vector2D& A, int n, ProgressSpan span) {
         const double t = Determinant(M, n - 1);
         const E sigma = i % 2 == 1 ? 1 : -1;
         s = StoreDouble(E(t) * sigma * A[1][i] + s);
+        if (traceMinors) trace::Row({i, A[1][i], t, E(t) * sigma * A[1][i], s});
     }
     return s;
 }
+}  // namespace
+
+double Determinant(const Vector2D& A, int n, ProgressSpan span) { return ExpandDeterminant(A, n, span, false); }
 
 void FirstRowMinor(std::int32_t col, std::int32_t n, const Vector2D& src, Vector2D& dst) {
     if (n > kByteMax) Raise(ErrorKind::RangeCheck);
@@ -120,13 +185,23 @@ void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector1D X(n + 1);
     // Progress by minors done: n + 1 determinants of n first-row minors each.
     const double share = 1.0 / (n + 1);
-    const double D = Determinant(A, n, {0, share});
+    const bool tracing = trace::Tracing();
+    // Orders 1 and 2 are computed without minors.
+    if (tracing && n > 2) trace::BeginTable(step_texts::kCramerMinorsTitle, step_texts::kCramerMinorHeadings);
+    const double D = ExpandDeterminant(A, n, {0, share}, tracing && n > 2);
+    if (tracing) {
+        trace::BeginTable(step_texts::kCramerDeterminantsTitle, step_texts::kCramerDeterminantHeadings);
+        trace::Row({step_texts::kMainDeterminant, D});
+    }
     if (D == 0) Raise(ErrorKind::SingularSystem);
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);
-        X[j] = StoreDouble(E(Determinant(M, n, {j * share, share})) / D);
+        const double Dj = Determinant(M, n, {j * share, share});
+        X[j] = StoreDouble(E(Dj) / D);
+        if (tracing) trace::Row({step_texts::ColumnDeterminant(j), Dj, X[j]});
     }
+    trace::ReportWork(n + 1);
     B = X;
 }
 
@@ -151,18 +226,21 @@ void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector2D T = A;
     Vector1D W = B;  // B changes only when the method succeeds
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
+    if (trace::Tracing()) TraceSystem(step_texts::kGaussJordanTitle, A, B, n);
     for (int k = 1; k <= n; ++k) {
         // Step k updates n − k columns of every row, so the work done grows as a square.
         const double left = static_cast<double>(n - k + 1) / n;
         PivotStep(1 - left * left);
-        if (T[k][k] == 0) ExchangeZeroPivot(T, W, k, n);
+        const int exchangedWith = T[k][k] == 0 ? ExchangeZeroPivot(T, W, k, n) : 0;
         const double p = T[k][k];
         // Every new value comes from the table as it stood before this step: the other rows read the pivot
         // row and W[k] first, and column k is not written.
         for (int i = 1; i <= n; ++i)
             if (i != k) EliminateRow(T, W, i, k, p, n);
         ScalePivotRow(T, W, k, p, n);
+        if (trace::Tracing()) TraceEliminationStep(step_texts::kGaussJordanTitle, T, W, k, n, p, exchangedWith, true);
     }
+    trace::ReportWork(n);
     B = W;
 }
 
@@ -171,11 +249,12 @@ void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector2D T = A;
     Vector1D W = B;  // B changes only when the method succeeds
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
+    if (trace::Tracing()) TraceSystem(step_texts::kGaussTitle, A, B, n);
     for (int k = 1; k <= n; ++k) {
         // Step k works on the (n − k + 1)² corner left by the steps before, so the work done grows as a cube.
         const double left = static_cast<double>(n - k + 1) / n;
         PivotStep(1 - left * left * left);
-        if (T[k][k] == 0) ExchangeZeroPivot(T, W, k, n);
+        const int exchangedWith = T[k][k] == 0 ? ExchangeZeroPivot(T, W, k, n) : 0;
         const double p = T[k][k];
         // Rows below the pivot first, while the pivot row and W[k] still hold their old values.
         for (int i = k + 1; i <= n; ++i) {
@@ -184,10 +263,16 @@ void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
         }
         ScalePivotRow(T, W, k, p, n);
         T[k][k] = 0;
+        if (trace::Tracing()) TraceEliminationStep(step_texts::kGaussTitle, T, W, k, n, p, exchangedWith, false);
     }
+    if (trace::Tracing())
+        trace::BeginTable(step_texts::BackSubstitutionTitle(), step_texts::kBackSubstitutionHeadings);
     // T[i][i] is 0, so the term j = i adds nothing; W[j] for j > i already holds x_j.
-    for (int i = n; i >= 1; --i)
+    for (int i = n; i >= 1; --i) {
         for (int j = i; j <= n; ++j) W[i] = StoreDouble(E(T[i][j]) * W[j] + W[i]);
+        if (trace::Tracing()) trace::Row({i, W[i]});
+    }
+    trace::ReportWork(n);
     B = W;
 }
 
@@ -197,11 +282,17 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
     // The right-hand sides follow the equations when a zero pivot exchanges them: column j of the inverse
     // of the reordered matrix belongs to the equation now in place j.
     Vector1D b = B;
+    const bool tracing = trace::Tracing();
+    if (tracing && n > kTracedMatrixOrder) TraceSystem(step_texts::kInverseTitle, A, B, n);
+    std::string exchanges;
     for (int k = 1; k <= n; ++k) {
         // Every step updates the whole table.
         PivotStep(static_cast<double>(k - 1) / n);
-        if (A[k][k] == 0) ExchangeZeroPivot(A, b, k, n);
+        const int exchangedWith = A[k][k] == 0 ? ExchangeZeroPivot(A, b, k, n) : 0;
         const double p = A[k][k];
+        if (tracing && n > kTracedMatrixOrder) trace::Row({k, p, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
+        if (tracing && exchangedWith)
+            exchanges += (exchanges.empty() ? "" : ", ") + step_texts::ExchangeText(k, exchangedWith);
         for (int i = 1; i <= n; ++i) {
             if (i == k) continue;
             for (int j = 1; j <= n; ++j)
@@ -214,6 +305,18 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
                 if (i != k || j != k) A[i][j] = StoreDouble(Divide(A[i][j], p));
         A[k][k] = StoreDouble(Divide(1, p));
     }
+    if (tracing && n <= kTracedMatrixOrder) {
+        std::vector<std::string> headings{step_texts::kRowHeading};
+        for (int j = 1; j <= n; ++j) headings.push_back(std::to_string(j));
+        trace::BeginTable(step_texts::InverseMatrixTitle(exchanges), headings);
+        std::vector<trace::Cell> cells;
+        for (int i = 1; i <= n; ++i) {
+            cells.assign({i});
+            for (int j = 1; j <= n; ++j) cells.emplace_back(A[i][j]);
+            trace::Row(cells);
+        }
+    }
+    trace::ReportWork(n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) A[i][j] = StoreDouble(E(A[i][j]) * b[j]);
     for (int i = 1; i <= n; ++i) V[i] = 0;
@@ -221,6 +324,28 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
         for (int j = 1; j <= n; ++j) V[i] = StoreDouble(E(V[i]) + A[i][j]);
     B = V;
 }
+
+namespace {
+// Sweep k of an iterative method: its vector (up to the order matrices are shown) and its largest change.
+// Sweep 0 starts the table with the starting vector.
+void TraceSweep(const std::string& method, int k, const Vector1D& X, const Vector1D& XOld, std::int32_t n) {
+    const bool vector = n <= kTracedMatrixOrder;
+    if (k == 0) {
+        std::vector<std::string> headings = SystemHeadings(vector ? n : 0, "k", false);
+        headings.push_back(step_texts::kLargestChangeHeading);
+        trace::BeginTable(method, headings);
+    }
+    std::vector<trace::Cell> cells{k};
+    E largest = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (vector) cells.emplace_back(X[i]);
+        largest = std::max(largest, std::fabs(E(XOld[i]) - X[i]));
+    }
+    if (k == 0) cells.emplace_back();
+    else cells.emplace_back(largest);
+    trace::Row(cells);
+}
+}  // namespace
 
 Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n) {
     Vector2D C(n + 1, n + 2);
@@ -238,6 +363,7 @@ void SolveSeidelWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationPa
     if (EmptySystem(n)) return;
     const Vector2D C = BuildIterationTable(A, B, n);
     Vector1D X = B;
+    if (trace::Tracing()) TraceSweep(step_texts::kSeidelTitle, 0, X, B, n);
     for (int sweep = 1;; ++sweep) {
         if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
         run_control::CountIteration();
@@ -250,7 +376,11 @@ void SolveSeidelWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationPa
             X[i] = StoreDouble(E(s) + C[i][n + 1]);
             if (!(std::fabs(E(XOld[i]) - X[i]) < parameters.eps)) settled = false;
         }
-        if (settled) break;
+        if (trace::Tracing()) TraceSweep(step_texts::kSeidelTitle, sweep, X, XOld, n);
+        if (settled) {
+            trace::ReportWork(sweep);
+            break;
+        }
     }
     B = X;
 }
@@ -260,6 +390,7 @@ void SolveSimpleIterationWith(Vector2D& A, Vector1D& B, std::int32_t n, const It
     const Vector2D C = BuildIterationTable(A, B, n);
     Vector1D XOld = B;
     Vector1D X(n + 1);
+    if (trace::Tracing()) TraceSweep(step_texts::kSimpleIterationSystemTitle, 0, XOld, XOld, n);
     for (int sweep = 1;; ++sweep) {
         if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
         run_control::CountIteration();
@@ -271,8 +402,12 @@ void SolveSimpleIterationWith(Vector2D& A, Vector1D& B, std::int32_t n, const It
             X[i] = StoreDouble(E(X[i]) + C[i][n + 1]);
             if (!(std::fabs(E(XOld[i]) - X[i]) <= parameters.eps)) settled = false;
         }
+        if (trace::Tracing()) TraceSweep(step_texts::kSimpleIterationSystemTitle, sweep, X, XOld, n);
         XOld = X;
-        if (settled) break;
+        if (settled) {
+            trace::ReportWork(sweep);
+            break;
+        }
     }
     B = X;
 }

@@ -1,6 +1,7 @@
 // Systems of linear equations A·x = b of order n: the 1-based vector and matrix types, the determinant,
 // four direct methods and two iterative ones. Every expression is evaluated in Extended and rounded when
-// stored; faults raise the platform's errors. A method reports only through the vector B it hands back.
+// stored; faults raise the platform's errors. A method's answer is the vector B it hands back; its steps go
+// to the trace for whoever listens.
 #pragma once
 
 #include <cstdint>

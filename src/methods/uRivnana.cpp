@@ -4,6 +4,9 @@
 #include <string>
 
 #include "formula/Pohidna.h"
+#include "formula/evalcomp.h"
+#include "methods/StepTexts.h"
+#include "methods/Trace.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/RunControl.h"
@@ -61,6 +64,26 @@ void RequireRootBetween(double a, double b) {
     if (fa != 0 && fb != 0 && (fa > 0) == (fb > 0)) Raise(ErrorKind::RootNotIsolated);
 }
 
+// f at x for a step row only: the random sequence is put back where it stood, so the method's own
+// evaluations draw as they would with nobody listening; a fault here is no fault of the method.
+trace::Cell TracedValue(double x) {
+    const std::uint32_t seed = RandomSeed;
+    trace::Cell cell;
+    try {
+        cell = FormulaValue(x);
+    } catch (const Error&) {
+        cell = step_texts::kNoValue;
+    }
+    RandomSeed = seed;
+    return cell;
+}
+
+// Row k of the one-point methods: the iterate, f there and the change from the iterate before.
+void TraceIterate(int k, double x, double previous) {
+    if (k == 0) trace::Row({k, x, TracedValue(x)});
+    else trace::Row({k, x, TracedValue(x), Distance(x, previous)});
+}
+
 }  // namespace
 
 bool EndpointTest(double a) {
@@ -73,10 +96,21 @@ double ChordMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
     const bool s = EndpointTest(a);
     double x = ChordThroughEnds(a, b);
+    if (trace::Tracing()) {
+        // The chord through both ends is the first step from the moving end.
+        const double start = s ? a : b;
+        trace::BeginTable(step_texts::ChordTitle(s, s ? b : a), step_texts::kRootHeadings);
+        TraceIterate(0, start, start);
+        TraceIterate(1, x, start);
+    }
     for (int pass = 1;; ++pass) {
         const double p = x;
         x = ChordStep(p, a, b, s);
-        if (Distance(x, p) <= parameters.eps) return x;
+        if (trace::Tracing()) TraceIterate(pass + 1, x, p);
+        if (Distance(x, p) <= parameters.eps) {
+            trace::ReportWork(pass + 1);
+            return x;
+        }
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
@@ -85,10 +119,20 @@ double ChordMethodWith(double a, double b, const RootParameters& parameters) {
 double TangentMethodWith(double a, double b, const RootParameters& parameters) {
     const bool s = EndpointTest(a);
     double x = TangentStart(a, b, s);
+    if (trace::Tracing()) {
+        const double start = s ? a : b;
+        trace::BeginTable(step_texts::kTangentTitle, step_texts::kRootHeadings);
+        TraceIterate(0, start, start);
+        TraceIterate(1, x, start);
+    }
     for (int pass = 1;; ++pass) {
         const double p = x;
         x = TangentStep(p);
-        if (Distance(p, x) < parameters.eps) return x;  // strictly less, unlike the others
+        if (trace::Tracing()) TraceIterate(pass + 1, x, p);
+        if (Distance(p, x) < parameters.eps) {  // strictly less, unlike the others
+            trace::ReportWork(pass + 1);
+            return x;
+        }
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
@@ -99,12 +143,23 @@ double CombinedMethodWith(double a, double b, const RootParameters& parameters) 
     const bool s = EndpointTest(a);
     double t = TangentStart(a, b, s);
     double c = ChordThroughEnds(a, b);
+    const auto traceRow = [](int k, double c, double t) {
+        trace::Row({k, c, TracedValue(c), t, TracedValue(t), Distance(c, t)});
+    };
+    if (trace::Tracing()) {
+        trace::BeginTable(step_texts::kCombinedTitle, step_texts::kCombinedHeadings);
+        traceRow(1, c, t);
+    }
     for (int pass = 1;; ++pass) {
         c = ChordStep(c, a, b, s);
         t = TangentStep(t);
+        if (trace::Tracing()) traceRow(pass + 1, c, t);
         // The root lies between the two newest values, which now differ by at most ε: their mean is
         // within ε / 2 of it.
-        if (Distance(c, t) <= parameters.eps) return StoreDouble((Extended(c) + t) / 2);
+        if (Distance(c, t) <= parameters.eps) {
+            trace::ReportWork(pass + 1);
+            return StoreDouble((Extended(c) + t) / 2);
+        }
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
@@ -114,16 +169,22 @@ double BisectionMethodWith(double a, double b, const RootParameters& parameters)
     RequireRootBetween(a, b);
     // Halving ends in under 50 passes from whole-number ends; the bound only guards ends so large that
     // the midpoint can no longer move.
+    if (trace::Tracing()) trace::BeginTable(step_texts::kBisectionTitle, step_texts::kBisectionHeadings);
     for (int pass = 1;; ++pass) {
         const double m = StoreDouble((Extended(a) + b) / 2);
         const Extended fa = FormulaValue(a);
         const bool leftPositive = fa > 0;
-        const bool middlePositive = FormulaValue(m) > 0;
+        const double fm = FormulaValue(m);
+        const bool middlePositive = fm > 0;
+        if (trace::Tracing()) trace::Row({pass - 1, a, b, m, fm, Distance(b, a)});
         // A zero at a is the root: the half [a, m] keeps it (the sign test alone counts 0 as negative and
         // would walk away from it whenever f(m) is negative too).
         if (leftPositive != middlePositive || fa == 0) b = m;
         else a = m;
-        if (Distance(b, a) <= parameters.eps) return StoreDouble((Extended(a) + b) / 2);
+        if (Distance(b, a) <= parameters.eps) {
+            trace::ReportWork(pass);
+            return StoreDouble((Extended(a) + b) / 2);
+        }
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }
@@ -134,10 +195,19 @@ double SimpleIterationMethodWith(double a, double b, const RootParameters& param
     const double lambda = StoreDouble(Divide(-1, FirstDerivative(a)));
     const double x0 = StoreDouble((Extended(a) + b) / 2);
     double x = StoreDouble(Extended(FormulaValue(x0)) * lambda + x0);
+    if (trace::Tracing()) {
+        trace::BeginTable(step_texts::SimpleIterationTitle(lambda), step_texts::kRootHeadings);
+        TraceIterate(0, x0, x0);
+        TraceIterate(1, x, x0);
+    }
     for (int pass = 1;; ++pass) {
         const double p = x;
         x = StoreDouble(Extended(FormulaValue(p)) * lambda + p);
-        if (Distance(p, x) <= parameters.eps) return x;
+        if (trace::Tracing()) TraceIterate(pass + 1, x, p);
+        if (Distance(p, x) <= parameters.eps) {
+            trace::ReportWork(pass + 1);
+            return x;
+        }
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
     }

@@ -1,5 +1,6 @@
 // Root-finding for f(x) = 0 on the current formula: five iterative methods of the interval ends a and b.
-// They return the root and report nothing else; faults and non-convergence are raised as Error.
+// They return the root (their iterates go to the trace for whoever listens); faults and non-convergence
+// are raised as Error.
 // Chords, the combined method and bisection first check that f(a) and f(b) bracket a root (a zero at an
 // end counts) and raise RootNotIsolated otherwise; tangents and simple iteration start from one point.
 #pragma once

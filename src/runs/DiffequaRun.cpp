@@ -3,11 +3,13 @@
 #include <iterator>
 
 #include "formula/Pohidna.h"
+#include "methods/Trace.h"
 #include "methods/uDiffequa.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
 
 namespace {
@@ -30,12 +32,14 @@ void RunDiffequa(const DiffequaInput& input) {
     CheckMethodChosen(input.method, kDiffequaMethods.size());
     const ParameterValues used = ReadParameters(input.parameters, DiffequaParameter, input.method);
     CheckStepCount(a, b, used.step, *DiffequaParameter(ParameterKind::Step, input.method));
-    DiffequaChecksBefore(a, b, y0, input.method, used.step);
+    trace::Unheard([&] { DiffequaChecksBefore(a, b, y0, input.method, used.step); });
+    trace::WorkScope work;
     const double y = kMethods[input.method](a, b, y0, {used.step});
     LogLine("Метод " + kDiffequaMethods[input.method]);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таке значення y(B)=" + FloatToStr(y));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValueXY(b, y)));
-    DiffequaChecksAfter(a, b, y0, input.method, used.step, y);
+    LogWork(kStepsWord, work.Count());
+    trace::Unheard([&] { DiffequaChecksAfter(a, b, y0, input.method, used.step, y); });
 }

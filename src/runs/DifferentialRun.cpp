@@ -1,13 +1,16 @@
 #include "runs/DifferentialRun.h"
 
+#include "methods/Trace.h"
 #include "runs/ResultLog.h"
 #include "runs/TopicChecks.h"
+#include "runs/WorkLine.h"
 
 void RunDifferential(const DifferentialInput& input) {
     const std::int32_t n = DataColumnCount(input.points);
     const TDiffPointTable table = ReadPointTable(input.points);
 
-    const PointCheckState checked = DifferentialChecksBefore(input.points, input.queries);
+    const PointCheckState checked =
+        trace::Unheard([&] { return DifferentialChecksBefore(input.points, input.queries); });
 
     const std::int32_t m = DataColumnCount(input.queries);
     TVector1D results(static_cast<std::size_t>(m) + 1, 0);
@@ -15,5 +18,7 @@ void RunDifferential(const DifferentialInput& input) {
 
     LogLine(kDifferentialResultHeading);
     for (std::int32_t k = 1; k <= m; ++k) LogLine(ResultEntry(k, results[k]));
-    if (checked.active) DifferentialChecksAfter(checked, input.points, {results.begin() + 1, results.end()});
+    if (m > 0) LogWork(kNodesWord, n);
+    if (checked.active)
+        trace::Unheard([&] { DifferentialChecksAfter(checked, input.points, {results.begin() + 1, results.end()}); });
 }

@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "formula/Pohidna.h"
+#include "methods/Trace.h"
 #include "methods/uRivnana.h"
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
 
 namespace {
@@ -30,7 +32,8 @@ void RunEquation(const EquationInput& input) {
     const double a = ends.a, b = ends.b;
     CheckMethodChosen(input.method, kEquationMethods.size());
     const ParameterValues used = ReadParameters(input.parameters, EquationParameter, input.method);
-    EquationChecksBefore(a, b, input.method);
+    trace::Unheard([&] { EquationChecksBefore(a, b, input.method); });
+    trace::WorkScope work;
     const double x =
         kMethods[input.method](a, b, {used.eps, static_cast<int>(used.maxIterations)});
     LogLine("Метод " + kEquationMethods[input.method]);
@@ -38,5 +41,6 @@ void RunEquation(const EquationInput& input) {
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає такий корінь x=" + FloatToStr(x));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValue(x)));
-    EquationChecksAfter(a, b, input.method, used.eps, x);
+    LogWork(kIterationsWord, work.Count());
+    trace::Unheard([&] { EquationChecksAfter(a, b, input.method, used.eps, x); });
 }

@@ -2,10 +2,12 @@
 
 #include <iterator>
 
+#include "methods/Trace.h"
 #include "methods/uIntegral.h"
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
 
 namespace {
@@ -67,13 +69,16 @@ void RunIntegral(const IntegralInput& input) {
     if (input.method == kMonteCarlo) parameters.monteCarloPoints = bound;
     if (input.method == kSimpson) parameters.simpsonMaxPasses = bound;
     if (input.method == kDoubleRecount) parameters.doubleRecountMaxPasses = bound;
-    const std::uint64_t passesBefore = IntegralChecksBefore(a, b);
+    const std::uint64_t passesBefore = trace::Unheard([&] { return IntegralChecksBefore(a, b); });
+    trace::WorkScope work;
     const double s = kRules[input.method](a, b, parameters);
     LogLine("Метод " + kIntegralMethods[input.method]);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таку площу S=" + FloatToStr(s));
     LogLine("  для функції: f(x)=" + input.formula);
+    const bool refining = input.method == kSimpson || input.method == kDoubleRecount;
+    LogWork(input.method == kMonteCarlo ? kPointsWord : refining ? kPassesWord : kStepsWord, work.Count());
     LogLine(" ");
-    IntegralChecksAfter(a, b, input.method, parameters, s, passesBefore);
+    trace::Unheard([&] { IntegralChecksAfter(a, b, input.method, parameters, s, passesBefore); });
 }

@@ -1,8 +1,10 @@
 #include "runs/InterpolRun.h"
 
 #include "runs/PageInput.h"
+#include "methods/Trace.h"
 #include "runs/ResultLog.h"
 #include "runs/TopicChecks.h"
+#include "runs/WorkLine.h"
 
 void RunInterpol(const InterpolInput& input) {
     const std::int32_t n = DataColumnCount(input.points);
@@ -11,7 +13,12 @@ void RunInterpol(const InterpolInput& input) {
     CheckMethodChosen(input.method, kInterpolMethods.size());
     const TInterpolMethod method = kInterpolMethodFunctions[static_cast<std::size_t>(input.method)];
 
-    const PointCheckState checked = InterpolChecksBefore(input.points, input.queries, input.method != 0);
+    // Newton's formulas share one table of differences: it goes to the trace once, before the queries.
+    if (method == NewtonForwardMethod || method == NewtonBackwardMethod)
+        TraceDifferenceTable(table, n, method == NewtonBackwardMethod);
+
+    const PointCheckState checked =
+        trace::Unheard([&] { return InterpolChecksBefore(input.points, input.queries, input.method != 0); });
 
     const std::int32_t m = DataColumnCount(input.queries);
     TVector1D results(static_cast<std::size_t>(m) + 1, 0);
@@ -21,5 +28,7 @@ void RunInterpol(const InterpolInput& input) {
     for (std::int32_t k = 1; k <= m; ++k) entries += ResultEntry(k, results[k]);
     LogLine("Метод " + kInterpolMethods[static_cast<std::size_t>(input.method)]);
     LogLine(kInterpolResultPrefix + entries);
-    if (checked.active) InterpolChecksAfter(checked, input.points, input.method, {results.begin() + 1, results.end()});
+    if (m > 0) LogWork(kNodesWord, n);
+    if (checked.active)
+        trace::Unheard([&] { InterpolChecksAfter(checked, input.points, input.method, {results.begin() + 1, results.end()}); });
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/Errors.h"
+#include "methods/Trace.h"
 #include "platform/NumberText.h"
 #include "runs/PageInput.h"
 #include "runs/ResultLog.h"
+#include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
 
 namespace {
@@ -112,7 +114,9 @@ void RunLinear(const LinearInput& input) {
     ReadSystem(input.grid, A, B, n);
     const ParameterValues used = ReadParameters(input.parameters, LinearParameter, input.method);
     const IterationParameters iteration{used.eps, static_cast<int>(used.maxIterations)};
-    const LinearCheckState checked = LinearChecksBefore(A, B, n, input.method, used.eps);
+    const LinearCheckState checked =
+        trace::Unheard([&] { return LinearChecksBefore(A, B, n, input.method, used.eps); });
+    trace::WorkScope work;
     if (input.method == kSeidel) SolveSeidelWith(A, B, n, iteration);
     else if (input.method == kSimpleIteration) SolveSimpleIterationWith(A, B, n, iteration);
     else kLinearMethodFunctions[static_cast<std::size_t>(input.method)](A, B, n);
@@ -121,5 +125,9 @@ void RunLinear(const LinearInput& input) {
     LogLine("Метод " + input.methodText);
     if (!used.note.empty()) LogLine(used.note);
     LogLine(kLinearResultPrefix + result);
-    LinearChecksAfter(checked, B);
+    constexpr int kCramer = 0;
+    const bool iterative = input.method == kSeidel || input.method == kSimpleIteration;
+    LogWork(iterative ? kIterationsWord : input.method == kCramer ? kDeterminantsWord : kEliminationStepsWord,
+            work.Count());
+    trace::Unheard([&] { LinearChecksAfter(checked, B); });
 }

@@ -104,14 +104,14 @@ const std::vector<std::string> kY = {"0", "1", "4", "9"};
 TEST(DifferentialRun, WrittenLines) {
     const SeparatorScope scope(".");
     const struct { const char* name; DifferentialInput input; std::vector<std::string> lines; } rows[] = {
-        {"two queries", Page(kX, kY, {"1.5", "3"}), {"  видає такий результат ", " x1=3", " x2=6"}},
+        {"two queries", Page(kX, kY, {"1.5", "3"}), {"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"}},
         {"no query: the heading alone", Page(kX, kY, {}), {"  видає такий результат "}},
         // y = 0, 0, 4 on nodes 0, 1, 2: 4x - 2.
         {"an empty point cell is 0", Page({"0", "1", "2"}, {"0", "", "4"}, {"2", "0.25"}),
-         {"  видає такий результат ", " x1=6", " x2=-1"}},
+         {"  видає такий результат ", " x1=6", " x2=-1", "  Вузлів: 3"}},
         // The help page's sine table to six digits.
         {"untouched page", DifferentialInput{},
-         {"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333"}},
+         {"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333", "  Вузлів: 5"}},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -142,11 +142,11 @@ TEST(DifferentialRun, CommaAsDecimalSeparator) {
     const SeparatorScope scope(",");
     CapturedLines out;
     RunDifferential(Page({"0", "0,5", "1"}, {"0", "0,25", "1"}, {"0,25", "1,5"}));
-    EXPECT_EQ(out.lines, (std::vector<std::string>{"  видає такий результат ", " x1=0,5", " x2=3"}));
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"  видає такий результат ", " x1=0,5", " x2=3", "  Вузлів: 3"}));
     // Cells take either separator, whatever the output writes.
     CapturedLines other;
     RunDifferential(Page(kX, kY, {"1.5"}));
-    EXPECT_EQ(other.lines.back(), " x1=3");
+    EXPECT_EQ(other.lines.at(1), " x1=3");
 }
 
 }  // namespace

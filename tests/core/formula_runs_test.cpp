@@ -49,20 +49,20 @@ std::function<void()> Diffequa(const char* formula, int method, const char* a = 
 TEST(EquationRun, Lines) {
     const RunCase cases[] = {
         {"defaults", "x*x", Equation("x*x", 0),
-         {"Метод хорд", "  видає такий корінь x=0", "  для рівняння: x*x = 0"}},
+         {"Метод хорд", "  видає такий корінь x=0", "  для рівняння: x*x = 0", "  Ітерацій: 2"}},
         {"bisection in the exponent form", "x*x", Equation("x*x", 3),
          {"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
-          "  для рівняння: x*x = 1.45519152283669E-9"}},
+          "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}},
         // 92681/65536 after 16 halvings of [-1, 2]; x*x-2 there is exactly -166831/2^32.
         {"ends in hexadecimal and with blanks, A > B", "x*x-2", Equation("x*x-2", 3, " $2", "-0x1"),
          {"Метод половинного поділу", "  видає такий корінь x=1.41419982910156",
-          "  для рівняння: x*x-2 = -3.88433691114187E-5"}},
+          "  для рівняння: x*x-2 = -3.88433691114187E-5", "  Ітерацій: 15"}},
         {"simple iteration overflows before any line", "x*x", Equation("x*x", 4), {},
          FormulaFault(ErrorKind::FloatOverflow, "x=-2.32829898597002E208")},
         // Ends typed as a constant formula and as a real with a comma are shown back as typed.
         {"A a constant formula, B with a comma", "sin(x)", Equation("sin(x)", 3, "pi/2", "4,5"),
          {"Метод половинного поділу", "  для A=pi/2 (=1.5707963267949), B=4,5 (=4.5)",
-          "  видає такий корінь x=3.14155140320247", "  для рівняння: sin(x) = 4.12503873085925E-5"}},
+          "  видає такий корінь x=3.14155140320247", "  для рівняння: sin(x) = 4.12503873085925E-5", "  Ітерацій: 15"}},
         {"A an unknown name", "x*x", Equation("x*x", 0, "abc"), {},
          "Поле A: Невідоме ім'я «abc» читається як 0. Можливо, ви мали на увазі abs"},
         {"A a formula of x", "x*x", Equation("x*x", 0, "x/2"), {},
@@ -80,12 +80,12 @@ TEST(EquationRun, Lines) {
 TEST(IntegralRun, Lines) {
     const RunCase cases[] = {
         {"simpson", "x*x", Integral("x*x", 5),
-         {"Метод Сімпсона", "  видає таку площу S=333.333333333333", "  для функції: f(x)=x*x", " "}},
+         {"Метод Сімпсона", "  видає таку площу S=333.333333333333", "  для функції: f(x)=x*x", "  Проходів: 2", " "}},
         // Exact for a line from the first two passes; A > B gives the signed integral.
         {"double recount with swapped ends", "x", Integral("x", 6, "2", "0"),
-         {"Метод подвійного перерахунку", "  видає таку площу S=-2", "  для функції: f(x)=x", " "}},
+         {"Метод подвійного перерахунку", "  видає таку площу S=-2", "  для функції: f(x)=x", "  Проходів: 2", " "}},
         {"middle rectangles of a line", "x", Integral("x", 2, "0", "1"),
-         {"Метод середніх прямокутників", "  видає таку площу S=0.5", "  для функції: f(x)=x", " "}},
+         {"Метод середніх прямокутників", "  видає таку площу S=0.5", "  для функції: f(x)=x", "  Кроків: 5000", " "}},
         {"A beyond the 64-bit range", "x*x", Integral("x*x", 0, "1e400"), {},
          "Поле A: «1e400»: число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)"},
         {"no method chosen", "x*x", Integral("x*x", -1), {}, "Оберіть метод зі списку"},
@@ -99,8 +99,9 @@ TEST(IntegralRun, DefaultRuleIsLeftRectangles) {
     UseFormula("x*x");
     CapturedLines captured;
     RunIntegral(IntegralInput{});
-    ASSERT_EQ(captured.lines.size(), 4u);
+    ASSERT_EQ(captured.lines.size(), 5u);
     EXPECT_EQ(captured.lines[0], "Метод лівих прямокутників");
+    EXPECT_EQ(captured.lines[3], "  Кроків: 50000");
     EXPECT_EQ(captured.lines[1].rfind("  видає таку площу S=333.32333340000", 0), 0u) << captured.lines[1];
 }
 
@@ -108,19 +109,19 @@ TEST(DiffequaRun, Lines) {
     const std::string notANumber = "Поле y(A): ";
     const RunCase cases[] = {
         {"y' = 1 from 0 to 1", "1", Diffequa("1", 0, "0", "1"),
-         {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1"}},
+         {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1", "  Кроків: 10"}},
         {"y' = 1 backwards from y(3) = 5", "1", Diffequa("1", 1, "3", "1", "5"),
-         {"Метод Рунге-Кутти", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1"}},
+         {"Метод Рунге-Кутти", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1", "  Кроків: 20"}},
         {"y(A) with a fraction and blanks", "1", Diffequa("1", 3, "0", "1", " -1.25 "),
-         {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1"}},
+         {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1", "  Кроків: 10"}},
         {"no step: y(A), and f(B, y(A))", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
-         {"Метод Мілна", "  видає таке значення y(B)=7", "  для рівняння: x*y = 14"}},
+         {"Метод Мілна", "  видає таке значення y(B)=7", "  для рівняння: x*y = 14", "  Кроків: 0"}},
         {"A a random draw", "x*x", Diffequa("x*x", 0, "rnd"), {},
          "Поле A: «rnd»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2"},
         {"y(A) not a number", "x*x", Diffequa("x*x", 0, "0", "1", "1/2"), {}, notANumber + "«1/2» не є числом"},
         {"y(A) empty", "x*x", Diffequa("x*x", 0, "0", "1", ""), {}, notANumber + "«» не є числом"},
         {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"),
-         {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  для рівняння: x*x = 1"}},
+         {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  для рівняння: x*x = 1", "  Кроків: 10"}},
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
         // Euler samples the nodes before B, never B itself; f(B, y) does.
@@ -138,7 +139,7 @@ TEST(DiffequaRun, EachItemRunsTheMethodItNames) {
         RunDiffequa({"x+y", "0", "10", i, "2"});
         const double y = methods[i](0, 10, 2);
         EXPECT_EQ(captured.lines, (Lines{"Метод " + kDiffequaMethods[i], "  видає таке значення y(B)=" + FloatToStr(y),
-                                         "  для рівняння: x+y = " + FloatToStr(10 + y)}));
+                                         "  для рівняння: x+y = " + FloatToStr(10 + y), "  Кроків: 100"}));
     }
 }
 
@@ -146,13 +147,13 @@ TEST(FormulaRuns, CommaAsDecimalSeparator) {
     SeparatorScope comma(",");
     Check({"equation", "x*x", Equation("x*x", 3),
            {"Метод половинного поділу", "  видає такий корінь x=3,814697265625E-5",
-            "  для рівняння: x*x = 1,45519152283669E-9"}});
+            "  для рівняння: x*x = 1,45519152283669E-9", "  Ітерацій: 17"}});
     Check({"integral", "x*x", Integral("x*x", 5),
-           {"Метод Сімпсона", "  видає таку площу S=333,333333333333", "  для функції: f(x)=x*x", " "}});
+           {"Метод Сімпсона", "  видає таку площу S=333,333333333333", "  для функції: f(x)=x*x", "  Проходів: 2", " "}});
     Check({"ode, y(A) with the comma", "1", Diffequa("1", 0, "0", "1", "0,5"),
-           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1"}});
+           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1", "  Кроків: 10"}});
     Check({"ode, y(A) with the full stop", "1", Diffequa("1", 0, "0", "1", "0.5"),
-           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1"}});
+           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1", "  Кроків: 10"}});
 }
 
 }  // namespace

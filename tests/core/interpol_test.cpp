@@ -185,21 +185,21 @@ TEST(InterpolRun, WrittenLines) {
     const SeparatorScope scope(".");
     const struct { const char* name; InterpolInput input; std::vector<std::string> lines; } rows[] = {
         {"typed decimal nodes are equally spaced", Page({"0.1", "0.2", "0.3", "0.4"}, {"0.01", "0.04", "0.09", "0.16"}, {"0.25"}, 1),
-         {"Метод Ньютона (перша формула)", "  видає такий результат  x1=0.0625"}},
+         {"Метод Ньютона (перша формула)", "  видає такий результат  x1=0.0625", "  Вузлів: 4"}},
         {"three points, one query", Page({"1", "2", "3"}, {"2", "3", "4"}, {"4"}, 0),
-         {"Метод Лагранжа", "  видає такий результат  x1=5"}},
+         {"Метод Лагранжа", "  видає такий результат  x1=5", "  Вузлів: 3"}},
         {"no query: the prefix alone", Page({"1", "2", "3"}, {"2", "3", "4"}, {}, 0),
          {"Метод Лагранжа", "  видає такий результат "}},
         {"entries name positions, not values", Page({"1", "2", "3"}, {"2", "3", "4"}, {"10", "-0.5", "2"}, 0),
-         {"Метод Лагранжа", "  видає такий результат  x1=11 x2=0.5 x3=3"}},
+         {"Метод Лагранжа", "  видає такий результат  x1=11 x2=0.5 x3=3", "  Вузлів: 3"}},
         {"an empty point cell is 0", Page({"0", "1"}, {"5", ""}, {"0.5"}, 0),
-         {"Метод Лагранжа", "  видає такий результат  x1=2.5"}},
+         {"Метод Лагранжа", "  видає такий результат  x1=2.5", "  Вузлів: 2"}},
         // The help page's sine table; all three forms give one polynomial.
-        {"untouched page, Lagrange", InterpolInput{}, {"Метод Лагранжа", kSineResult}},
-        {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона (перша формула)", kSineResult}},
-        {"untouched page, Newton backward", FreshWith(2), {"Метод Ньютона (друга формула)", kSineResult}},
+        {"untouched page, Lagrange", InterpolInput{}, {"Метод Лагранжа", kSineResult, "  Вузлів: 5"}},
+        {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона (перша формула)", kSineResult, "  Вузлів: 5"}},
+        {"untouched page, Newton backward", FreshWith(2), {"Метод Ньютона (друга формула)", kSineResult, "  Вузлів: 5"}},
         {"Newton backward with no point column", Page({}, {}, {"3"}, 2),
-         {"Метод Ньютона (друга формула)", "  видає такий результат  x1=0"}},
+         {"Метод Ньютона (друга формула)", "  видає такий результат  x1=0", "  Вузлів: 0"}},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -242,18 +242,19 @@ TEST(InterpolRun, CommaAsDecimalSeparator) {
     CapturedLines out;
     RunInterpol(Page({"1,00", "1,01", "1,02", "1,03"}, {"1", "1,0201", "1,0404", "1,0609"}, {"1,015", "1,005"}, 2));
     EXPECT_EQ(out.lines, (std::vector<std::string>{"Метод Ньютона (друга формула)",
-                                                   "  видає такий результат  x1=1,030225 x2=1,010025"}));
+                                                   "  видає такий результат  x1=1,030225 x2=1,010025",
+                                                   "  Вузлів: 4"}));
     // Cells take either separator, whatever the output writes.
     CapturedLines other;
     RunInterpol(Page({"1"}, {"2.5"}, {"1.5"}, 0));
-    EXPECT_EQ(other.lines.back(), "  видає такий результат  x1=2,5");
+    EXPECT_EQ(other.lines.at(1), "  видає такий результат  x1=2,5");
 }
 
 TEST(InterpolRun, RunsAppend) {
     CapturedLines out;
     RunInterpol(Page({"1"}, {"3"}, {"0"}, 0));
     RunInterpol(Page({"1"}, {"3"}, {"0"}, 1));
-    EXPECT_EQ(out.lines.size(), 4u);
+    EXPECT_EQ(out.lines.size(), 6u);
 }
 
 }  // namespace

@@ -173,23 +173,26 @@ protected:
 TEST_F(LinearRunTest, Lines) {
     const SystemGrid system = GridWith(2, 2, {{"4", "1", "6"}, {"2", "5", "12"}});
     const std::string x12 = "  видає такий результат  x1=1 x2=2";
+    const std::string determinants3 = "  Визначників: 3", eliminations2 = "  Кроків виключення: 2";
     const std::string singular = "error: Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
     const struct { const char* name; SystemGrid grid; int method; std::vector<std::string> lines; } cases[] = {
-        {"fresh page, Cramer", NewSystemGrid(), 0, {"Метод Крамера", "  видає такий результат  x1=1 x2=1 x3=1"}},
-        {"fresh page, inverse", NewSystemGrid(), 3, {"Метод оберненої матриці", "  видає такий результат  x1=1 x2=1 x3=1"}},
+        {"fresh page, Cramer", NewSystemGrid(), 0, {"Метод Крамера", "  видає такий результат  x1=1 x2=1 x3=1", "  Визначників: 4"}},
+        {"fresh page, inverse", NewSystemGrid(), 3, {"Метод оберненої матриці", "  видає такий результат  x1=1 x2=1 x3=1",
+                                                 "  Кроків виключення: 3"}},
         {"singular: Cramer's determinant 0", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 0, {singular}},
         {"singular: inverse", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 3, {singular}},
         {"singular, Gauss", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 2, {singular}},
-        {"Cramer", system, 0, {"Метод Крамера", x12}},
-        {"Gauss-Jordan", system, 1, {"Метод Жордана-Гаусса", x12}},
-        {"Gauss", system, 2, {"Метод Гаусса", x12}},
-        {"inverse", system, 3, {"Метод оберненої матриці", x12}},
-        {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001"}},
-        {"simple iteration", system, 5, {"Метод простої ітерації", "  видає такий результат  x1=1.00005 x2=2.0001"}},
+        {"Cramer", system, 0, {"Метод Крамера", x12, determinants3}},
+        {"Gauss-Jordan", system, 1, {"Метод Жордана-Гаусса", x12, eliminations2}},
+        {"Gauss", system, 2, {"Метод Гаусса", x12, eliminations2}},
+        {"inverse", system, 3, {"Метод оберненої матриці", x12, eliminations2}},
+        {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001", "  Ітерацій: 6"}},
+        {"simple iteration", system, 5,
+         {"Метод простої ітерації", "  видає такий результат  x1=1.00005 x2=2.0001", "  Ітерацій: 10"}},
         {"zero equations", GridWith(5, 0, {}), 2, {"Метод Гаусса", "  видає такий результат "}},
         {"zero equations, iteration", GridWith(5, 0, {}), 5, {"Метод простої ітерації", "  видає такий результат "}},
         {"zero pivot: the rows exchanged", GridWith(2, 2, {{"0", "1", "2"}, {"1", "0", "3"}}), 2,
-         {"Метод Гаусса", "  видає такий результат  x1=3 x2=2"}},
+         {"Метод Гаусса", "  видає такий результат  x1=3 x2=2", eliminations2}},
         {"Cramer above its order", GridWith(kMaxCramerOrder + 1, kMaxCramerOrder + 1, {}), 0,
          {"error: Завелика кількість: допустимо не більше 255 рівнянь для методу Крамера"}},
         {"more unknowns than equations", GridWith(3, 2, {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}}), 2,
@@ -203,7 +206,7 @@ TEST_F(LinearRunTest, Lines) {
     };
     for (const auto& c : cases) EXPECT_EQ(Run(c.grid, c.method), c.lines) << c.name;
 
-    EXPECT_EQ(Run(system, 2, "Гаус"), (std::vector<std::string>{"Метод Гаус", x12})) << "the list's text as shown";
+    EXPECT_EQ(Run(system, 2, "Гаус"), (std::vector<std::string>{"Метод Гаус", x12, eliminations2})) << "the list's text as shown";
 }
 
 TEST(ReadSystemTest, ACellThatIsNoNumberStopsTheRun) {
@@ -225,9 +228,11 @@ TEST(ReadSystemTest, ACellThatIsNoNumberStopsTheRun) {
 TEST_F(LinearRunTest, CommaSeparator) {
     const SeparatorScope comma(",");
     const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
-    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордана-Гаусса", "  видає такий результат  x1=0,8 x2=1,4"}));
+    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордана-Гаусса", "  видає такий результат  x1=0,8 x2=1,4",
+                                        "  Кроків виключення: 2"}));
     EXPECT_EQ(Run(system, 4),
-              (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823"}));
+              (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823",
+                                        "  Ітерацій: 7"}));
     // Cells take either separator, whatever the output writes.
     const SystemGrid mixed = GridWith(2, 2, {{"2,5", "0", "5"}, {"2.5", "1", "0,5"}});
     EXPECT_EQ(Run(mixed, 2)[1], "  видає такий результат  x1=2 x2=-4,5");

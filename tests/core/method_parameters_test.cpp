@@ -171,10 +171,10 @@ TEST(MethodParameters, TextsOfParametersTheMethodDoesNotUseAreNotRead) {
     UseFormula("x");
     CapturedLines captured;
     RunIntegral(Page("x", 0, "0", "1", {.eps = "abc", .maxIterations = "-1"}));
-    ASSERT_EQ(captured.lines.size(), 4u);
+    ASSERT_EQ(captured.lines.size(), 5u);
     EXPECT_EQ(captured.lines[1].find("з параметрами"), std::string::npos);
     RunLinear(System(2, {.eps = "abc", .step = "0", .maxIterations = "x"}));
-    EXPECT_EQ(captured.lines.at(4), "Метод " + kLinearMethods[2]);
+    EXPECT_EQ(captured.lines.at(5), "Метод " + kLinearMethods[2]);
 }
 
 TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {

@@ -1,0 +1,134 @@
+// The titles and column headings of the methods' step tables, in one place. Numbers in titles are
+// written with FloatToStr (the program's decimal separator); numbers in rows stay numbers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Extended.h"
+#include "platform/NumberText.h"
+
+namespace step_texts {
+
+// "²", "¹⁰": a power or an order written as a superscript.
+inline std::string Superscript(long long value) {
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const std::string plain = std::to_string(value);
+    std::string text;
+    for (const char c : plain) text += c == '-' ? std::string("⁻") : std::string(kDigits[c - '0']);
+    return text;
+}
+
+inline std::string Number(Extended value) { return FloatToStr(value); }
+
+// Roots.
+inline const std::vector<std::string> kRootHeadings = {"k", "x_k", "f(x_k)", "|x_k − x_{k−1}|"};
+inline std::string ChordTitle(bool fixedEndB, double fixedEnd) {
+    return std::string("Метод хорд, нерухомий кінець ") + (fixedEndB ? "b = " : "a = ") + Number(fixedEnd);
+}
+inline const std::string kTangentTitle = "Метод дотичних";
+inline const std::string kCombinedTitle = "Комбінований метод: хорди і дотичні";
+inline const std::vector<std::string> kCombinedHeadings = {"k",           "x_k (хорди)",      "f(x_k) (хорди)",
+                                                           "x_k (дотичні)", "f(x_k) (дотичні)", "|різниця|"};
+inline const std::string kBisectionTitle = "Метод половинного поділу";
+inline const std::vector<std::string> kBisectionHeadings = {"k", "a_k", "b_k", "x_k = (a_k + b_k)/2", "f(x_k)",
+                                                            "b_k − a_k"};
+inline std::string SimpleIterationTitle(double lambda) {
+    return "Метод простої ітерації: φ(x) = x + λ·f(x), λ = −1/f′(a) = " + Number(lambda);
+}
+// A value of f the trace could not compute (the method never needed it).
+inline const std::string kNoValue = "—";
+
+// Linear systems.
+inline std::string VariableHeading(int j) { return "x" + std::to_string(j); }
+inline const std::string kRowHeading = "рядок";
+inline const std::string kRightSideHeading = "b";
+inline const std::string kGaussTitle = "Метод Гаусса";
+inline const std::string kGaussJordanTitle = "Метод Жордана-Гаусса";
+inline const std::string kInverseTitle = "Метод оберненої матриці";
+inline std::string SystemTitle(const std::string& method) { return method + ": розширена матриця системи"; }
+inline std::string StepTitle(const std::string& method, int k, Extended pivot, int exchangedWith) {
+    std::string title = method + ", крок " + std::to_string(k) + ": ";
+    if (exchangedWith) title += "рядки " + std::to_string(k) + " і " + std::to_string(exchangedWith) + " переставлено, ";
+    return title + "ведучий елемент " + Number(pivot);
+}
+inline std::string PivotsTitle(const std::string& method) { return method + ": ведучі елементи"; }
+inline const std::vector<std::string> kPivotHeadings = {"крок", "ведучий елемент", "переставлено з рядком"};
+inline std::string BackSubstitutionTitle() { return "Метод Гаусса: зворотний хід"; }
+inline const std::vector<std::string> kBackSubstitutionHeadings = {"i", "x_i"};
+inline std::string InverseMatrixTitle(const std::string& exchanges) {
+    return exchanges.empty() ? "Обернена матриця A⁻¹"
+                             : "Обернена матриця A⁻¹ системи з переставленими рядками (" + exchanges + ")";
+}
+inline std::string ExchangeText(int k, int r) { return std::to_string(k) + " і " + std::to_string(r); }
+inline const std::string kCramerMinorsTitle = "Метод Крамера: розклад Δ за першим рядком";
+inline const std::vector<std::string> kCramerMinorHeadings = {"j", "a_1j", "M_1j", "(−1)^(1+j)·a_1j·M_1j", "сума"};
+inline const std::string kCramerDeterminantsTitle = "Метод Крамера: визначники";
+inline const std::vector<std::string> kCramerDeterminantHeadings = {"визначник", "значення", "x_j = Δ_j/Δ"};
+inline const std::string kMainDeterminant = "Δ";
+inline std::string ColumnDeterminant(int j) { return "Δ" + std::to_string(j); }
+inline const std::string kSeidelTitle = "Метод Зейделя";
+inline const std::string kSimpleIterationSystemTitle = "Метод простої ітерації";
+inline const std::string kLargestChangeHeading = "max |x_i^(k) − x_i^(k−1)|";
+
+// Interpolation.
+inline std::string DifferencesTitle(bool backward) {
+    return backward ? "Скінченні різниці (назад)" : "Скінченні різниці";
+}
+inline std::string DifferenceHeading(bool backward, int order) {
+    const std::string symbol = backward ? "∇" : "Δ";
+    return symbol + (order == 1 ? "" : Superscript(order)) + "y_i";
+}
+inline std::string LagrangeTitle(Extended x) { return "Метод Лагранжа, x = " + Number(x); }
+inline const std::vector<std::string> kLagrangeHeadings = {"i", "x_i", "y_i", "L_i(x)", "L_i(x)·y_i"};
+inline std::string NewtonTitle(bool backward, Extended x, Extended t) {
+    return std::string(backward ? "Друга формула Ньютона, x = " : "Перша формула Ньютона, x = ") + Number(x) +
+           (backward ? ", t = (x − x_n)/h = " : ", t = (x − x_1)/h = ") + Number(t);
+}
+inline const std::vector<std::string> kNewtonForwardHeadings = {"k", "Δᵏy_1", "t(t−1)…(t−k+1)", "k!", "доданок",
+                                                                "сума"};
+inline const std::vector<std::string> kNewtonBackwardHeadings = {"k", "∇ᵏy_n", "t(t+1)…(t+k−1)", "k!", "доданок",
+                                                                 "сума"};
+
+// Differentiation.
+inline std::string DerivativeTitle(Extended x, double h, double t) {
+    return "Похідна в x = " + Number(x) + ": h = " + Number(h) + ", t = (x − x_1)/h = " + Number(t);
+}
+inline const std::vector<std::string> kDerivativeHeadings = {"j", "Δʲy_1/j!", "d/dt t(t−1)…(t−j+1)", "доданок"};
+
+// Integrals.
+inline std::string FixedStepTitle(const std::string& rule, long long n, double h) {
+    return rule + ": n = " + std::to_string(n) + ", h = " + Number(h);
+}
+inline const std::string kLeftTitle = "Ліві прямокутники";
+inline const std::string kRightTitle = "Праві прямокутники";
+inline const std::string kMiddleTitle = "Середні прямокутники";
+inline const std::string kTrapezoidTitle = "Трапеції";
+inline const std::vector<std::string> kNodeHeadings = {"k", "x_k", "f(x_k)"};
+inline const std::vector<std::string> kMidpointHeadings = {"k", "x_k + h/2", "f(x_k + h/2)"};
+inline const std::string kSimpsonTitle = "Метод Сімпсона";
+inline const std::vector<std::string> kSimpsonHeadings = {"n", "I_n", "|I_n − I_{n−2}|"};
+inline const std::string kDoubleRecountTitle = "Метод подвійного перерахунку (середні прямокутники)";
+inline const std::vector<std::string> kDoubleRecountHeadings = {"n", "I_n", "|I_n − I_{n/2}|"};
+inline const std::string kMonteCarloTitle = "Метод Монте-Карло";
+inline const std::vector<std::string> kQuantityHeadings = {"величина", "значення"};
+inline const std::string kBoxLeft = "a";
+inline const std::string kBoxRight = "b";
+inline const std::string kBoxFloor = "найменше f на сітці";
+inline const std::string kBoxCeiling = "найбільше f на сітці";
+inline const std::string kBoxArea = "площа прямокутника";
+inline const std::string kPointsThrown = "випадкових точок";
+inline const std::string kPointsUnderCurve = "точок між віссю і кривою над віссю (+1)";
+inline const std::string kPointsOverCurve = "точок між віссю і кривою під віссю (−1)";
+
+// Differential equations.
+inline std::string OdeTitle(const std::string& method, double h) { return method + ", h = " + Number(h); }
+inline const std::string kEulerTitle = "Метод Ейлера";
+inline const std::string kRungeKuttaTitle = "Метод Рунге-Кутти";
+inline const std::string kAdamsTitle = "Метод Адамса";
+inline const std::string kMilneTitle = "Метод Мілна";
+inline const std::vector<std::string> kEulerHeadings = {"k", "x_k", "y_k", "f(x_k, y_k)"};
+inline const std::vector<std::string> kRungeKuttaHeadings = {"k", "x_k", "y_k"};
+inline const std::vector<std::string> kPredictorHeadings = {"k", "x_k", "ỹ_k (прогноз)", "y_k"};
+
+}  // namespace step_texts
