@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "formula/FormulaCheck.h"
 #include "formula/Pohidna.h"
@@ -17,25 +20,6 @@
 using namespace page_look;
 
 namespace {
-constexpr int kRowTop = 64;
-constexpr int kRowHeight = 32;  // rows start every 32 px; each band is 33 px high and overlaps the next
-constexpr int kRows = 5;
-// The formula check's line under the formula field: the formula's band grows by it and the rows below it
-// move down.
-constexpr int kCheckLine = 30;  // two lines of its smaller font
-
-// The top of a row's band.
-int RowTop(int row) { return kRowTop + kRowHeight * row + (row > 0 ? kCheckLine : 0); }
-
-// The design with room for the check line below the formula field.
-FormulaPageDesign WithCheckLine(FormulaPageDesign design) {
-    design.size.rheight() += kCheckLine;
-    design.frameHeight += kCheckLine;
-    design.memo.translate(0, kCheckLine);
-    for (int i = 1; i < 4; ++i) design.labelPositions[i].ry() += kCheckLine;
-    return design;
-}
-
 // Red for an error, amber for a warning, grey for the reading.
 const char* const kErrorStyle = "color: #b00020;";
 const char* const kWarningStyle = "color: #a05a00;";
@@ -48,65 +32,81 @@ QStringList Items(const std::vector<std::string>& items) {
 }
 }  // namespace
 
-FormulaPage::FormulaPage(const FormulaPageDesign& pageDesign)
-    : TForm(pageDesign.className, pageDesign.size), run_(pageDesign.run), hasY_(pageDesign.initialValueRow) {
-    const FormulaPageDesign design = WithCheckLine(pageDesign);
-    resize(design.size);
+FormulaPage::FormulaPage(const FormulaPageDesign& design)
+    : TForm(design.className), run_(design.run), hasY_(design.initialValueRow) {
     const FormulaPageInput defaults;
-    Frame(this, {16, 48, 433, design.frameHeight});
-    const int rows = design.initialValueRow ? kRows + 1 : kRows;
-    const int buttonsTop = RowTop(rows - 1);
-    for (int row = 0; row < rows; ++row) {
-        const bool green = row % 2 == 0;
-        const int height = row == 0 ? 33 + kCheckLine : 33;
-        Stripe(this, {32, RowTop(row), 385, height}, green);
-        Stripe(this, {32, RowTop(row), 145, height}, green);
-    }
-    Label5 = Heading(this, "Label5", design.heading, {16, 16, 433, 24});
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
+    Label5 = Heading(this, "Label5", design.heading);
     setWindowTitle(design.heading);  // the caption of this page's message boxes
-    const int w = design.fieldWidth;
-    Label1 = BoldLabel(this, "Label1", QStringLiteral("Функція f="), {design.labelPositions[0], QSize()});
-    EditFormula = Edit(this, "EditFormula", QString::fromStdString(defaults.formula), {192, 72, w, 19});
-    Label4 = BoldLabel(this, "Label4", QStringLiteral("Метод"), {design.labelPositions[1], QSize()});
-    FormulaCheck = Label(this, "FormulaCheck", QString(), {40, kRowTop + 29, 377, kCheckLine});
+    page->addWidget(Label5);
+
+    // The frame holds the bands of the inputs, the open "Параметри" and the output box.
+    QFrame* frame = Frame(this);
+    page->addWidget(frame, 1);
+    auto* formulaBand = new Band(frame, true);
+    Label1 = BoldLabel(formulaBand, "Label1", QStringLiteral("Функція f="));
+    EditFormula = Edit(formulaBand, "EditFormula", QString::fromStdString(defaults.formula));
+    formulaBand->AddRow(Label1, EditFormula);
+    FormulaCheck = Label(formulaBand, "FormulaCheck", QString());
     FormulaCheck->setTextFormat(Qt::PlainText);
     FormulaCheck->setWordWrap(true);
     FormulaCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont checkFont = FormulaCheck->font();
-    // The page's fonts may be set in pixels (pointSizeF is then -1).
-    if (checkFont.pointSizeF() > 0) checkFont.setPointSizeF(checkFont.pointSizeF() * 0.9);
-    else if (checkFont.pixelSize() > 0) checkFont.setPixelSize(std::max(1, checkFont.pixelSize() * 9 / 10));
+    checkFont.setPointSizeF(checkFont.pointSizeF() * 0.9);
     FormulaCheck->setFont(checkFont);
-    Metod = ComboBox(this, "Metod", Items(*design.methods), {192, RowTop(1) + 8, w, 21});
-    Label2 = BoldLabel(this, "Label2", QStringLiteral("Початок A="), {design.labelPositions[2], QSize()});
-    EditA = Edit(this, "EditA", QString::fromStdString(defaults.a), {192, RowTop(2) + 8, w, 19});
-    Label3 = BoldLabel(this, "Label3", QStringLiteral("Кінець   B="), {design.labelPositions[3], QSize()});
-    EditB = Edit(this, "EditB", QString::fromStdString(defaults.b), {192, RowTop(3) + 8, w, 19});
+    // Two lines of its font, whatever it says: the bands below never jump while the student types.
+    FormulaCheck->setFixedHeight(2 * FormulaCheck->fontMetrics().lineSpacing() + 2);
+    FormulaCheck->setMinimumWidth(1);
+    formulaBand->Grid()->addWidget(FormulaCheck, 1, 0, 1, 2);
+    FormulaCheck->installEventFilter(this);
+
+    auto* methodBand = new Band(frame, false);
+    Label4 = BoldLabel(methodBand, "Label4", QStringLiteral("Метод"));
+    Metod = ComboBox(methodBand, "Metod", Items(*design.methods));
+    methodBand->AddRow(Label4, Metod);
+    auto* aBand = new Band(frame, true);
+    Label2 = BoldLabel(aBand, "Label2", QStringLiteral("Початок A="));
+    EditA = Edit(aBand, "EditA", QString::fromStdString(defaults.a));
+    aBand->AddRow(Label2, EditA);
+    auto* bBand = new Band(frame, false);
+    Label3 = BoldLabel(bBand, "Label3", QStringLiteral("Кінець   B="));
+    EditB = Edit(bBand, "EditB", QString::fromStdString(defaults.b));
+    bBand->AddRow(Label3, EditB);
     std::vector<QWidget*> inputs{EditFormula, Metod, EditA, EditB};
+    bool green = true;
     if (design.initialValueRow) {
-        const QPoint labelAt = design.labelPositions[3] + QPoint(0, kRowHeight);
-        Label6 = BoldLabel(this, "Label6", QStringLiteral("y(A)="), {labelAt, QSize()});
-        EditY0 = Edit(this, "EditY0", QString::fromStdString(defaults.y0), {192, RowTop(4) + 8, w, 19});
+        auto* yBand = new Band(frame, true);
+        Label6 = BoldLabel(yBand, "Label6", QStringLiteral("y(A)="));
+        EditY0 = Edit(yBand, "EditY0", QString::fromStdString(defaults.y0));
+        yBand->AddRow(Label6, EditY0);
         inputs.push_back(EditY0);
+        green = false;
     }
-    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {177, buttonsTop + 1, 119, 31});
-    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {296, buttonsTop + 1, 120, 31});
+    auto* buttonsBand = new Band(frame, green);
+    SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
+    SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
     inputs.insert(inputs.end(), {SpeedButton3, SpeedButton1});
-    Memo1 = Memo(this, "Memo1", design.memo);
+    // The toggle sits in the buttons' band left of "Очистити"; the open group stands above the output box.
+    Parameters = new ParameterGroup(this, design.parameters, static_cast<int>(design.methods->size()));
+    buttonsBand->AddButtons(Parameters->Toggle, {SpeedButton3, SpeedButton1});
+    FrameLayout(frame)->addWidget(Parameters);
+    std::vector<QLabel*> labels{Label1, Label4, Label2, Label3, Label6};
+    for (QLabel* label : Parameters->Labels()) labels.push_back(label);
+    AlignLabelColumn(labels);
+
+    FrameLayout(frame)->addSpacing(kPageSpacing);
+    Memo1 = Memo(frame, "Memo1");
     Memo1->setPlainText(QStringLiteral("Memo1"));
-    // The toggle sits in the buttons' band left of "Очистити"; the open group takes the top of the output box.
-    Parameters = new ParameterGroup(this, design.parameters, static_cast<int>(design.methods->size()),
-                                    {40, buttonsTop + 5, 128, 23}, design.memo, 192, w);
+    FrameLayout(frame)->addWidget(Memo1, 1);
     const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
     methodChanged();
     connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
-    connect(Parameters, &ParameterGroup::opened, this, [this, memo = design.memo](bool open) {
-        Memo1->setGeometry(open ? memo.adjusted(0, Parameters->OpenHeight(), 0, 0) : memo);
-    });
     for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
 
     // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
-    SetRunControls(inputs, {32, buttonsTop, 385, 33});
+    SetRunControls(inputs, buttonsBand);
     SetRunButton(SpeedButton1);
     // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the box.
     std::vector<QWidget*> chain{EditFormula, Metod, EditA, EditB, EditY0, SpeedButton3, SpeedButton1};
@@ -120,6 +120,12 @@ FormulaPage::FormulaPage(const FormulaPageDesign& pageDesign)
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     FormCreate();
+}
+
+bool FormulaPage::eventFilter(QObject* watched, QEvent* event) {
+    // The check's two lines hold more or less of its text as the window's width changes.
+    if (watched == FormulaCheck && event->type() == QEvent::Resize) ShowFormulaCheck();
+    return TForm::eventFilter(watched, event);
 }
 
 void FormulaPage::FormCreate() {

@@ -19,16 +19,11 @@ class ParameterGroup;
 
 struct FormulaPageDesign {
     const char* className;
-    QSize size;
     QString heading;
-    int frameHeight;            // the frame around the rows and the output box
-    int fieldWidth;             // EditFormula, Metod, EditA, EditB
-    QRect memo;
-    QPoint labelPositions[4];   // "Функція f=", "Метод", "Початок A=", "Кінець   B="
     const std::vector<std::string>* methods;
     std::function<void(const FormulaPageInput&)> run;  // the topic's run
     bool initialValueRow = false;  // a "y(A)=" row below B (the ODE page); the buttons move one row down
-    ParameterTable parameters = nullptr;  // the topic's "Параметри"; opened, they push the output box down
+    ParameterTable parameters = nullptr;  // the topic's "Параметри"; opened, they take room from the output box
 };
 
 class FormulaPage : public TForm {
@@ -58,6 +53,9 @@ public:
     void Button1Click();
     void Button2Click();
     void ShowFormulaCheck();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void(const FormulaPageInput&)> run_;

@@ -1,118 +1,159 @@
 #include "pages/PageLook.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace page_look {
 namespace {
 const QColor kMoneyGreen(192, 220, 192);
-const QColor kLinkColour(0x00, 0x00, 0xCC);
+constexpr int kTitlePointSize = 14;
+// The room every field, list and button needs at least: the default texts fit, nothing is squeezed.
+constexpr int kFieldMinimumWidth = 150;
 
 void Fill(QWidget* widget, const QColor& colour) {
-    widget->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colour.name()));
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
 }
 
-QLabel* TextLabel(QWidget* page, const char* name, const QString& text, QRect bounds, bool bold) {
+QLabel* TextLabel(QWidget* page, const char* name, const QString& text, bool bold) {
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
-    label->setGeometry(bounds);
     QFont font = label->font();
     font.setBold(bold);
-    font.setPixelSize(13);
     label->setFont(font);
-    if (bounds.width() <= 0) label->adjustSize(), label->move(bounds.topLeft());
     return label;
 }
 }  // namespace
 
-QLabel* Heading(QWidget* page, const char* name, const QString& text, QRect bounds) {
+QColor AccentColour() { return kMoneyGreen; }
+
+QLabel* Heading(QWidget* page, const char* name, const QString& text) {
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
-    label->setGeometry(bounds);
     label->setAlignment(Qt::AlignCenter);
+    label->setMargin(4);
     QFont font = label->font();
     font.setBold(true);
-    // 19 px, or smaller where this machine's font is wider than the page was designed for.
-    constexpr int kTitlePixels = 19, kSmallestTitlePixels = 12, kTitleMargin = 8;
-    for (int pixels = kTitlePixels; pixels >= kSmallestTitlePixels; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) + kTitleMargin <= bounds.width()) break;
-    }
+    font.setPointSize(kTitlePointSize);
     label->setFont(font);
     Fill(label, kMoneyGreen);
     return label;
 }
 
-QLabel* Label(QWidget* page, const char* name, const QString& text, QRect bounds) {
-    return TextLabel(page, name, text, bounds, false);
-}
+QLabel* Label(QWidget* page, const char* name, const QString& text) { return TextLabel(page, name, text, false); }
 
-QLabel* BoldLabel(QWidget* page, const char* name, const QString& text, QRect bounds) {
-    return TextLabel(page, name, text, bounds, true);
-}
+QLabel* BoldLabel(QWidget* page, const char* name, const QString& text) { return TextLabel(page, name, text, true); }
 
-QLineEdit* Edit(QWidget* page, const char* name, const QString& text, QRect bounds) {
+QLineEdit* Edit(QWidget* page, const char* name, const QString& text) {
     auto* edit = new QLineEdit(text, page);
     edit->setObjectName(name);
-    edit->setGeometry(bounds);
+    edit->setMinimumWidth(kFieldMinimumWidth);
     return edit;
 }
 
-QComboBox* ComboBox(QWidget* page, const char* name, const QStringList& items, QRect bounds) {
+QComboBox* ComboBox(QWidget* page, const char* name, const QStringList& items) {
     auto* list = new QComboBox(page);
     list->setObjectName(name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(items);
     list->setCurrentIndex(0);
-    list->setGeometry(bounds);
+    list->setMinimumWidth(kFieldMinimumWidth);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return list;
 }
 
-QPushButton* FlatButton(QWidget* page, const char* name, const QString& text, QRect bounds) {
+QPushButton* Button(QWidget* page, const char* name, const QString& text, bool primary) {
     auto* button = new QPushButton(text, page);
     button->setObjectName(name);
-    button->setGeometry(bounds);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    QPalette palette = button->palette();
-    // Link-coloured while usable; a disabled button keeps the style's grey.
-    palette.setColor(QPalette::Active, QPalette::ButtonText, kLinkColour);
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, kLinkColour);
-    button->setPalette(palette);
+    button->setMinimumWidth(std::max(100, button->sizeHint().width()));
+    if (primary) {
+        button->setDefault(true);
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, kMoneyGreen);
+        button->setPalette(palette);
+    }
     return button;
 }
 
-QPlainTextEdit* Memo(QWidget* page, const char* name, QRect bounds) {
+QPlainTextEdit* Memo(QWidget* page, const char* name) {
     auto* memo = new QPlainTextEdit(page);
     memo->setObjectName(name);
-    memo->setGeometry(bounds);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setMinimumHeight(70);
     return memo;
 }
 
-QFrame* Stripe(QWidget* page, QRect bounds, bool green) {
-    auto* stripe = new QFrame(page);
-    stripe->setGeometry(bounds);
-    Fill(stripe, green ? kMoneyGreen : QColor(Qt::white));
-    return stripe;
-}
-
-QFrame* Frame(QWidget* page, QRect bounds) {
-    auto* frame = new QFrame(page);
-    frame->setGeometry(bounds);
+QFrame* Frame(QWidget* parent, int margin) {
+    auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    palette.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
     frame->setPalette(palette);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(0);
     return frame;
 }
+
+QFrame* BandFrame(QWidget* parent) {
+    QFrame* frame = Frame(parent);
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return frame;
+}
+
+QBoxLayout* FrameLayout(QFrame* frame) { return static_cast<QBoxLayout*>(frame->layout()); }
+
+Band::Band(QFrame* frame, bool green) : QFrame(frame) {
+    Fill(this, green ? kMoneyGreen : QColor(Qt::white));
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(10, 3, 10, 3);
+    grid_->setHorizontalSpacing(12);
+    grid_->setVerticalSpacing(2);
+    grid_->setColumnStretch(1, 1);
+    FrameLayout(frame)->addWidget(this);
+}
+
+void Band::AddRow(QLabel* label, QWidget* field, QWidget* after) {
+    const int row = grid_->rowCount() == 1 && !grid_->itemAtPosition(0, 0) ? 0 : grid_->rowCount();
+    grid_->addWidget(label, row, 0);
+    grid_->addWidget(field, row, 1);
+    if (after) grid_->addWidget(after, row, 2);
+}
+
+void Band::AddButtons(QWidget* left, std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    if (left) row->addWidget(left);
+    row->addStretch(1);
+    for (QWidget* button : buttons) row->addWidget(button);
+    grid_->addLayout(row, 0, 0, 1, 3);
+}
+
+void AlignLabelColumn(const std::vector<QLabel*>& labels) {
+    int width = 0;
+    for (QLabel* label : labels)
+        if (label) width = std::max({width, label->sizeHint().width(), label->minimumWidth()});
+    for (QLabel* label : labels)
+        if (label) label->setMinimumWidth(width);
+}
+
+void AlignLabelColumn(std::initializer_list<QLabel*> labels) { AlignLabelColumn(std::vector<QLabel*>(labels)); }
 
 QStringList ItemList(const std::vector<std::string>& items) {
     QStringList list;

@@ -4,15 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "pages/PageLook.h"
 
 namespace {
-constexpr int kRowHeight = 26;
-constexpr int kFieldHeight = 19;
-constexpr int kMargin = 5;     // inside the frame, above the first row and below the last
-constexpr int kGapBelow = 6;   // between the open group and what follows it
-
 // The objectName of a parameter's field and label: "Edit" or "Label" and this.
 QByteArray Named(const char* prefix, ParameterKind kind) {
     switch (kind) {
@@ -24,12 +22,14 @@ QByteArray Named(const char* prefix, ParameterKind kind) {
 }
 }  // namespace
 
-ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCount, QRect button, QRect area,
-                               int fieldX, int fieldWidth)
+ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCount)
     : QWidget(page), table_(table) {
     setObjectName("ParametersGroup");
-    setAutoFillBackground(true);
-    QFrame* box = page_look::Frame(this, {});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QFrame* box = page_look::Frame(this, 0);
+    outer->addWidget(box);
+    auto* band = new page_look::Band(box, false);
     Toggle = new QToolButton(page);
     Toggle->setObjectName("ParametersToggle");
     Toggle->setText(QStringLiteral("Параметри"));
@@ -38,22 +38,29 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
     Toggle->setAutoRaise(true);
     Toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Toggle->setArrowType(Qt::RightArrow);
-    Toggle->setGeometry(button);
 
-    int row = 0;
     for (const ParameterKind kind : kParameterKinds) {
-        // The first method that uses the parameter names the field until one is chosen.
+        // The first method that uses the parameter names the field until one is chosen; the label is as
+        // wide as the longest name any method gives it, so the fields never shift.
         std::optional<MethodParameter> first;
-        for (int method = 0; method < methodCount && !first; ++method) first = table(kind, method);
+        int widest = 0;
+        QLabel* label = nullptr;
+        for (int method = 0; method < methodCount; ++method) {
+            const std::optional<MethodParameter> parameter = table(kind, method);
+            if (!parameter) continue;
+            if (!first) {
+                first = parameter;
+                label = page_look::BoldLabel(band, Named("Label", kind), QString::fromStdString(first->label));
+            }
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(parameter->label)));
+        }
         if (!first) continue;
         Row& r = rows_[kind];
-        const int y = kMargin + kRowHeight * row++;
-        r.label = page_look::BoldLabel(box, Named("Label", kind), QString::fromStdString(first->label), {8, y + 3, 0, 0});
-        r.field = page_look::Edit(box, Named("Edit", kind), QString::fromStdString(DefaultText(*first)),
-                                  {fieldX - area.x(), y, fieldWidth, kFieldHeight});
+        r.label = label;
+        r.label->setMinimumWidth(widest + 2 * r.label->margin() + 2);
+        r.field = page_look::Edit(band, Named("Edit", kind), QString::fromStdString(DefaultText(*first)));
+        band->AddRow(r.label, r.field);
     }
-    box->resize(area.width(), 2 * kMargin + kRowHeight * (row - 1) + kFieldHeight);
-    setGeometry(area.x(), area.y(), area.width(), box->height() + kGapBelow);
     hide();
 
     connect(Toggle, &QToolButton::toggled, this, [this](bool open) {
@@ -61,6 +68,12 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
         setVisible(open);
         emit opened(open);
     });
+}
+
+std::vector<QLabel*> ParameterGroup::Labels() const {
+    std::vector<QLabel*> labels;
+    for (const auto& [kind, row] : rows_) labels.push_back(row.label);
+    return labels;
 }
 
 QLineEdit* ParameterGroup::Field(ParameterKind kind) const {
@@ -88,7 +101,6 @@ void ParameterGroup::SetMethod(int method) {
         row.field->setToolTip(row.shown ? QString() : QStringLiteral("Обраний метод цього параметра не використовує"));
         if (!row.shown) continue;
         row.label->setText(QString::fromStdString(row.shown->label));
-        row.label->adjustSize();
         const auto kept = kept_.find({row.shown->label, row.shown->defaultValue});
         row.field->setText(kept != kept_.end() ? kept->second : QString::fromStdString(DefaultText(*row.shown)));
     }
@@ -101,4 +113,4 @@ ParameterTexts ParameterGroup::Texts() const {
     return texts;
 }
 
-int ParameterGroup::OpenHeight() const { return height(); }
+int ParameterGroup::OpenHeight() const { return isVisible() ? height() : sizeHint().height(); }

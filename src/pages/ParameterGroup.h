@@ -19,12 +19,12 @@ class QToolButton;
 class ParameterGroup : public QWidget {
     Q_OBJECT
 public:
-    // The button goes at `button` on the page; the group opens at `area`'s top left, `area`'s width wide and
-    // as high as its rows need, with its fields at the page's x `fieldX`, `fieldWidth` wide.
-    ParameterGroup(QWidget* page, ParameterTable table, int methodCount, QRect button, QRect area, int fieldX,
-                   int fieldWidth);
+    // The page puts the toggle into its buttons' band and the group into its layout where it opens.
+    ParameterGroup(QWidget* page, ParameterTable table, int methodCount);
 
     QToolButton* Toggle;  // "Параметри"
+    // The group's labels, to line up with the page's label column.
+    std::vector<QLabel*> Labels() const;
 
     // The field and label of `kind`; nullptr where no method of the page uses it.
     QLineEdit* Field(ParameterKind kind) const;
@@ -37,8 +37,7 @@ public:
     // The texts of the fields the chosen method uses.
     ParameterTexts Texts() const;
 
-    // The height the open group takes below its top, with the gap to what follows it; it covers all of it,
-    // so nothing behind the page shows through where the output box or grid moved away.
+    // The height the open group takes in the page's layout.
     int OpenHeight() const;
 
 signals:

@@ -1,6 +1,8 @@
 #include "pages/PointPage.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,78 +17,75 @@
 using namespace page_look;
 
 namespace {
-constexpr int kBandTop = 64;
-constexpr int kBandHeight = 33;
-constexpr int kLabelLeft = 24;
-constexpr int kFieldLeft = 264;
-constexpr int kPageWidth = 482;
-constexpr int kPointGridHeight = 70;  // two rows and room for a scroll bar
-constexpr int kQueryGridHeight = 46;  // one row and room for a scroll bar
-constexpr int kMemoHeight = 241;
-
-int BandTop(int band) { return kBandTop + kBandHeight * band; }
-
-TStringGrid* LabelledStringGrid(QWidget* page, const char* name, int rows, QRect bounds) {
+TStringGrid* LabelledStringGrid(QWidget* page, const char* name, int rows) {
     auto* grid = new TStringGrid(page);
     grid->setObjectName(name);
-    grid->setGeometry(bounds);
     grid->SetRowCount(rows);
     grid->SetFixed(1, 0);
+    // Its rows and a scroll bar: the grid is as high as it needs, the output box takes the rest.
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->setFixedHeight(rows * TStringGrid::kRowHeight + grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
     return grid;
 }
 }  // namespace
 
 PointPage::PointPage(const PointPageDesign& design)
-    : TForm(design.className, {kPageWidth, 0}), run_(design.run), example_(design.example) {
-    const int bands = design.methods ? 4 : 3;  // the two counts, the list, the buttons
-    const int inputBottom = BandTop(bands) + 5;
-    const int pointsTop = inputBottom + 15;
-    const int queriesTop = pointsTop + kPointGridHeight + 8;
-    const int memoTop = queriesTop + kQueryGridHeight + 14;
-    resize(kPageWidth, memoTop + kMemoHeight + 24);
-
+    : TForm(design.className), run_(design.run), example_(design.example) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    Frame(this, {8, 56, 465, inputBottom - 56})->setObjectName("Shape4");
-    for (int band = 0; band < bands; ++band) {
-        // Shape5 … Shape8 with the list; the differentiation page has no Shape5.
-        const int shape = 8 - (bands - 1) + band;
-        Stripe(this, {9, BandTop(band), 463, kBandHeight}, band % 2 == 0)
-            ->setObjectName(QStringLiteral("Shape%1").arg(shape));
-    }
-    Frame(this, {16, memoTop - 8, 441, kMemoHeight + 16});
-
-    Label5 = Heading(this, "Label5", design.heading, {16, 16, 441, 24});
+    Label5 = Heading(this, "Label5", design.heading);
     setWindowTitle(design.heading);  // the caption of this page's message boxes
-    Label2 = Label(this, "Label2", QStringLiteral("Кількість елементів у многочлені"), {kLabelLeft, BandTop(0) + 9, 0, 0});
-    Edit2 = Edit(this, "Edit2", QString::fromStdString(kDefaultGridCount), {kFieldLeft, BandTop(0) + 7, 81, 19});
-    SpeedButton5 = FlatButton(this, "SpeedButton5", QStringLiteral("Встановити"), {352, BandTop(0) + 1, 105, 31});
-    Label3 = Label(this, "Label3", QStringLiteral("Кількість змінних для підрахунку"), {kLabelLeft, BandTop(1) + 9, 0, 0});
-    Edit3 = Edit(this, "Edit3", QString::fromStdString(kDefaultGridCount), {kFieldLeft, BandTop(1) + 7, 81, 19});
-    SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Встановити"), {352, BandTop(1) + 1, 105, 31});
+    page->addWidget(Label5);
+    QFrame* inputs = BandFrame(this);
+    inputs->setObjectName("Shape4");
+    page->addWidget(inputs);
+    auto* pointsBand = new Band(inputs, true);
+    Label2 = Label(pointsBand, "Label2", QStringLiteral("Кількість елементів у многочлені"));
+    Edit2 = Edit(pointsBand, "Edit2", QString::fromStdString(kDefaultGridCount));
+    SpeedButton5 = Button(pointsBand, "SpeedButton5", QStringLiteral("Встановити"));
+    pointsBand->AddRow(Label2, Edit2, SpeedButton5);
+    auto* queriesBand = new Band(inputs, false);
+    Label3 = Label(queriesBand, "Label3", QStringLiteral("Кількість змінних для підрахунку"));
+    Edit3 = Edit(queriesBand, "Edit3", QString::fromStdString(kDefaultGridCount));
+    SpeedButton4 = Button(queriesBand, "SpeedButton4", QStringLiteral("Встановити"));
+    queriesBand->AddRow(Label3, Edit3, SpeedButton4);
+    bool green = true;
     if (design.methods) {
-        Label1 = Label(this, "Label1", QStringLiteral("Інтерполяційний многочлен"), {kLabelLeft, BandTop(2) + 9, 0, 0});
-        Metod = ComboBox(this, "Metod", ItemList(*design.methods), {kFieldLeft, BandTop(2) + 6, 193, 21});
+        auto* methodBand = new Band(inputs, true);
+        Label1 = Label(methodBand, "Label1", QStringLiteral("Інтерполяційний многочлен"));
+        Metod = ComboBox(methodBand, "Metod", ItemList(*design.methods));
+        methodBand->AddRow(Label1, Metod);
+        green = false;
     }
-    const int buttonsTop = BandTop(bands - 1) + 1;
-    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {233, buttonsTop, 112, 31});
-    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {345, buttonsTop, 112, 31});
+    auto* buttonsBand = new Band(inputs, green);
+    SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
+    SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
+    buttonsBand->AddButtons(nullptr, {SpeedButton3, SpeedButton1});
+    AlignLabelColumn({Label2, Label3, Label1});
 
-    StringGrid1 = LabelledStringGrid(this, "StringGrid1", kPointGridRows, {16, pointsTop, 441, kPointGridHeight});
-    StringGrid2 = LabelledStringGrid(this, "StringGrid2", kQueryGridRows, {16, queriesTop, 441, kQueryGridHeight});
+    StringGrid1 = LabelledStringGrid(this, "StringGrid1", kPointGridRows);
+    StringGrid2 = LabelledStringGrid(this, "StringGrid2", kQueryGridRows);
+    page->addWidget(StringGrid1);
+    page->addWidget(StringGrid2);
 
-    Memo1 = Memo(this, "Memo1", {24, memoTop, 425, kMemoHeight});
+    QFrame* output = Frame(this);
+    page->addWidget(output, 1);
+    Memo1 = Memo(output, "Memo1");
+    FrameLayout(output)->addWidget(Memo1);
     if (design.wrapLines) Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setPlainText(QStringLiteral("Memo1"));
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
-    std::vector<QWidget*> inputs = {Edit2, SpeedButton5, Edit3, SpeedButton4, SpeedButton3, SpeedButton1,
-                                    StringGrid1, StringGrid2};
-    if (Metod) inputs.push_back(Metod);
-    SetRunControls(inputs, {9, BandTop(bands - 1), 463, kBandHeight});
+    std::vector<QWidget*> runInputs = {Edit2, SpeedButton5, Edit3, SpeedButton4, SpeedButton3, SpeedButton1,
+                                       StringGrid1, StringGrid2};
+    if (Metod) runInputs.push_back(Metod);
+    SetRunControls(runInputs, buttonsBand);
     SetRunButton(SpeedButton1);
 
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });

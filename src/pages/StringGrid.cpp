@@ -5,7 +5,6 @@
 #include "platform/Errors.h"
 
 namespace {
-constexpr int kDefaultRowHeight = 24;
 constexpr int kCellPadding = 12;  // the text's room inside a cell, both sides together
 // Above this many cells a refill keeps the column widths: measuring every text would make it slow.
 constexpr int kMaxMeasuredCells = 20000;
@@ -15,7 +14,7 @@ const QColor kFixedColour(0xE0, 0xE0, 0xE0);
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setDefaultSectionSize(defaultColWidth_);

@@ -17,6 +17,7 @@ public:
     // Bounds on the columns and rows a page may ask for: far beyond any exercise, small enough that
     // the grid stays responsive.
     static constexpr int kMaxCount = 500;
+    static constexpr int kRowHeight = 24;
 
     explicit TStringGrid(QWidget* parent);
 

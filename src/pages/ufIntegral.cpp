@@ -4,8 +4,7 @@
 #include "shell/ufTools.h"
 
 TfrmIntegral::TfrmIntegral()
-    : FormulaPage({"TfrmIntegral", {475, 588}, QStringLiteral("Обчислення визначених інтегралів"), 497, 209,
-                   {32, 224, 401, 305}, {{55, 74}, {55, 105}, {56, 140}, {56, 169}}, &kIntegralMethods,
+    : FormulaPage({"TfrmIntegral", QStringLiteral("Обчислення визначених інтегралів"), &kIntegralMethods,
                    RunIntegral, false, IntegralParameter}) {}
 
 void RegisterUfIntegral() {

@@ -1,10 +1,12 @@
 #include "pages/ufLineQsys.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "pages/PageLook.h"
 #include "pages/ParameterGroup.h"
@@ -21,53 +23,59 @@ namespace {
 constexpr int kMaxVariables = kMaxSystemVariables;
 constexpr int kMaxEquations = kMaxSystemEquations;
 static_assert(kMaxVariables + 2 == TStringGrid::kMaxCount && kMaxEquations + 1 == TStringGrid::kMaxCount);
-constexpr int kStripes = 5;
-
-
 }  // namespace
 
-TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
-    Frame(this, {8, 56, 465, 178});
-    for (int i = 0; i < kStripes; ++i) Stripe(this, {9, 64 + 33 * i, 463, 33}, i % 2 == 0);
-    QFrame* outputFrame = Frame(this, {16, 416, 441, 257});
-
-    Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"), {16, 16, 441, 24});
+TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
+    Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"));
     setWindowTitle(Label5->text());  // the caption of this page's message boxes
-    Label2 = BoldLabel(this, "Label2", QStringLiteral("Кількість змінних:"), {55, 75, 0, 0});
-    edtWidth = Edit(this, "edtWidth", QString::fromStdString(kLinearDefaultCount), {232, 72, 200, 19});
-    Label3 = BoldLabel(this, "Label3", QStringLiteral("Кількість рівнянь:"), {55, 109, 0, 0});
-    edtHeight = Edit(this, "edtHeight", QString::fromStdString(kLinearDefaultCount), {232, 104, 200, 19});
-    SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Змінити таблицю"), {217, 129, 223, 32});
-    Label1 = BoldLabel(this, "Label1", QStringLiteral("Метод:"), {57, 171, 0, 0});
-    Metod = ComboBox(this, "Metod", ItemList(kLinearMethods), {232, 168, 201, 21});
-    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {217, 193, 112, 31});
-    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Виконати"), {328, 193, 112, 31});
+    page->addWidget(Label5);
 
+    QFrame* inputs = BandFrame(this);
+    page->addWidget(inputs);
+    auto* widthBand = new Band(inputs, true);
+    Label2 = BoldLabel(widthBand, "Label2", QStringLiteral("Кількість змінних:"));
+    edtWidth = Edit(widthBand, "edtWidth", QString::fromStdString(kLinearDefaultCount));
+    widthBand->AddRow(Label2, edtWidth);
+    auto* heightBand = new Band(inputs, false);
+    Label3 = BoldLabel(heightBand, "Label3", QStringLiteral("Кількість рівнянь:"));
+    edtHeight = Edit(heightBand, "edtHeight", QString::fromStdString(kLinearDefaultCount));
+    heightBand->AddRow(Label3, edtHeight);
+    auto* tableBand = new Band(inputs, true);
+    SpeedButton4 = Button(tableBand, "SpeedButton4", QStringLiteral("Змінити таблицю"));
+    tableBand->AddButtons(nullptr, {SpeedButton4});
+    auto* methodBand = new Band(inputs, false);
+    Label1 = BoldLabel(methodBand, "Label1", QStringLiteral("Метод:"));
+    Metod = ComboBox(methodBand, "Metod", ItemList(kLinearMethods));
+    methodBand->AddRow(Label1, Metod);
+    auto* buttonsBand = new Band(inputs, true);
+    SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
+    SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
+    // The toggle sits in the buttons' band left of "Очистити"; the open group stands below the bands.
+    Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()));
+    buttonsBand->AddButtons(Parameters->Toggle, {SpeedButton3, SpeedButton1});
+    page->addWidget(Parameters);
+    std::vector<QLabel*> labels{Label2, Label3, Label1};
+    for (QLabel* label : Parameters->Labels()) labels.push_back(label);
+    AlignLabelColumn(labels);
+
+    // The grid and the output box share the room left.
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setGeometry(16, 248, 441, 161);
     StringGrid1->SetFixed(1, 1);
     StringGrid1->SetDefaultColWidth(kSystemGridColumnWidth);
+    StringGrid1->setMinimumHeight(4 * TStringGrid::kRowHeight);
+    page->addWidget(StringGrid1, 2);
+    QFrame* output = Frame(this);
+    page->addWidget(output, 3);
+    Memo1 = Memo(output, "Memo1");
+    FrameLayout(output)->addWidget(Memo1);
 
-    Memo1 = Memo(this, "Memo1", {24, 424, 425, 241});
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    // The toggle sits in the buttons' band left of "Очистити"; the open group pushes the grid down and takes
-    // the top of the output box.
-    Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()),
-                                    {20, 197, 150, 23}, StringGrid1->geometry(), 232, 200);
     const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
     methodChanged();
     connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
-    connect(Parameters, &ParameterGroup::opened, this,
-            [this, outputFrame, grid = StringGrid1->geometry(), frame = outputFrame->geometry(),
-             memo = Memo1->geometry()](bool open) {
-                const int down = open ? Parameters->OpenHeight() : 0;
-                StringGrid1->setGeometry(grid.translated(0, down));
-                outputFrame->setGeometry(frame.adjusted(0, down, 0, 0));
-                Memo1->setGeometry(memo.adjusted(0, down, 0, 0));
-            });
 
     // Reading order: the fields, the buttons' band (the toggle is its leftmost), the open group, the grid.
     std::vector<QWidget*> chain{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1};
@@ -79,9 +87,9 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys", {482, 701}) {
     SetTabChain(chain);
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
-    std::vector<QWidget*> inputs{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1};
-    for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
-    SetRunControls(inputs, {9, 196, 463, 33});
+    std::vector<QWidget*> runInputs{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1};
+    for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
+    SetRunControls(runInputs, buttonsBand);
     SetRunButton(SpeedButton1);
 
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });

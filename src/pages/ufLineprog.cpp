@@ -1,6 +1,8 @@
 #include "pages/ufLineprog.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,52 +40,76 @@ void SetCoefficientHeaders(TStringGrid* grid, int count, const TStringGrid* cons
                                                                : "C" + QString::number(constraints->ColCount() - 1));
 }
 
-TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog", {486, 701}) {
-    Frame(this, {8, 56, 465, 145});
-    for (int i = 0; i < 4; ++i) Stripe(this, {9, 64 + 33 * i, 463, 33}, i % 2 == 0);
-    Frame(this, {16, 408, 441, 257});
-
-    Label5 = Heading(this, "Label5", QStringLiteral("Задачі лінійного програмування"), {16, 16, 441, 24});
+TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
+    Label5 = Heading(this, "Label5", QStringLiteral("Задачі лінійного програмування"));
     setWindowTitle(Label5->text());  // the caption of this page's message boxes
-    Label1 = BoldLabel(this, "Label1", QStringLiteral("Кількість коефіцієнтів"), {65, 75, 156, 16});
-    Edit1 = Edit(this, "Edit1", QStringLiteral("6"), {248, 72, 177, 19});
-    SpeedButton1 = FlatButton(this, "SpeedButton1", QStringLiteral("Змінити"), {248, 96, 193, 33});
-    Label2 = BoldLabel(this, "Label2", QStringLiteral("Екстремум"), {65, 140, 84, 16});
-    ComboBox1 = ComboBox(this, "ComboBox1", {QStringLiteral("Максимум"), QStringLiteral("Мінімум")}, {248, 136, 177, 21});
-    SpeedButton3 = FlatButton(this, "SpeedButton3", QStringLiteral("Очистити"), {248, 160, 89, 33});
-    SpeedButton4 = FlatButton(this, "SpeedButton4", QStringLiteral("Знайти"), {336, 160, 105, 33});
+    page->addWidget(Label5);
 
-    StringGrid1 = new TStringGrid(this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setGeometry(16, 216, 441, 113);
-    StringGrid1->SetRowCount(kConstraintRows);
+    QFrame* inputs = BandFrame(this);
+    page->addWidget(inputs);
+    auto* countBand = new Band(inputs, true);
+    Label1 = BoldLabel(countBand, "Label1", QStringLiteral("Кількість коефіцієнтів"));
+    Edit1 = Edit(countBand, "Edit1", QStringLiteral("6"));
+    SpeedButton1 = Button(countBand, "SpeedButton1", QStringLiteral("Змінити"));
+    countBand->AddRow(Label1, Edit1, SpeedButton1);
+    auto* extremumBand = new Band(inputs, false);
+    Label2 = BoldLabel(extremumBand, "Label2", QStringLiteral("Екстремум"));
+    ComboBox1 = ComboBox(extremumBand, "ComboBox1", {QStringLiteral("Максимум"), QStringLiteral("Мінімум")});
+    extremumBand->AddRow(Label2, ComboBox1);
+    auto* buttonsBand = new Band(inputs, true);
+    SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
+    SpeedButton4 = Button(buttonsBand, "SpeedButton4", QStringLiteral("Знайти"), true);
+    buttonsBand->AddButtons(nullptr, {SpeedButton3, SpeedButton4});
+    AlignLabelColumn({Label1, Label2});
+
+    const auto fixedGrid = [this](const char* name, int rows) {
+        auto* grid = new TStringGrid(this);
+        grid->setObjectName(name);
+        grid->SetRowCount(rows);
+        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->setFixedHeight(rows * TStringGrid::kRowHeight + grid->horizontalScrollBar()->sizeHint().height() +
+                             2 * grid->frameWidth());
+        return grid;
+    };
+    StringGrid1 = fixedGrid("StringGrid1", kConstraintRows);
     StringGrid1->SetColCount(6);
     const int widths[] = {64, 64, 66, 76, 64, 64};
     for (int c = 0; c < 6; ++c) StringGrid1->SetColWidth(c, widths[c]);
     StringGrid1->SetFixed(0, 1);
     StringGrid1->SetEditable(false);
+    // On a short window the constraints scroll below their first rows rather than crowding the output.
+    StringGrid1->setMinimumHeight(StringGrid1->height() - TStringGrid::kRowHeight);
+    StringGrid1->setMaximumHeight(StringGrid1->height());
+    StringGrid1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    page->addWidget(StringGrid1, 1);
 
-    StringGrid2 = new TStringGrid(this);
-    StringGrid2->setObjectName("StringGrid2");
-    StringGrid2->setGeometry(16, 336, 441, 65);
-    StringGrid2->SetRowCount(kObjectiveRows);
+    StringGrid2 = fixedGrid("StringGrid2", kObjectiveRows);
     StringGrid2->SetFixed(0, 1);
     StringGrid2->SetEditable(false);
+    page->addWidget(StringGrid2);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(24, 416, 425, 241);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
-    Memo1 = Memo(TabSheet1, "Memo1", {0, 0, 419, 212});
+    auto* simplexLayout = new QVBoxLayout(TabSheet1);
+    simplexLayout->setContentsMargins(0, 0, 0, 0);
+    Memo1 = Memo(TabSheet1, "Memo1");
+    simplexLayout->addWidget(Memo1);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
+    auto* graphicLayout = new QVBoxLayout(TabSheet2);
+    graphicLayout->setContentsMargins(0, 0, 0, 0);
     PaintBox1 = new QWidget(TabSheet2);
     PaintBox1->setObjectName("PaintBox1");
-    PaintBox1->setGeometry(0, 0, 419, 212);
+    graphicLayout->addWidget(PaintBox1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Симплекс-метод"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Графічний метод"));
     PageControl1->setCurrentWidget(TabSheet2);
+    page->addWidget(PageControl1, 3);
 
     SetTabChain({Edit1, SpeedButton1, ComboBox1, SpeedButton3, SpeedButton4, StringGrid1, StringGrid2, PageControl1, Memo1});
     SetRunButton(SpeedButton4);

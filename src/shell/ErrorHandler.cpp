@@ -1,6 +1,7 @@
 #include "shell/ErrorHandler.h"
 
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 
 #include "shell/ufTools.h"
@@ -27,6 +28,26 @@ void ShowErrorMessage(const QString& text) {
 QString ErrorMessageCaption() {
     if (CurrentPage && !CurrentPage->windowTitle().isEmpty()) return CurrentPage->windowTitle();
     return QStringLiteral("Тервалан");
+}
+
+TervalanApplication::TervalanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(QStringLiteral("Fusion"));
+    QPalette light(QColor(0xEF, 0xEF, 0xEF), QColor(0xF6, 0xF6, 0xF6));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::AlternateBase, QColor(0xF3, 0xF8, 0xF3));
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    light.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    light.setColor(QPalette::ToolTipText, Qt::black);
+    // The accent: a darker shade of the heading's green, legible under white text.
+    light.setColor(QPalette::Highlight, QColor(0x2E, 0x7D, 0x32));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::Link, QColor(0x1B, 0x5E, 0x20));
+    light.setColor(QPalette::Disabled, QPalette::Text, QColor(0x90, 0x90, 0x90));
+    light.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    light.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x90, 0x90, 0x90));
+    setPalette(light);
 }
 
 bool TervalanApplication::notify(QObject* receiver, QEvent* event) {

@@ -36,8 +36,10 @@ void Guarded(Handler&& handler) noexcept {
     }
 }
 
+// The application with the program's look: the Fusion style in a light palette whatever the desktop's
+// theme, the green accent for selections and focus, and one font for every window.
 class TervalanApplication : public QApplication {
 public:
-    using QApplication::QApplication;
+    TervalanApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,62 +1,32 @@
 #include "shell/HostPanel.h"
 
-#include <QChildEvent>
-#include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
-constexpr int kBorder = 1;  // the single-line border around the hosted page
-}
+// The page area's layout offers no height for a width: the scroll box around it then gives the page the
+// whole visible height (and scrolls only below the page's least size) instead of its preferred height,
+// which a wrapping label would otherwise make it ask for.
+class PageAreaLayout : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+}  // namespace
 
 HostPanel::HostPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
-    setContentsMargins(kBorder, kBorder, kBorder, kBorder);
+    auto* layout = new PageAreaLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
 }
 
-bool HostPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
-        auto* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) {
-            if (event->type() == QEvent::ChildAdded) child->installEventFilter(this);
-            FitToChildren();
-        }
-    }
-    return QFrame::event(event);
-}
-
-bool HostPanel::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Move:
-    case QEvent::Show:
-    case QEvent::Hide:
-        FitToChildren();
-        break;
-    default:
-        break;
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
-void HostPanel::FitToChildren() {
-    QRect bounds;
-    for (QObject* object : children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isHidden()) bounds |= child->geometry();
-    }
-    if (bounds.isEmpty()) return;  // with nothing inside, the panel keeps its size
-    resize(bounds.right() + 1 + kBorder, bounds.bottom() + 1 + kBorder);
-}
-
-void HostPanel::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    emit resized();
-}
-
-void HostPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(contentsRect(), Qt::AlignCenter, QStringLiteral("Panel1"));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+void HostPanel::AddPage(QWidget* page) {
+    page->hide();
+    page->setParent(this, Qt::Widget);
+    // Hidden pages take no room in the layout: the shown one fills the area.
+    layout()->addWidget(page);
+    const QSize least = leastPageSize_.expandedTo(page->minimumSizeHint()).expandedTo(page->minimumSize());
+    if (least == leastPageSize_) return;
+    leastPageSize_ = least;
+    emit leastPageSizeChanged(least);
 }

@@ -1,5 +1,4 @@
-// The host panel: a bordered panel that sizes itself around its child widgets and shows its caption
-// while it is empty.
+// The page area: the pages made so far stand in its layout, one shown at a time, filling the area.
 #pragma once
 
 #include <QFrame>
@@ -8,16 +7,14 @@ class HostPanel : public QFrame {
     Q_OBJECT
 public:
     explicit HostPanel(QWidget* parent);
+    // Puts a page into the area (hidden until shown).
+    void AddPage(QWidget* page);
+    // The least size every page put here fits in.
+    QSize LeastPageSize() const { return leastPageSize_; }
 
 signals:
-    void resized();
-
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void leastPageSizeChanged(QSize size);
 
 private:
-    void FitToChildren();
+    QSize leastPageSize_;
 };

@@ -147,6 +147,8 @@ void KeepInputsInFile(const QString& path) {
 
 void StopKeepingInputs() { store = Store::None; }
 
+std::unique_ptr<QSettings> OpenKeptSettings() { return OpenStore(); }
+
 void SavePageInputs(const QWidget* page) {
     const std::unique_ptr<QSettings> settings = OpenStore();
     if (!settings || page->objectName().isEmpty()) return;

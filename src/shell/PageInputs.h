@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
+
+class QSettings;
+
 class QWidget;
 
 // A page's inputs as settings keys below the page's group ("EditFormula", "Metod/index",
@@ -23,6 +27,9 @@ void ApplyPageInputs(QWidget* page, const PageInputs& inputs);
 void KeepInputsInProgramSettings();
 void KeepInputsInFile(const QString& path);
 void StopKeepingInputs();
+
+// The store chosen above (the window's size and splitter are kept there too), or null while none is.
+std::unique_ptr<QSettings> OpenKeptSettings();
 
 // The page's inputs under its objectName (its class name), replacing what was saved before; a page
 // without inputs saves nothing.

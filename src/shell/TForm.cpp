@@ -41,9 +41,8 @@ void MemoLines::ReleaseLines(bool append) {
     held_.clear();
 }
 
-TForm::TForm(const QString& className, QSize designedSize) {
+TForm::TForm(const QString& className) {
     setObjectName(className);
-    resize(designedSize);
     // Ctrl+Enter also where Enter means something else: a new line in the box, committing a grid cell.
     auto* runKey = new QShortcut(this);
     runKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
@@ -126,11 +125,13 @@ void TForm::showEvent(QShowEvent* event) {
     }, Qt::QueuedConnection);
 }
 
-void TForm::SetRunControls(std::vector<QWidget*> inputs, QRect statusArea) {
+void TForm::SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand) {
     runInputs_.assign(inputs.begin(), inputs.end());
-    status_ = new QWidget(this);
+    statusBand_ = statusBand;
+    status_ = new QWidget(statusBand);
     status_->setObjectName("RunStatus");
-    status_->setGeometry(statusArea);
+    status_->setGeometry(statusBand->rect());
+    statusBand->installEventFilter(this);
     status_->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(status_);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -150,6 +151,11 @@ void TForm::SetRunControls(std::vector<QWidget*> inputs, QRect statusArea) {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressRefreshMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { UpdateProgress(); });
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusBand_ && event->type() == QEvent::Resize) status_->setGeometry(statusBand_->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::StartRun(std::function<void()> run) {

@@ -1,5 +1,5 @@
 // The base of every page the host shows: a form created by class name, which runs its creation handler
-// while it is being constructed and keeps its designed size when hosted. A topic page's "Виконати"
+// while it is being constructed; its layout makes it fit the host's area. A topic page's "Виконати"
 // runs its computation on a worker thread through StartRun, so the window never freezes; the run goes on
 // while the host shows another page, and its lines reach this page's box when it ends.
 #pragma once
@@ -49,11 +49,14 @@ private:
     std::vector<std::string> held_;
 };
 
+// The tabs of the window's side panel.
+enum class SideTab { Plot, Steps, Checks };
+
 class TForm : public QWidget {
     Q_OBJECT
 public:
-    // `designedSize` is the form's client size: the size it has inside the host panel.
-    TForm(const QString& className, QSize designedSize);
+    // The page's layout sizes it; the host shows it filling its area.
+    explicit TForm(const QString& className);
     ~TForm() override;
 
     bool Running() const { return worker_.joinable(); }
@@ -74,7 +77,13 @@ public:
     QPushButton* RunButton() const { return runButton_; }
     void RunFromKeyboard();
 
+    // What this page shows in a tab of the window's side panel, or null.
+    QWidget* SideWidget(SideTab tab) const { return sideWidgets_[static_cast<int>(tab)]; }
+
 protected:
+    // Gives the side panel's tab a widget of this page (owned by the page until the panel takes it).
+    void SetSideWidget(SideTab tab, QWidget* widget) { sideWidgets_[static_cast<int>(tab)] = widget; }
+
     // Binds the result log to this page's output box and empties it (topic pages, in FormCreate).
     void BindResultLog(QPlainTextEdit* memo);
 
@@ -89,8 +98,10 @@ protected:
     // A run that failed while the host showed another page reports when this page is shown again.
     void showEvent(QShowEvent* event) override;
 
-    // The controls a run disables while it computes, and where its progress and "Зупинити" appear.
-    void SetRunControls(std::vector<QWidget*> inputs, QRect statusArea);
+    // The controls a run disables while it computes, and the band its progress and "Зупинити" cover.
+    void SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Runs `run` (a topic run writing through the result log) on a worker thread, with this page's own
     // stop request and progress and the log bound to this page's box. A run that ends within a moment
@@ -114,9 +125,11 @@ private:
     std::uint64_t runId_ = 0;  // which run a queued end belongs to
     std::vector<QPointer<QWidget>> runInputs_;
     QWidget* status_ = nullptr;
+    QWidget* statusBand_ = nullptr;  // the band status_ covers, kept its size
     QLabel* iterationsLabel_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QPushButton* runButton_ = nullptr;  // a child of the page
     QPlainTextEdit* memo_ = nullptr;
+    QPointer<QWidget> sideWidgets_[3];
     QShortcut* stopKey_ = nullptr;  // enabled only while a run computes, so Esc still closes lists and editors
 };

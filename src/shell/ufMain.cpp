@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -12,15 +14,14 @@
 #include "shell/ErrorHandler.h"
 #include "shell/HelpWindow.h"
 #include "shell/HostPanel.h"
+#include "shell/PageInputs.h"
+#include "shell/SidePanel.h"
 #include "shell/ufTools.h"
 
 namespace {
 
-constexpr QSize kWindowSize(548, 696);
-constexpr QPoint kPanelPos(16, 16);
-constexpr QSize kPanelSize(441, 289);
-constexpr QPoint kShadowOffset(3, 4);  // the shadow lies 3 px right of and 4 px below the panel
-const QColor kWorkspaceColour(0xAB, 0xAB, 0xAB);
+// The first start's size: room for every page with its output box, and within a 1366 × 768 screen.
+constexpr QSize kWindowSize(760, 660);
 
 // The seven topics under "Теми" (pages 0..6), each with its own Alt letter.
 const char* const kTopicCaptions[] = {
@@ -31,6 +32,8 @@ const char* const kTopicCaptions[] = {
 };
 const char* const kMethodItemNames[] = {"N5", "N8", "N3", "N6", "N4", "N2", "N7"};
 constexpr int kTopicsTag = 0;
+const char* const kGeometryKey = "Window/geometry";
+const char* const kSplitterKey = "Window/splitter";
 
 const char* const kTabStyle =
     "QTabBar::tab { border: 1px solid #8a8a8a; border-radius: 2px; padding: 4px 7px; margin: 3px 1px;"
@@ -62,29 +65,31 @@ TfrmMain::TfrmMain() {
     TabControl1->setCurrentIndex(0);
     layout->addWidget(TabControl1);
 
-    BoxForm = new QScrollArea(central);
+    // The page area left, the side panel right; a window smaller than a page's least size scrolls the
+    // page rather than clipping it.
+    Splitter = new QSplitter(Qt::Horizontal, central);
+    Splitter->setObjectName("Splitter");
+    Splitter->setChildrenCollapsible(false);
+    BoxForm = new QScrollArea(Splitter);
     BoxForm->setObjectName("BoxForm");
     BoxForm->setFrameShape(QFrame::NoFrame);
-    BoxForm->setWidgetResizable(false);
-    // Only the scroll box itself is workspace grey: its colour must not reach the hosted page.
-    BoxForm->viewport()->setObjectName("BoxFormViewport");
-    BoxForm->viewport()->setStyleSheet(
-        QStringLiteral("#BoxFormViewport { background-color: %1; }").arg(kWorkspaceColour.name()));
-    layout->addWidget(BoxForm, 1);
-
-    canvas_ = new QWidget;
-    canvas_->setObjectName("BoxFormCanvas");
-    canvas_->setStyleSheet(QStringLiteral("#BoxFormCanvas { background-color: %1; }").arg(kWorkspaceColour.name()));
-    Shape1 = new QFrame(canvas_);
-    Shape1->setObjectName("Shape1");
-    Shape1->setStyleSheet(QStringLiteral("background-color: black;"));
-    Shape1->setGeometry(QRect(kPanelPos + kShadowOffset, QSize(441, 288)));
-    Panel1 = new HostPanel(canvas_);
+    BoxForm->setWidgetResizable(true);
+    Panel1 = new HostPanel(BoxForm);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(QRect(kPanelPos, kPanelSize));
-    BoxForm->setWidget(canvas_);
+    BoxForm->setWidget(Panel1);
+    // The window never gets smaller than a page's least size (with "Параметри" closed), so the page area
+    // scrolls only when a page grows beyond it.
+    connect(Panel1, &HostPanel::leastPageSizeChanged, this, [this](QSize least) {
+        BoxForm->setMinimumSize(least + QSize(2 * BoxForm->frameWidth(), 2 * BoxForm->frameWidth()));
+    });
+    Side = new SidePanel(Splitter);
+    Splitter->addWidget(BoxForm);
+    Splitter->addWidget(Side);
+    Splitter->setStretchFactor(0, 3);
+    Splitter->setStretchFactor(1, 2);
+    layout->addWidget(Splitter, 1);
     setCentralWidget(central);
-    SetPageHost(Panel1);
+    SetPageHost(Panel1, Side);
 
     // "Теми" shows a topic's page; "Довідка" opens the help window (F1: at the topic whose tab is
     // selected) and the about box.
@@ -128,12 +133,11 @@ TfrmMain::TfrmMain() {
     Help1->addAction(actAbout);
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { Guarded([this] { MenuClick(TabControl1); }); });
-    connect(Panel1, &HostPanel::resized, this, [this] { Guarded([this] { Panel1Resize(); }); });
     connect(actTopicHelp, &QAction::triggered, this, [this] { Guarded([this] { actTopicHelpExecute(); }); });
     connect(actAbout, &QAction::triggered, this, [this] { Guarded([this] { actAboutExecute(); }); });
     connect(actHelpContents, &QAction::triggered, this, [this] { Guarded([this] { ShowHelpWindow(this, kHelpContents); }); });
 
-    Panel1Resize();
+    RestoreWindowState();
     setEnabled(false);  // until first shown
 }
 
@@ -180,15 +184,25 @@ void TfrmMain::StepTopic(int step) {
     MenuClick(N1->actions().at(((TabControl1->currentIndex() + step) % topics + topics) % topics));
 }
 
-void TfrmMain::Panel1Resize() {
-    Shape1->resize(Panel1->size());
-    FitCanvas();
+void TfrmMain::RestoreWindowState() {
+    const std::unique_ptr<QSettings> settings = OpenKeptSettings();
+    if (!settings) return;
+    if (const QByteArray geometry = settings->value(kGeometryKey).toByteArray(); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (const QByteArray state = settings->value(kSplitterKey).toByteArray(); !state.isEmpty())
+        Splitter->restoreState(state);
 }
 
-void TfrmMain::FitCanvas() {
-    // The scroll box scrolls over the panel and its shadow, with the same margin on every side.
-    const QRect used = Panel1->geometry() | Shape1->geometry();
-    canvas_->resize(used.right() + 1 + kPanelPos.x(), used.bottom() + 1 + kPanelPos.y());
+void TfrmMain::SaveWindowState() const {
+    const std::unique_ptr<QSettings> settings = OpenKeptSettings();
+    if (!settings) return;
+    settings->setValue(kGeometryKey, saveGeometry());
+    settings->setValue(kSplitterKey, Splitter->saveState());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    SaveWindowState();
+    QMainWindow::closeEvent(event);
 }
 
 void TfrmMain::actTopicHelpExecute() { ShowHelpWindow(this, TabControl1->currentIndex() + 1); }

@@ -1,5 +1,6 @@
-// The main window: seven topic tabs over a scroll box that holds the host panel and its shadow, the
-// menus "Теми" and "Довідка" (the help window at the current topic on F1 or at its contents, the about box).
+// The main window: seven topic tabs over a splitter with the page area (scrolled only when the window is
+// smaller than the page's least size) and the side panel; its size, place and splitter are kept between
+// starts. The menus "Теми" and "Довідка" (the help window at the current topic on F1 or at its contents, the about box).
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +9,8 @@ class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
+class QSplitter;
+class SidePanel;
 class QTabBar;
 class HostPanel;
 
@@ -17,9 +20,10 @@ public:
     TfrmMain();
 
     QTabBar* TabControl1 = nullptr;
+    QSplitter* Splitter = nullptr;
     QScrollArea* BoxForm = nullptr;
-    QFrame* Shape1 = nullptr;
     HostPanel* Panel1 = nullptr;
+    SidePanel* Side = nullptr;
     QMenu* N1 = nullptr;     // "Теми"
     QMenu* Help1 = nullptr;  // "Довідка"
     QAction* actTopicHelp = nullptr;  // "Довідка до теми", F1
@@ -30,7 +34,6 @@ public:
 
     // The tab control's change and every item of "Теми".
     void MenuClick(QObject* sender);
-    void Panel1Resize();
     // Shows the topic `step` tabs after (or before) the selected one, round the ends.
     void StepTopic(int step);
     // The help window at the topic whose tab is selected.
@@ -39,13 +42,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormShow();
     // Fills `menu` with the seven topics, whose items show the pages tag + 0 … tag + 6.
     QMenu* AddTopicMenu(QMenu* menu, const QString& objectName, int tag, const char* const itemNames[]);
-    void FitCanvas();
+    void RestoreWindowState();
+    void SaveWindowState() const;
 
-    QWidget* canvas_ = nullptr;
     bool shown_ = false;
 };

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "platform/Errors.h"
+#include "shell/HostPanel.h"
 #include "shell/PageInputs.h"
+#include "shell/SidePanel.h"
 
 std::array<std::string, kPageSlots> PageRegistry;
 std::int32_t CurrentPageNumber = 0;
@@ -14,7 +16,8 @@ QPointer<TForm> CurrentPage;
 QPointer<QDialog> AboutBox;
 
 namespace {
-QPointer<QFrame> pageHost;
+QPointer<HostPanel> pageHost;
+QPointer<SidePanel> sidePanel;
 // Every page made so far, by its number.
 std::map<std::int32_t, QPointer<TForm>> madePages;
 
@@ -23,12 +26,8 @@ TForm* PageFor(std::int32_t number, const std::string& className) {
     QPointer<TForm>& made = madePages[number];
     if (made) return made;
     std::unique_ptr<TForm> page = PageClasses().Create(className);  // runs the page's creation handler
-    const QSize designed = page->size();
-    page->hide();
-    // Reparented without window flags: no border, no title bar; the form keeps its designed size at
-    // the panel's top-left corner, and the panel sizes itself around it.
-    page->setParent(pageHost, Qt::Widget);
-    page->setGeometry(QRect(pageHost->contentsRect().topLeft(), designed));
+    // Without window flags: no border, no title bar; the page fills the host's area.
+    pageHost->AddPage(page.get());
     RestorePageInputs(page.get());
     made = page.release();
     return made;
@@ -46,7 +45,10 @@ void RegisterPage(std::int32_t number, const std::string& className) {
     PageRegistry[number] = className;
 }
 
-void SetPageHost(QFrame* panel) { pageHost = panel; }
+void SetPageHost(HostPanel* panel, SidePanel* side) {
+    pageHost = panel;
+    sidePanel = side;
+}
 
 void ShowPage(std::int32_t number) {
     CurrentPageNumber = number;
@@ -62,6 +64,7 @@ void ShowPage(std::int32_t number) {
     const std::string className = PageRegistry[number];
     if (className.empty()) {
         hideShown();
+        if (sidePanel) sidePanel->ShowPageContent(nullptr);
         return;
     }
     TForm* page = nullptr;
@@ -75,6 +78,7 @@ void ShowPage(std::int32_t number) {
     CurrentPage = page;
     page->TakeResultLog();
     page->show();
+    if (sidePanel) sidePanel->ShowPageContent(page);
 }
 
 void ResetCurrentPageInputs() {

@@ -13,7 +13,8 @@
 #include "shell/TForm.h"
 
 class QDialog;
-class QFrame;
+class HostPanel;
+class SidePanel;
 
 inline constexpr int kPageSlots = 33;  // page numbers 0 to 32
 
@@ -38,8 +39,8 @@ void RegisterPageClass(const std::string& className) {
 // Stores a class name at a page number: 33 or more is ignored, a negative number is a range error.
 void RegisterPage(std::int32_t number, const std::string& className);
 
-// The panel pages are hosted in (the main window's Panel1).
-void SetPageHost(QFrame* panel);
+// The area pages are hosted in (the main window's Panel1) and the side panel that shows their tabs.
+void SetPageHost(HostPanel* panel, SidePanel* side = nullptr);
 
 // Shows the page of `number` in place of the page shown so far, which is hidden as it is. The page is
 // made (and given the inputs saved at the last close) the first time its number is shown.

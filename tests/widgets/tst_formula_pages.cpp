@@ -41,34 +41,27 @@ private slots:
 
     void controlsAndDefaults_data() {
         QTest::addColumn<int>("number");
-        QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<bool>("initialValue");  // the "y(A)=" row, which moves the buttons and the box down
         QTest::addColumn<QRect>("memo");
-        QTest::newRow("equations") << 0 << QSize(477, 643) << "Наближене розв'язування рівнянь"
+        QTest::newRow("equations") << 0 << "Наближене розв'язування рівнянь"
                                    << QStringList{"хорд", "дотичних", "комбінований", "половинного поділу",
-                                                  "простої ітерації"}
-                                   << false << QRect(32, 278, 401, 305);
-        QTest::newRow("integrals") << 3 << QSize(475, 618) << "Обчислення визначених інтегралів"
+                                                  "простої ітерації"} << false;
+        QTest::newRow("integrals") << 3 << "Обчислення визначених інтегралів"
                                    << QStringList{"лівих прямокутників", "правих прямокутників",
                                                   "середніх прямокутників", "трапецій", "Монте-Карло", "Сімпсона",
-                                                  "подвійного перерахунку"}
-                                   << false << QRect(32, 254, 401, 305);
-        QTest::newRow("ode") << 6 << QSize(473, 624) << "Розв'язування диференціальних рівнянь"
-                             << QStringList{"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"} << true
-                             << QRect(32, 286, 401, 281);
+                                                  "подвійного перерахунку"} << false;
+        QTest::newRow("ode") << 6 << "Розв'язування диференціальних рівнянь"
+                             << QStringList{"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"} << true;
     }
 
     void controlsAndDefaults() {
         QFETCH(int, number);
-        QFETCH(QSize, size);
         QFETCH(QString, heading);
         QFETCH(QStringList, items);
         QFETCH(bool, initialValue);
-        QFETCH(QRect, memo);
         auto page = MakePage(number);
-        QCOMPARE(page->size(), size);
         QCOMPARE(page->Label5->text(), heading);
         QCOMPARE(page->windowTitle(), heading);  // the caption of its message boxes
         QCOMPARE(page->Label1->text(), QStringLiteral("Функція f="));
@@ -88,17 +81,26 @@ private slots:
         QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
 
         QCOMPARE(page->findChild<QLineEdit*>("EditY0") != nullptr, initialValue);
-        const int buttonsTop = initialValue ? 255 : 223;  // below the formula check's line
         if (initialValue) {
             QCOMPARE(page->Label6->text(), QStringLiteral("y(A)="));
             QCOMPARE(page->EditY0->text(), QStringLiteral("0"));
-            QCOMPARE(page->EditY0->geometry(), QRect(192, 230, page->EditB->width(), 19));
-            QCOMPARE(page->Label6->x(), page->Label3->x());
-            QCOMPARE(page->Label6->y(), page->Label3->y() + 32);
         }
-        QCOMPARE(page->SpeedButton3->geometry(), QRect(177, buttonsTop, 119, 31));
-        QCOMPARE(page->SpeedButton1->geometry(), QRect(296, buttonsTop, 120, 31));
-        QCOMPARE(page->Memo1->geometry(), memo);
+        // Reading order on screen: the rows top to bottom, the fields in one column, the buttons' band
+        // ("Очистити" left of "Виконати", the default button), then the output box.
+        page->show();
+        QCoreApplication::processEvents();
+        const auto top = [&](QWidget* w) { return w->mapTo(page.get(), QPoint()).y(); };
+        const auto left = [&](QWidget* w) { return w->mapTo(page.get(), QPoint()).x(); };
+        QList<QWidget*> rows{page->EditFormula, page->Metod, page->EditA, page->EditB};
+        if (initialValue) rows << page->EditY0;
+        rows << page->SpeedButton1 << page->Memo1;
+        for (qsizetype i = 1; i < rows.size(); ++i) QVERIFY2(top(rows[i]) > top(rows[i - 1]), qPrintable(rows[i]->objectName()));
+        for (QWidget* field : {static_cast<QWidget*>(page->Metod), static_cast<QWidget*>(page->EditA),
+                               static_cast<QWidget*>(page->EditB)})
+            QCOMPARE(left(field), left(page->EditFormula));
+        QCOMPARE(top(page->SpeedButton3), top(page->SpeedButton1));
+        QVERIFY(left(page->SpeedButton3) < left(page->SpeedButton1));
+        QVERIFY(page->SpeedButton1->isDefault());
     }
 
     void odePageReadsYOfA_data() {

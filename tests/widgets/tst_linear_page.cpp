@@ -47,7 +47,6 @@ private slots:
 
     void controlsAndDefaults() {
         TfrmLineQsys page;
-        QCOMPARE(page.size(), QSize(482, 701));
         QCOMPARE(page.Label5->text(), QStringLiteral("Системи лінійних рівнянь"));
         QCOMPARE(page.windowTitle(), page.Label5->text());  // the caption of its message boxes
         QCOMPARE(page.Label2->text(), QStringLiteral("Кількість змінних:"));
@@ -64,8 +63,6 @@ private slots:
                                      "простої ітерації"}));
         QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
         QVERIFY(page.Memo1->toPlainText().isEmpty());
-        QCOMPARE(page.StringGrid1->geometry(), QRect(16, 248, 441, 161));
-        QCOMPARE(page.Memo1->geometry(), QRect(24, 424, 425, 241));
 
         const TStringGrid* grid = page.StringGrid1;
         // The help page's 3×3 example, whose solution is x1 = x2 = x3 = 1.

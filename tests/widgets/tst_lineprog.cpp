@@ -30,7 +30,6 @@ private slots:
 
     void freshPage() {
         TfrmLineprog page;
-        QCOMPARE(page.size(), QSize(486, 701));
         QCOMPARE(page.Edit1->text(), QStringLiteral("6"));
         QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("Максимум"));
         QCOMPARE(Headers(page.StringGrid1), QStringList({"a1", "a2", "a3", "a4", "a5", "a6", "b"}));

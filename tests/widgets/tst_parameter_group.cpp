@@ -2,6 +2,7 @@
 // control, fields that follow the chosen method and keep what was typed for each parameter, values that
 // reach the run, and a bad value refused in the message box with nothing written.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +34,12 @@ std::unique_ptr<TForm> MakePage(int number) {
     }
 }
 
-// The page's own controls, each with its rectangle on the page.
+// The page's own controls outside the group.
 QList<QWidget*> Controls(QWidget* page, const ParameterGroup* group) {
     QList<QWidget*> controls;
-    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != group && !child->isHidden() &&
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (child != group && !group->isAncestorOf(child) && child->isVisibleTo(page) &&
+            !qobject_cast<QAbstractScrollArea*>(child->parentWidget()) && !qobject_cast<QComboBox*>(child->parentWidget()) &&
             (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child) ||
              qobject_cast<QAbstractButton*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
              qobject_cast<QTableWidget*>(child)))
@@ -71,6 +73,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QStringList, labels);
         auto page = MakePage(number);
+        page->resize(760, 660);  // the window's first size
         page->show();
         auto* group = page->findChild<ParameterGroup*>();
         QVERIFY(group);
@@ -81,21 +84,27 @@ private slots:
         QVERIFY(group->isHidden());
         QVERIFY(!group->Toggle->isChecked());
 
+        QCoreApplication::processEvents();
         const QList<QWidget*> controls = Controls(page.get(), group);
+        // Each control's rectangle on the page.
+        const auto onPage = [&](QWidget* w) { return QRect(w->mapTo(page.get(), QPoint()), w->size()); };
         QList<QRect> closed;
-        for (QWidget* control : controls) closed << control->geometry();
+        for (QWidget* control : controls) closed << onPage(control);
         auto* memo = page->findChild<QPlainTextEdit*>("Memo1");
-        const QRect memoClosed = memo->geometry();
+        const QRect memoClosed = onPage(memo);
 
         QTest::mouseClick(group->Toggle, Qt::LeftButton);
         QVERIFY(group->isVisible());
-        // The group takes the top of the output box (and, on the linear page, the grid's place above it).
-        QCOMPARE(memo->geometry().bottom(), memoClosed.bottom());
-        QCOMPARE(memo->geometry().top(), memoClosed.top() + group->OpenHeight());
-        QVERIFY(memo->height() >= memoClosed.height() / 2);
+        QCoreApplication::processEvents();
+        // The group takes room from the output box (and, on the linear page, from the grid above it).
+        const auto bottom = [&](QWidget* w) { return w->mapTo(page.get(), QPoint(0, w->height())).y(); };
+        QCOMPARE(bottom(memo), memoClosed.bottom() + 1);
+        QVERIFY(onPage(memo).top() >= onPage(group).bottom());
+        QVERIFY(memo->height() < memoClosed.height());
+        QVERIFY(memo->height() >= memo->minimumHeight());
         for (QWidget* control : controls) {
-            QVERIFY2(!control->geometry().intersects(group->geometry()), qPrintable(control->objectName()));
-            QVERIFY2(page->rect().contains(control->geometry()), qPrintable(control->objectName()));
+            QVERIFY2(!onPage(control).intersects(onPage(group)), qPrintable(control->objectName()));
+            QVERIFY2(page->rect().contains(onPage(control)), qPrintable(control->objectName()));
         }
         // Every field shows whole inside the group.
         for (QWidget* field : group->Inputs()) {
@@ -106,7 +115,8 @@ private slots:
 
         QTest::mouseClick(group->Toggle, Qt::LeftButton);
         QVERIFY(group->isHidden());
-        for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), closed[i]);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < controls.size(); ++i) QCOMPARE(onPage(controls[i]), closed[i]);
     }
 
     void fieldsFollowTheMethod() {

@@ -20,6 +20,7 @@
 #include "shell/ErrorHandler.h"
 #include "shell/HelpWindow.h"
 #include "shell/HostPanel.h"
+#include "shell/SidePanel.h"
 #include "shell/ufAbout.h"
 #include "shell/ufMain.h"
 #include "shell/ufTools.h"
@@ -30,7 +31,8 @@ namespace {
 // whose default text shows whether the page was made afresh.
 class TestTopicPage : public TForm {
 public:
-    explicit TestTopicPage(QSize size = {300, 200}) : TForm("TestTopicPage", size) {
+    explicit TestTopicPage(QSize least = {300, 200}) : TForm("TestTopicPage") {
+        setMinimumSize(least);
         Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
         Memo1->setObjectName("Memo1");
         Field = new QLineEdit(QStringLiteral("default"), this);
@@ -47,10 +49,21 @@ public:
     LargePage() : TestTopicPage({800, 600}) {}
 };
 
+// A page that gives the side panel's "Кроки" tab a widget of its own.
+class StepsPage : public TestTopicPage {
+public:
+    StepsPage() {
+        Steps = new QLabel(QStringLiteral("кроки"), this);
+        Steps->hide();
+        SetSideWidget(SideTab::Steps, Steps);
+    }
+    QLabel* Steps;
+};
+
 // A page that binds nothing to the result log.
 class QuietPage : public TForm {
 public:
-    QuietPage() : TForm("QuietPage", {200, 100}) {}
+    QuietPage() : TForm("QuietPage") { setMinimumSize(200, 100); }
 };
 
 QString Text(ErrorKind kind, const std::string& argument = {}) { return QString::fromStdString(ErrorText(kind, argument)); }
@@ -77,6 +90,7 @@ private slots:
         RegisterPageClass<TestTopicPage>("TestTopicPage");
         RegisterPageClass<LargePage>("LargePage");
         RegisterPageClass<QuietPage>("QuietPage");
+        RegisterPageClass<StepsPage>("StepsPage");
         for (int number : {0, 1, 3, 4, 5, 6}) RegisterPage(number, "TestTopicPage");
         RegisterPage(2, "LargePage");
         RegisterPage(10, "QuietPage");
@@ -274,19 +288,35 @@ private slots:
         QCOMPARE(messages, QStringList({Text(ErrorKind::RangeCheck)}));
     }
 
-    void panelAndShadowFollowThePage() {
-        for (int number : {0, 2, 10}) {
+    void pageFillsTheAreaAndTheWindowKeepsItsLeastSize() {
+        for (int number : {0, 2}) {
             ShowPage(number);
-            const QSize page = CurrentPage->size();
-            QCOMPARE(CurrentPage->pos(), QPoint(1, 1));
-            QCOMPARE(window->Panel1->size(), page + QSize(2, 2));
-            QCOMPARE(window->Shape1->size(), window->Panel1->size());
-            QCOMPARE(window->Shape1->pos(), window->Panel1->pos() + QPoint(3, 4));
+            QCoreApplication::processEvents();
+            QCOMPARE(CurrentPage->geometry(), window->Panel1->rect());
         }
-        // The large page does not fit: the scroll box can scroll to all of it.
-        ShowPage(2);
-        QVERIFY(window->BoxForm->widget()->width() >= window->Panel1->geometry().right());
-        QVERIFY(window->BoxForm->horizontalScrollBar()->maximum() > 0);
+        // The window cannot get smaller than the large page's least size: nothing of it is cut off.
+        QVERIFY(window->BoxForm->minimumWidth() >= 800 && window->BoxForm->minimumHeight() >= 600);
+        QCoreApplication::processEvents();
+        QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
+    }
+
+    // The side panel shows what the shown page gives it and hides with a page that gives nothing.
+    void sidePanelFollowsThePage() {
+        RegisterPage(12, "StepsPage");
+        ShowPage(12);
+        auto* page = dynamic_cast<StepsPage*>(CurrentPage.data());
+        QVERIFY(page);
+        QVERIFY(window->Side->isVisible());
+        window->Side->setCurrentIndex(1);
+        QVERIFY(page->Steps->isVisible());
+        QCOMPARE(window->Side->tabText(1), QStringLiteral("Кроки"));
+        ShowPage(0);
+        QVERIFY(window->Side->isHidden());
+        ShowPage(12);
+        QVERIFY(window->Side->isVisible());
+        QCOMPARE(dynamic_cast<StepsPage*>(CurrentPage.data()), page);
+        ShowPage(0);
+        RegisterPage(12, "");
     }
 
     // F1 opens the help window at the topic whose tab is selected; the page and the tab stay.
@@ -294,7 +324,9 @@ private slots:
         for (int topic : {3, 0, 6}) {
             Item(window->N1, topic)->trigger();
             TestTopicPage* page = Topic();
+            if (HelpWindow()) HelpWindow()->close();  // the offscreen platform may keep it the active window
             window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_F1);
             QVERIFY(HelpWindow() && HelpWindow()->isVisible());
             QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith(QStringLiteral("/Resurse/t%1.htm").arg(topic + 1)));
