@@ -2,7 +2,8 @@
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
 // "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
 // "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
-// "help" is the help window at its contents, "helpN" at topic N)
+// "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
+// sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window).
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
@@ -36,6 +37,20 @@ int main(int argc, char** argv) {
     TAboutBox about(&window);
     AboutBox = &about;
     window.show();
+    const QString size = qEnvironmentVariable("TERVALAN_SHOT_SIZE");
+    const auto applySize = [&] {
+        if (size == "min") {
+            for (int i = 0; i < 2; ++i) {  // the least size the layout allows, once it has taken the page in
+                QCoreApplication::processEvents();
+                window.resize(1, 1);
+            }
+        } else if (size == "max") {
+            window.resize(1366, 700);
+        } else if (const QStringList wh = size.split('x'); wh.size() == 2) {
+            window.resize(wh[0].toInt(), wh[1].toInt());
+        }
+        QCoreApplication::processEvents();
+    };
     for (const QString& request : pages) {
         const QStringList parts = request.split(':');
         if (parts[0].startsWith("help")) {
@@ -67,7 +82,7 @@ int main(int argc, char** argv) {
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Виконати")) button->click();
         }
-        QCoreApplication::processEvents();
+        applySize();
         const QString name = QStringLiteral("page-%1%2").arg(number).arg(parts.size() > 1 ? "-" + parts[1] : "");
         window.grab().save(out.filePath(name + ".png"));
         // The whole page as well: the window shows only what fits in it.

@@ -18,6 +18,9 @@ const QColor kMoneyGreen(192, 220, 192);
 constexpr int kTitlePointSize = 14;
 // The room every field, list and button needs at least: the default texts fit, nothing is squeezed.
 constexpr int kFieldMinimumWidth = 150;
+// The bands stop growing here: on a wide window a count field a thousand pixels long helps nobody, while
+// the grids and the output box go on taking the room.
+constexpr int kBandsMaximumWidth = 900;
 
 void Fill(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
@@ -114,6 +117,7 @@ QFrame* Frame(QWidget* parent, int margin) {
 QFrame* BandFrame(QWidget* parent) {
     QFrame* frame = Frame(parent);
     frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    frame->setMaximumWidth(kBandsMaximumWidth + 2 * frame->lineWidth() + 12);
     return frame;
 }
 
@@ -126,11 +130,13 @@ Band::Band(QFrame* frame, bool green) : QFrame(frame) {
     grid_->setHorizontalSpacing(12);
     grid_->setVerticalSpacing(2);
     grid_->setColumnStretch(1, 1);
+    setMaximumWidth(kBandsMaximumWidth);
     FrameLayout(frame)->addWidget(this);
 }
 
 void Band::AddRow(QLabel* label, QWidget* field, QWidget* after) {
     const int row = grid_->rowCount() == 1 && !grid_->itemAtPosition(0, 0) ? 0 : grid_->rowCount();
+    label->setBuddy(field);  // the field's name for the printed report and for screen readers
     grid_->addWidget(label, row, 0);
     grid_->addWidget(field, row, 1);
     if (after) grid_->addWidget(after, row, 2);

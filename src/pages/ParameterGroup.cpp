@@ -30,6 +30,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
     QFrame* box = page_look::Frame(this, 0);
     outer->addWidget(box);
     auto* band = new page_look::Band(box, false);
+    setMaximumWidth(band->maximumWidth() + 2 * box->frameWidth());
     Toggle = new QToolButton(page);
     Toggle->setObjectName("ParametersToggle");
     Toggle->setText(QStringLiteral("Параметри"));

@@ -6,14 +6,22 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Errors.h"
+#include "pages/StringGrid.h"
 #include "shell/ErrorHandler.h"
+#include "shell/TForm.h"
 
 namespace output_box {
 
@@ -72,6 +80,43 @@ QMenu* CreateMenu(QPlainTextEdit* memo) {
 
 void CopyAll(const QPlainTextEdit* memo) { QApplication::clipboard()->setText(memo->toPlainText()); }
 
+QString PageReport(const QPlainTextEdit* memo) {
+    const QWidget* page = memo;
+    while (page && !qobject_cast<const TForm*>(page)) page = page->parentWidget();
+    if (!page) page = memo->window();
+    QStringList lines{page->windowTitle(), QString()};
+    // The labelled fields the student sees, top to bottom and left to right.
+    struct Field {
+        QPoint at;
+        QString text;
+    };
+    std::vector<Field> fields;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        const QWidget* field = label->buddy();
+        if (!field || !label->isVisibleTo(page) || !field->isVisibleTo(page) || !field->isEnabled()) continue;
+        QString value;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(field)) value = edit->text();
+        else if (const auto* list = qobject_cast<const QComboBox*>(field)) value = list->currentText();
+        else continue;
+        fields.push_back({label->mapTo(page, QPoint()), label->text().simplified() + ' ' + value});
+    }
+    std::stable_sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    for (const Field& field : fields) lines << field.text;
+    for (const TStringGrid* grid : page->findChildren<TStringGrid*>()) {
+        if (!grid->isVisibleTo(page)) continue;
+        lines << QString();
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid->ColCount(); ++column) cells << grid->Cell(column, row);
+            lines << cells.join('\t');
+        }
+    }
+    lines << QString() << memo->toPlainText();
+    return lines.join('\n');
+}
+
 void Print(QPlainTextEdit* memo) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(memo->window()->windowTitle());
@@ -82,15 +127,16 @@ void Print(QPlainTextEdit* memo) {
         dialog.setWindowTitle(QStringLiteral("Друк виводу"));
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    // The page's title over the output, in the box's own fixed layout of lines.
+    // The title in bold over the inputs and the output, in the box's own fixed layout of lines.
+    const QString text = PageReport(memo);
+    const qsizetype titleEnd = text.indexOf('\n');
     QTextDocument report;
     report.setDefaultFont(memo->font());
     QTextCursor cursor(&report);
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
-    cursor.insertText(memo->window()->windowTitle(), heading);
-    cursor.insertBlock();
-    cursor.insertText(memo->toPlainText(), QTextCharFormat());
+    cursor.insertText(text.left(titleEnd), heading);
+    cursor.insertText(text.mid(titleEnd), QTextCharFormat());
     report.print(&printer);
 }
 

@@ -28,7 +28,11 @@ void CopyAll(const QPlainTextEdit* memo);
 // cancels. A file that cannot be written is an error (raised).
 void SaveToFile(QPlainTextEdit* memo);
 
-// Asks for a printer (or a PDF file) and prints the whole text under the page's title.
+// The one-page report of the page the box stands on: its title, the inputs as the student set them (each
+// field's label and text, in reading order, and the cells of its grids), then the whole output.
+QString PageReport(const QPlainTextEdit* memo);
+
+// Asks for a printer (or a PDF file) and prints the page's report.
 void Print(QPlainTextEdit* memo);
 
 // Sets up the printer as the student chooses: (printer, parent) -> false when cancelled.

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
@@ -22,6 +23,7 @@
 
 #include "PageTestSupport.h"
 #include "pages/PageModules.h"
+#include "pages/ParameterGroup.h"
 #include "pages/ufIntegral.h"
 #include "pages/ufLineQsys.h"
 #include "platform/NumberText.h"
@@ -382,6 +384,28 @@ private slots:
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.readAll().startsWith("%PDF"));
         QVERIFY(messages.isEmpty());
+    }
+
+    // The printed report: the page's title, its inputs as set (the open parameters too, the unused ones
+    // left out), the grid's cells, then the whole output.
+    void reportHoldsTheInputsAndTheOutput() {
+        TfrmIntegral integral;
+        integral.EditB->setText("pi");
+        integral.Metod->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
+        integral.Parameters->Toggle->click();
+        integral.Memo1->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таку площу S=9"));
+        const QStringList lines = output_box::PageReport(integral.Memo1).split('\n');
+        QCOMPARE(lines.mid(0, 7), QStringList({"Обчислення визначених інтегралів", "", "Функція f= x*x",
+                                               "Метод Сімпсона", "Початок A= 0", "Кінець B= pi", "Точність ε 0.0002"}));
+        QVERIFY(lines.at(7).startsWith(QStringLiteral("Межа")));
+        QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таку площу S=9"}));
+
+        TfrmLineQsys linear;
+        linear.Memo1->setPlainText("x1=1 x2=1 x3=1");
+        const QString report = output_box::PageReport(linear.Memo1);
+        QVERIFY(report.contains(QStringLiteral("Кількість змінних: 3\nКількість рівнянь: 3\nМетод: Крамера\n")));
+        QVERIFY(report.contains(QStringLiteral("\n1\t10\t1\t1\t12\n")));
+        QVERIFY(report.endsWith("\nx1=1 x2=1 x3=1"));
     }
 };
 
