@@ -3,7 +3,8 @@
 // "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
 // "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
 // "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
-// sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window).
+// sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window);
+// TERVALAN_SHOT_SIDE=N shows the side panel's tab N.
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
 #include "shell/HelpWindow.h"
+#include "shell/SidePanel.h"
 #include "shell/ufAbout.h"
 #include "shell/ufMain.h"
 #include "shell/ufTools.h"
@@ -83,6 +85,10 @@ int main(int argc, char** argv) {
                 if (button->text() == QStringLiteral("Виконати")) button->click();
         }
         applySize();
+        if (const QString side = qEnvironmentVariable("TERVALAN_SHOT_SIDE"); !side.isEmpty()) {
+            window.Side->setCurrentIndex(side.toInt());  // 0 "Графік", 1 "Кроки", 2 "Перевірки"
+            QCoreApplication::processEvents();
+        }
         const QString name = QStringLiteral("page-%1%2").arg(number).arg(parts.size() > 1 ? "-" + parts[1] : "");
         window.grab().save(out.filePath(name + ".png"));
         // The whole page as well: the window shows only what fits in it.

@@ -15,6 +15,7 @@
 #include "formula/Pohidna.h"
 #include "pages/PageLook.h"
 #include "pages/ParameterGroup.h"
+#include "runs/Compare.h"
 #include "shell/ErrorHandler.h"
 
 using namespace page_look;
@@ -33,7 +34,7 @@ QStringList Items(const std::vector<std::string>& items) {
 }  // namespace
 
 FormulaPage::FormulaPage(const FormulaPageDesign& design)
-    : TForm(design.className), run_(design.run), hasY_(design.initialValueRow) {
+    : TForm(design.className), run_(design.run), compare_(design.compare), hasY_(design.initialValueRow) {
     const FormulaPageInput defaults;
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
@@ -85,12 +86,18 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
         green = false;
     }
     auto* buttonsBand = new Band(frame, green);
+    CompareButton = Button(buttonsBand, "CompareButton", QStringLiteral("Порівняти методи"));
+    CompareButton->setToolTip(QStringLiteral("Усі методи теми на цих самих даних: результат, ітерації, час і різниця"));
     SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
     SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
-    inputs.insert(inputs.end(), {SpeedButton3, SpeedButton1});
-    // The toggle sits in the buttons' band left of "Очистити"; the open group stands above the output box.
+    inputs.insert(inputs.end(), {CompareButton, SpeedButton3, SpeedButton1});
+    // The toggle sits in the buttons' band left of the buttons; the open group stands above the output box.
     Parameters = new ParameterGroup(this, design.parameters, static_cast<int>(design.methods->size()));
-    buttonsBand->AddButtons(Parameters->Toggle, {SpeedButton3, SpeedButton1});
+    EditExact = Parameters->AddField("Exact", QStringLiteral("Точне значення"),
+                                     QStringLiteral("Для «Порівняти методи»: число або стала формула, напр. sqrt(2) чи pi/4; "
+                                                    "різниці рахуються від нього"));
+    buttonsBand->AddButtons(Parameters->Toggle, {CompareButton, SpeedButton3, SpeedButton1});
+    CompareButton->setVisible(static_cast<bool>(compare_));
     FrameLayout(frame)->addWidget(Parameters);
     std::vector<QLabel*> labels{Label1, Label4, Label2, Label3, Label6};
     for (QLabel* label : Parameters->Labels()) labels.push_back(label);
@@ -109,7 +116,7 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     SetRunControls(inputs, buttonsBand);
     SetRunButton(SpeedButton1);
     // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the box.
-    std::vector<QWidget*> chain{EditFormula, Metod, EditA, EditB, EditY0, SpeedButton3, SpeedButton1};
+    std::vector<QWidget*> chain{EditFormula, Metod, EditA, EditB, EditY0, CompareButton, SpeedButton3, SpeedButton1};
     const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
     chain.insert(chain.begin() + 5, group.front());
     chain.insert(chain.end(), group.begin() + 1, group.end());
@@ -119,6 +126,7 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { EditFormulaChange(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    connect(CompareButton, &QPushButton::clicked, this, [this] { Guarded([this] { CompareClick(); }); });
     FormCreate();
 }
 
@@ -157,16 +165,18 @@ void FormulaPage::ShowFormulaCheck() {
     FormulaCheck->setStyleSheet(QString::fromLatin1(style));
 }
 
-void FormulaPage::Button1Click() {
+FormulaPageInput FormulaPage::CheckedTexts() {
     // The window's current formula may be another formula page's by now: this page's own is checked.
     SetFormula(EditFormula->text().toStdString());
     CheckFormulaCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
     RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
-    StartRun([run = run_, texts = FormulaPageInput{EditFormula->text().toStdString(), EditA->text().toStdString(),
-                                                   EditB->text().toStdString(), SelectedIndex(Metod),
-                                                   EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0,
-                                                   Parameters->Texts()}] {
+    return {EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
+            SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts()};
+}
+
+void FormulaPage::Button1Click() {
+    StartRun([run = run_, texts = CheckedTexts()] {
         // The run's own copy, on its own thread: no keystroke or other run changes it while it computes.
         const FormulaRunScope formula(texts.formula);
         CheckFormulaCompiled();
@@ -174,4 +184,16 @@ void FormulaPage::Button1Click() {
     });
 }
 
-void FormulaPage::Button2Click() { Memo1->clear(); }
+void FormulaPage::CompareClick() {
+    if (!compare_) return;
+    const QString exactText = EditExact->text().trimmed();
+    const std::optional<std::string> exact =
+        exactText.isEmpty() ? std::nullopt : std::optional<std::string>(exactText.toStdString());
+    StartCompare([compare = compare_, texts = CheckedTexts(), exact] {
+        const FormulaRunScope formula(texts.formula);
+        CheckFormulaCompiled();
+        return compare(texts, exact);
+    });
+}
+
+void FormulaPage::Button2Click() { ClearOutput(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class ParameterGroup;
+struct CompareTable;
 
 struct FormulaPageDesign {
     const char* className;
@@ -24,6 +26,8 @@ struct FormulaPageDesign {
     std::function<void(const FormulaPageInput&)> run;  // the topic's run
     bool initialValueRow = false;  // a "y(A)=" row below B (the ODE page); the buttons move one row down
     ParameterTable parameters = nullptr;  // the topic's "Параметри"; opened, they take room from the output box
+    // "Порівняти методи": every method on the page's input, against the "Точне значення" field if given.
+    std::function<CompareTable(const FormulaPageInput&, const std::optional<std::string>&)> compare;
 };
 
 class FormulaPage : public TForm {
@@ -43,6 +47,8 @@ public:
     QLineEdit* EditB;
     QLabel* Label6 = nullptr;      // "y(A)=", only with initialValueRow
     QLineEdit* EditY0 = nullptr;
+    QPushButton* CompareButton;  // "Порівняти методи"
+    QLineEdit* EditExact;        // "Точне значення", in "Параметри"
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
     QPlainTextEdit* Memo1;
@@ -52,12 +58,17 @@ public:
     void EditFormulaChange();
     void Button1Click();
     void Button2Click();
+    void CompareClick();
     void ShowFormulaCheck();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The fields' texts for a run; refuses a formula that did not compile or that the check finds wrong.
+    FormulaPageInput CheckedTexts();
+
     std::function<void(const FormulaPageInput&)> run_;
+    std::function<CompareTable(const FormulaPageInput&, const std::optional<std::string>&)> compare_;
     bool hasY_;  // the ODE page: y is a variable of the formula
 };

@@ -31,6 +31,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
     outer->addWidget(box);
     auto* band = new page_look::Band(box, false);
     setMaximumWidth(band->maximumWidth() + 2 * box->frameWidth());
+    band_ = band;
     Toggle = new QToolButton(page);
     Toggle->setObjectName("ParametersToggle");
     Toggle->setText(QStringLiteral("Параметри"));
@@ -74,7 +75,18 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
 std::vector<QLabel*> ParameterGroup::Labels() const {
     std::vector<QLabel*> labels;
     for (const auto& [kind, row] : rows_) labels.push_back(row.label);
+    for (const auto& [label, field] : extra_) labels.push_back(label);
     return labels;
+}
+
+QLineEdit* ParameterGroup::AddField(const char* name, const QString& label, const QString& toolTip) {
+    QLabel* text = page_look::BoldLabel(band_, QByteArray("Label") + name, label);
+    QLineEdit* field = page_look::Edit(band_, QByteArray("Edit") + name, QString());
+    field->setToolTip(toolTip);
+    field->setPlaceholderText(QStringLiteral("не задано"));
+    band_->AddRow(text, field);
+    extra_.emplace_back(text, field);
+    return field;
 }
 
 QLineEdit* ParameterGroup::Field(ParameterKind kind) const {
@@ -90,6 +102,7 @@ QLabel* ParameterGroup::Label(ParameterKind kind) const {
 std::vector<QWidget*> ParameterGroup::Inputs() const {
     std::vector<QWidget*> inputs{Toggle};
     for (const auto& [kind, row] : rows_) inputs.push_back(row.field);
+    for (const auto& [label, field] : extra_) inputs.push_back(field);
     return inputs;
 }
 

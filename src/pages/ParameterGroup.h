@@ -12,6 +12,9 @@
 
 #include "runs/MethodParameters.h"
 
+namespace page_look {
+class Band;
+}
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -31,6 +34,9 @@ public:
     QLabel* Label(ParameterKind kind) const;
     // The fields, in order, for the controls a run disables.
     std::vector<QWidget*> Inputs() const;
+
+    // A field of the page's own below the parameters (every method uses it), with its label and tooltip.
+    QLineEdit* AddField(const char* name, const QString& label, const QString& toolTip);
 
     // The chosen method of the list (-1: none); the fields follow it.
     void SetMethod(int method);
@@ -56,4 +62,6 @@ private:
     int method_ = -1;
     std::map<ParameterKind, Row> rows_;
     std::map<Key, QString> kept_;
+    page_look::Band* band_ = nullptr;
+    std::vector<std::pair<QLabel*, QLineEdit*>> extra_;
 };

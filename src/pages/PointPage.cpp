@@ -11,6 +11,7 @@
 
 #include "pages/PageLook.h"
 #include "pages/StringGrid.h"
+#include "runs/Compare.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
 
@@ -30,7 +31,7 @@ TStringGrid* LabelledStringGrid(QWidget* page, const char* name, int rows) {
 }  // namespace
 
 PointPage::PointPage(const PointPageDesign& design)
-    : TForm(design.className), run_(design.run), example_(design.example) {
+    : TForm(design.className), run_(design.run), example_(design.example), compare_(design.compare) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     page->setSpacing(kPageSpacing);
@@ -64,9 +65,14 @@ PointPage::PointPage(const PointPageDesign& design)
         green = false;
     }
     auto* buttonsBand = new Band(inputs, green);
+    if (compare_) {
+        CompareButton = Button(buttonsBand, "CompareButton", QStringLiteral("Порівняти методи"));
+        CompareButton->setToolTip(QStringLiteral("Усі методи теми на цих самих даних: результат, час і різниця"));
+    }
     SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
     SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
-    buttonsBand->AddButtons(nullptr, {SpeedButton3, SpeedButton1});
+    if (CompareButton) buttonsBand->AddButtons(nullptr, {CompareButton, SpeedButton3, SpeedButton1});
+    else buttonsBand->AddButtons(nullptr, {SpeedButton3, SpeedButton1});
     AlignLabelColumn({Label2, Label3, Label1});
 
     StringGrid1 = LabelledStringGrid(this, "StringGrid1", kPointGridRows);
@@ -85,6 +91,7 @@ PointPage::PointPage(const PointPageDesign& design)
     std::vector<QWidget*> runInputs = {Edit2, SpeedButton5, Edit3, SpeedButton4, SpeedButton3, SpeedButton1,
                                        StringGrid1, StringGrid2};
     if (Metod) runInputs.push_back(Metod);
+    if (CompareButton) runInputs.push_back(CompareButton);
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(SpeedButton1);
 
@@ -92,6 +99,8 @@ PointPage::PointPage(const PointPageDesign& design)
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    if (CompareButton)
+        connect(CompareButton, &QPushButton::clicked, this, [this] { Guarded([this] { CompareClick(); }); });
     FormCreate();
 }
 
@@ -119,7 +128,13 @@ void PointPage::Button2Click() { SetupGrid(StringGrid1, StrToInt(Edit2->text().t
 
 void PointPage::Button3Click() { SetupGrid(StringGrid2, StrToInt(Edit3->text().toStdString())); }
 
-void PointPage::Button4Click() { Memo1->clear(); }
+void PointPage::Button4Click() { ClearOutput(); }
+
+void PointPage::CompareClick() {
+    StartCompare([compare = compare_, points = GridTexts(StringGrid1), queries = GridTexts(StringGrid2)] {
+        return compare(points, queries);
+    });
+}
 
 // The point runs take exactly the grids the window can show.
 static_assert(kMaxLabelledGridColumns == TStringGrid::kMaxCount);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TStringGrid;
+struct CompareTable;
 
 struct PointPageDesign {
     const char* className;
@@ -26,6 +27,8 @@ struct PointPageDesign {
     // The topic's run: the point grid, the query grid and the selected list position (-1: none).
     std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run;
     const WorkedTable* example = nullptr;  // the table a fresh page starts with
+    // "Порівняти методи" on the grids (a page with one method has none).
+    std::function<CompareTable(const LabelledGrid&, const LabelledGrid&)> compare = nullptr;
 };
 
 class PointPage : public TForm {
@@ -42,6 +45,7 @@ public:
     QPushButton* SpeedButton4;
     QLabel* Label1 = nullptr;  // only with a method list
     QComboBox* Metod = nullptr;
+    QPushButton* CompareButton = nullptr;  // "Порівняти методи", on a page with several methods
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
     TStringGrid* StringGrid1;
@@ -53,6 +57,7 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void CompareClick();
 
     // Shapes a grid to `count` columns: the labels into column 0, typed cells kept, new cells empty.
     void SetupGrid(TStringGrid* grid, std::int32_t count);
@@ -62,4 +67,5 @@ public:
 private:
     std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run_;
     const WorkedTable* example_;
+    std::function<CompareTable(const LabelledGrid&, const LabelledGrid&)> compare_;
 };

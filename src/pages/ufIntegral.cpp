@@ -1,11 +1,12 @@
 #include "pages/ufIntegral.h"
 
 #include "runs/IntegralRun.h"
+#include "runs/Compare.h"
 #include "shell/ufTools.h"
 
 TfrmIntegral::TfrmIntegral()
     : FormulaPage({"TfrmIntegral", QStringLiteral("Обчислення визначених інтегралів"), &kIntegralMethods,
-                   RunIntegral, false, IntegralParameter}) {}
+                   RunIntegral, false, IntegralParameter, CompareIntegral}) {}
 
 void RegisterUfIntegral() {
     RegisterPageClass<TfrmIntegral>("TfrmIntegral");

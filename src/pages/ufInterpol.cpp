@@ -1,6 +1,7 @@
 #include "pages/ufInterpol.h"
 
 #include "runs/InterpolRun.h"
+#include "runs/Compare.h"
 #include "shell/ufTools.h"
 
 TfrmInterpol::TfrmInterpol()
@@ -8,7 +9,10 @@ TfrmInterpol::TfrmInterpol()
                  [](const LabelledGrid& points, const LabelledGrid& queries, int method) {
                      RunInterpol({points, queries, method});
                  },
-                 &kInterpolExample}) {}
+                 &kInterpolExample,
+                 [](const LabelledGrid& points, const LabelledGrid& queries) {
+                     return CompareInterpol({points, queries, 0});
+                 }}) {}
 
 void RegisterUfInterpol() {
     RegisterPageClass<TfrmInterpol>("TfrmInterpol");

@@ -12,6 +12,7 @@
 #include "pages/ParameterGroup.h"
 #include "pages/StringGrid.h"
 #include "platform/NumberText.h"
+#include "runs/Compare.h"
 #include "runs/LinearRun.h"
 #include "shell/ErrorHandler.h"
 #include "shell/ufTools.h"
@@ -51,11 +52,13 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
     Metod = ComboBox(methodBand, "Metod", ItemList(kLinearMethods));
     methodBand->AddRow(Label1, Metod);
     auto* buttonsBand = new Band(inputs, true);
+    CompareButton = Button(buttonsBand, "CompareButton", QStringLiteral("Порівняти методи"));
+    CompareButton->setToolTip(QStringLiteral("Усі методи на цій самій системі: розв'язок, проходи, час і різниця"));
     SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
     SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
     // The toggle sits in the buttons' band left of "Очистити"; the open group stands below the bands.
     Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()));
-    buttonsBand->AddButtons(Parameters->Toggle, {SpeedButton3, SpeedButton1});
+    buttonsBand->AddButtons(Parameters->Toggle, {CompareButton, SpeedButton3, SpeedButton1});
     page->addWidget(Parameters);
     std::vector<QLabel*> labels{Label2, Label3, Label1};
     for (QLabel* label : Parameters->Labels()) labels.push_back(label);
@@ -78,7 +81,7 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
     connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
 
     // Reading order: the fields, the buttons' band (the toggle is its leftmost), the open group, the grid.
-    std::vector<QWidget*> chain{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1};
+    std::vector<QWidget*> chain{edtWidth, edtHeight, SpeedButton4, Metod, CompareButton, SpeedButton3, SpeedButton1};
     const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
     chain.insert(chain.begin() + 4, group.front());
     chain.insert(chain.end(), group.begin() + 1, group.end());
@@ -87,7 +90,8 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
     SetTabChain(chain);
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
-    std::vector<QWidget*> runInputs{edtWidth, edtHeight, SpeedButton4, Metod, SpeedButton3, SpeedButton1, StringGrid1};
+    std::vector<QWidget*> runInputs{edtWidth, edtHeight, SpeedButton4, Metod, CompareButton, SpeedButton3, SpeedButton1,
+                                    StringGrid1};
     for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(SpeedButton1);
@@ -95,6 +99,7 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(CompareButton, &QPushButton::clicked, this, [this] { Guarded([this] { CompareClick(); }); });
     FormCreate();
 }
 
@@ -115,7 +120,12 @@ void TfrmLineQsys::Button1Click() {
 
 void TfrmLineQsys::Button2Click() { BuildGrid(); }
 
-void TfrmLineQsys::Button3Click() { Memo1->clear(); }
+void TfrmLineQsys::Button3Click() { ClearOutput(); }
+
+void TfrmLineQsys::CompareClick() {
+    StartCompare([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+                                      Parameters->Texts()}] { return CompareLinear(input); });
+}
 
 SystemGrid TfrmLineQsys::GridTexts() const {
     return {StringGrid1->ColCount(), StringGrid1->RowCount(), StringGrid1->AllTexts()};

@@ -25,6 +25,7 @@ public:
     QPushButton* SpeedButton4;
     QLabel* Label1;
     QComboBox* Metod;
+    QPushButton* CompareButton;  // "Порівняти методи"
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
     TStringGrid* StringGrid1;
@@ -34,6 +35,7 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void CompareClick();
     void Button3Click();
 
     // The grid's texts (hidden ones too) and size as the run reads them.

@@ -31,10 +31,6 @@ SaveFileNameAsker& Asker() {
     return asker;
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
-    if (Asker()) return Asker()(parent, caption, suggested, filter);
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-}
 PrinterAsker& PrintAsker() {
     static PrinterAsker asker;
     return asker;
@@ -44,6 +40,18 @@ PrinterAsker& PrintAsker() {
 void SetPrinterAsker(PrinterAsker asker) { PrintAsker() = std::move(asker); }
 
 void SetSaveFileNameAsker(SaveFileNameAsker asker) { Asker() = std::move(asker); }
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+    if (Asker()) return Asker()(parent, caption, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+void WriteUtf8File(const QString& name, QByteArray text) {
+    QSaveFile file(name);
+    if (!text.isEmpty() && !text.endsWith('\n')) text += '\n';  // a text file ends its last line
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        Raise(ErrorKind::FileNotWritten, name.toStdString());
+}
 
 void Attach(QPlainTextEdit* memo) {
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -144,11 +152,7 @@ void SaveToFile(QPlainTextEdit* memo) {
     const QString name = AskSaveFileName(memo->window(), QStringLiteral("Зберегти вивід у файл"),
                                          QStringLiteral("вивід.txt"), QStringLiteral("Текстові файли (*.txt);;Усі файли (*)"));
     if (name.isEmpty()) return;
-    QSaveFile file(name);
-    QByteArray text = memo->toPlainText().toUtf8();
-    if (!text.isEmpty()) text += '\n';  // a text file ends its last line
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        Raise(ErrorKind::FileNotWritten, name.toStdString());
+    WriteUtf8File(name, memo->toPlainText().toUtf8());
 }
 
 }  // namespace output_box

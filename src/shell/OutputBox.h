@@ -2,6 +2,7 @@
 // file and clear), and the same commands for the page's keys.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -47,5 +48,10 @@ using SaveFileNameAsker = std::function<QString(QWidget*, const QString&, const 
 
 // Replaces the file dialog, for tests; an empty function restores it.
 void SetSaveFileNameAsker(SaveFileNameAsker asker);
+
+// The file dialog (or its replacement).
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter);
+// Writes `text` to the file `name` whole or not at all, ending with a line break; raises FileNotWritten.
+void WriteUtf8File(const QString& name, QByteArray text);
 
 }  // namespace output_box

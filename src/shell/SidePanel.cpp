@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include "shell/RunDetails.h"
 #include "shell/TForm.h"
 
 SidePanel::SidePanel(QWidget* parent) : QTabWidget(parent) {
@@ -24,8 +25,13 @@ void SidePanel::ShowPageContent(TForm* page) {
     bool any = false;
     for (std::size_t i = 0; i < stacks_.size(); ++i) {
         QWidget* content = page ? page->SideWidget(static_cast<SideTab>(i)) : nullptr;
-        if (content && stacks_[i]->indexOf(content) < 0) stacks_[i]->addWidget(content);
+        if (content && stacks_[i]->indexOf(content) < 0) {
+            stacks_[i]->addWidget(content);
+            if (auto* steps = qobject_cast<StepsView*>(content))
+                connect(steps, &StepsView::attention, this, [this, stack = stacks_[i]] { setCurrentWidget(stack); });
+        }
         stacks_[i]->setCurrentWidget(content ? content : empty_[i]);
+        setTabVisible(static_cast<int>(i), content != nullptr);  // a tab the page has nothing for is left out
         any = any || content;
     }
     setVisible(any);

@@ -19,6 +19,9 @@
 #include "platform/Errors.h"
 #include "shell/ErrorHandler.h"
 #include "shell/OutputBox.h"
+#include "shell/RunDetails.h"
+#include "runs/Compare.h"
+#include "runs/StepTables.h"
 
 namespace {
 // A run that ends within this time finishes as if it had run on the window's thread: no flicker of
@@ -50,9 +53,7 @@ TForm::TForm(const QString& className) {
     connect(runKey, &QShortcut::activated, this, [this] { Guarded([this] { RunFromKeyboard(); }); });
     auto* clearKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     clearKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(clearKey, &QShortcut::activated, this, [this] {
-        if (memo_) memo_->clear();
-    });
+    connect(clearKey, &QShortcut::activated, this, [this] { ClearOutput(); });
     stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     stopKey_->setContext(Qt::WindowShortcut);
     stopKey_->setEnabled(false);
@@ -125,8 +126,22 @@ void TForm::showEvent(QShowEvent* event) {
     }, Qt::QueuedConnection);
 }
 
+void TForm::ClearOutput() {
+    if (memo_) memo_->clear();
+    if (stepsView_) stepsView_->Clear();
+    if (checksView_) checksView_->Clear();
+}
+
 void TForm::SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand) {
     runInputs_.assign(inputs.begin(), inputs.end());
+    // The side panel's tabs of this page: hidden here until the window's panel takes them.
+    runSteps_ = std::make_unique<StepTables>();
+    stepsView_ = new StepsView(this);
+    stepsView_->hide();
+    SetSideWidget(SideTab::Steps, stepsView_);
+    checksView_ = new ChecksView(this);
+    checksView_->hide();
+    SetSideWidget(SideTab::Checks, checksView_);
     statusBand_ = statusBand;
     status_ = new QWidget(statusBand);
     status_->setObjectName("RunStatus");
@@ -164,6 +179,8 @@ void TForm::StartRun(std::function<void()> run) {
     failure_ = nullptr;
     pendingFailure_ = nullptr;
     if (resultLines_) resultLines_->HoldLines();
+    if (runSteps_) runSteps_->Clear();
+    runChecks_.clear();
     std::promise<void> done;
     finished_ = done.get_future();
     const std::uint64_t id = ++runId_;
@@ -172,6 +189,9 @@ void TForm::StartRun(std::function<void()> run) {
             // This page's stop request and progress, and its own box, whatever page the host shows.
             const run_control::RunScope ownRun(runState_);
             const ResultLogScope ownLines(resultLines_.get());
+            // Steps and checks only for a page that shows them.
+            const trace::ListenerScope ownSteps(stepsView_ ? runSteps_.get() : nullptr);
+            const ChecksScope ownChecks(checksView_ ? &runChecks_ : nullptr);
             run();
         } catch (...) {
             failure_ = std::current_exception();
@@ -192,6 +212,10 @@ void TForm::FinishRun(std::uint64_t id) {
     if (id != runId_ || !worker_.joinable()) return;
     worker_.join();
     ShowRunning(false);
+    if (stepsView_) stepsView_->Show(runSteps_->Tables());
+    if (checksView_ && !comparing_) checksView_->Show(runChecks_);
+    if (comparing_ && stepsView_) emit stepsView_->attention();
+    comparing_ = false;
     std::exception_ptr failure = std::exchange(failure_, nullptr);
     bool cancelled = false;
     if (failure) {
@@ -214,6 +238,22 @@ void TForm::FinishRun(std::uint64_t id) {
         return;
     }
     std::rethrow_exception(failure);
+}
+
+void TForm::StartCompare(std::function<CompareTable()> compare) {
+    if (Running()) return;
+    comparing_ = true;
+    StartRun([compare = std::move(compare), steps = runSteps_.get()] {
+        CompareTable table;
+        {
+            // The methods compared leave no steps and no checks of their own.
+            const trace::ListenerScope quietSteps(nullptr);
+            const ChecksScope quietChecks(nullptr);
+            table = compare();
+        }
+        for (const std::string& line : CompareLines(table)) LogLine(line);
+        if (steps) AddCompareTable(*steps, table);
+    });
 }
 
 void TForm::StopRun() {

@@ -18,10 +18,15 @@
 #include <vector>
 
 #include "platform/RunControl.h"
+#include "runs/Checks.h"
 #include "runs/ResultLog.h"
 
+class ChecksView;
 class QLabel;
 class QProgressBar;
+class StepTables;
+class StepsView;
+struct CompareTable;
 class QShortcut;
 class QPushButton;
 class QTimer;
@@ -77,6 +82,13 @@ public:
     QPushButton* RunButton() const { return runButton_; }
     void RunFromKeyboard();
 
+    // "Очистити" and Ctrl+L: the output box, the steps and the checks of the last run.
+    void ClearOutput();
+
+    // The side panel's views of the last run's steps and checks (a page with a run has them).
+    StepsView* Steps() const { return stepsView_; }
+    ChecksView* Checks() const { return checksView_; }
+
     // What this page shows in a tab of the window's side panel, or null.
     QWidget* SideWidget(SideTab tab) const { return sideWidgets_[static_cast<int>(tab)]; }
 
@@ -111,12 +123,22 @@ protected:
     // or shown then (if the page is hidden in the host: when it is shown again).
     void StartRun(std::function<void()> run);
 
+    // "Порівняти методи": runs `compare` like a run (on the worker, stoppable), with no steps or checks of
+    // its own methods; its table goes to the output box and to "Кроки", the checks of the last run stay.
+    void StartCompare(std::function<CompareTable()> compare);
+
 private:
     void FinishRun(std::uint64_t id);
     void ShowRunning(bool running);
     void UpdateProgress();
 
     std::unique_ptr<MemoLines> resultLines_;  // released before the box itself is destroyed
+    // The running run's steps and checks, filled on its worker, shown when it has ended.
+    std::unique_ptr<StepTables> runSteps_;
+    CheckList runChecks_;
+    bool comparing_ = false;
+    StepsView* stepsView_ = nullptr;
+    ChecksView* checksView_ = nullptr;
     run_control::RunState runState_;         // this page's run: its stop request and progress
     std::thread worker_;
     std::future<void> finished_;

@@ -20,8 +20,9 @@
 
 namespace {
 
-// The first start's size: room for every page with its output box, and within a 1366 × 768 screen.
-constexpr QSize kWindowSize(760, 660);
+// The first start's size: room for every page with its output box and the side panel, within a 1366 × 768
+// screen.
+constexpr QSize kWindowSize(1180, 680);
 
 // The seven topics under "Теми" (pages 0..6), each with its own Alt letter.
 const char* const kTopicCaptions[] = {
@@ -87,6 +88,8 @@ TfrmMain::TfrmMain() {
     Splitter->addWidget(Side);
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 2);
+    // At the first start the page takes three fifths of the width, the panel the rest.
+    Splitter->setSizes({kWindowSize.width() * 3 / 5, kWindowSize.width() * 2 / 5});
     layout->addWidget(Splitter, 1);
     setCentralWidget(central);
     SetPageHost(Panel1, Side);
