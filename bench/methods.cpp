@@ -1,6 +1,7 @@
 // The formula topics' methods on their page defaults against the same loops written in plain double
 // arithmetic over the same formula: the ratio is the cost of the methods' own code (80-bit evaluation,
-// checked stores, the iteration bound) over the bare formula evaluations.
+// checked stores, the iteration bound) over the bare formula evaluations. Then every method of the course
+// with a step listener bound (the tables the "Кроки" tab shows) against the same method with none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,9 +14,14 @@
 
 #include "formula/Pohidna.h"
 #include "formula/evalcomp.h"
+#include "methods/Trace.h"
 #include "methods/uDiffequa.h"
+#include "methods/uDifferential.h"
 #include "methods/uIntegral.h"
+#include "methods/uInterpol.h"
+#include "methods/uLineQsys.h"
 #include "methods/uRivnana.h"
+#include "runs/StepTables.h"
 
 namespace {
 
@@ -259,6 +265,72 @@ void Measure(benchmark::State& state, const Pair& pair, double (*run)(double, do
     for (auto _ : state) benchmark::DoNotOptimize(run(pair.a, pair.b));
 }
 
+// The same with the tables collected as a page collects them, emptied after every run.
+void MeasureListened(benchmark::State& state, const Pair& pair) {
+    SetFormula(pair.formula);
+    StepTables tables;
+    const trace::ListenerScope listening(&tables);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pair.method(pair.a, pair.b));
+        tables.Clear();
+    }
+}
+
+// The methods without a formula: a 3×3 and a 10×10 system, the help page's sine table.
+Vector2D Coefficients(int n) {
+    Vector2D A(n + 1, n + 1);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) A[i][j] = i == j ? n + i : 1.0 / (i + j);
+    return A;
+}
+Vector1D RightSide(int n) {
+    Vector1D B(n + 1);
+    for (int i = 1; i <= n; ++i) B[i] = i;
+    return B;
+}
+const std::vector<std::vector<Extended>> kSine = {{0, 0.5L, 0.51L, 0.52L, 0.53L, 0.54L, 0},
+                                                   {0, 0.479426L, 0.488177L, 0.49688L, 0.505533L, 0.514136L, 0}};
+
+struct TableCase {
+    std::string name;
+    std::function<void()> run;
+};
+std::vector<TableCase> TableCases() {
+    std::vector<TableCase> cases;
+    const std::pair<const char*, SystemMethod> systems[] = {
+        {"cramer", SolveCramer}, {"gauss-jordan", SolveGaussJordan}, {"gauss", SolveGauss},
+        {"inverse", SolveInverseMatrix}, {"seidel", SolveSeidel}, {"iteration", SolveSimpleIteration}};
+    for (const int n : {3, 10})
+        for (const auto& [name, solve] : systems) {
+            if (solve == SolveCramer && n > 3) continue;  // n! terms
+            cases.push_back({"linear/" + std::string(name) + "/" + std::to_string(n), [n, solve = solve] {
+                                 Vector2D A = Coefficients(n);
+                                 Vector1D B = RightSide(n);
+                                 solve(A, B, n);
+                                 benchmark::DoNotOptimize(B[1]);
+                             }});
+        }
+    const std::pair<const char*, TInterpolMethod> forms[] = {
+        {"lagrange", LagrangeMethod}, {"newton-forward", NewtonForwardMethod}, {"newton-backward", NewtonBackwardMethod}};
+    for (const auto& [name, form] : forms)
+        cases.push_back({"interpolate/" + std::string(name), [form = form] {
+                             // As the run does: Newton's difference table once, then the query.
+                             if (form != LagrangeMethod) TraceDifferenceTable(kSine, 5, form == NewtonBackwardMethod);
+                             benchmark::DoNotOptimize(form(0.505L, kSine, 5));
+                         }});
+    cases.push_back({"differentiate", [] { benchmark::DoNotOptimize(DerivativeMethod(0.505L, kSine, 5)); }});
+    return cases;
+}
+
+void MeasureTable(benchmark::State& state, const TableCase& c, bool listened) {
+    StepTables tables;
+    const trace::ListenerScope listening(listened ? &tables : nullptr);
+    for (auto _ : state) {
+        c.run();
+        tables.Clear();
+    }
+}
+
 // Prints as usual and keeps each run's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -276,6 +348,12 @@ int main(int argc, char** argv) {
     for (const Pair& pair : kPairs) {
         benchmark::RegisterBenchmark((std::string(pair.name) + "/method").c_str(), Measure, pair, pair.method);
         benchmark::RegisterBenchmark((std::string(pair.name) + "/plain").c_str(), Measure, pair, pair.plain);
+        benchmark::RegisterBenchmark((std::string(pair.name) + "/listened").c_str(), MeasureListened, pair);
+    }
+    const std::vector<TableCase> tableCases = TableCases();
+    for (const TableCase& c : tableCases) {
+        benchmark::RegisterBenchmark((c.name + "/method").c_str(), MeasureTable, c, false);
+        benchmark::RegisterBenchmark((c.name + "/listened").c_str(), MeasureTable, c, true);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -286,6 +364,17 @@ int main(int argc, char** argv) {
         const auto plain = reporter.times.find(std::string(pair.name) + "/plain");
         if (method != reporter.times.end() && plain != reporter.times.end())
             std::printf("%-32s %14.2f\n", pair.name, method->second / plain->second);
+    }
+    // Without a listener a method pays one thread-local test per report; with one, the rows it builds.
+    std::printf("\n%-32s %14s\n", "with a step listener vs none", "time ratio");
+    std::vector<std::string> names;
+    for (const Pair& pair : kPairs) names.push_back(pair.name);
+    for (const TableCase& c : tableCases) names.push_back(c.name);
+    for (const std::string& name : names) {
+        const auto method = reporter.times.find(name + "/method");
+        const auto listened = reporter.times.find(name + "/listened");
+        if (method != reporter.times.end() && listened != reporter.times.end())
+            std::printf("%-32s %14.2f\n", name.c_str(), listened->second / method->second);
     }
     benchmark::Shutdown();
 }

@@ -82,7 +82,7 @@ double EulerMethodWith(double a, double b, double y0, const OdeParameters& param
         progress.At(static_cast<double>(k));
         const double x = m.X(k);
         const double slope = FormulaValueXY(x, y);
-        if (traced) [[unlikely]] trace::Row({k, x, y, slope});
+        if (traced) [[unlikely]] trace::NumberRow({Extended(k), x, y, slope});
         y = StoreDouble(Extended(slope) * m.step + y);
     }
     if (traced) trace::Row({m.n, m.X(m.n), y});
@@ -99,7 +99,7 @@ double RungeKuttaMethodWith(double a, double b, double y0, const OdeParameters& 
     for (std::int64_t k = 0; k < m.n; ++k) {
         progress.At(static_cast<double>(k));
         y = RungeKuttaStep(m, k, y);
-        if (traced) [[unlikely]] trace::Row({k + 1, m.X(k + 1), y});
+        if (traced) [[unlikely]] trace::NumberRow({Extended(k + 1), m.X(k + 1), y});
     }
     return Finished(m, y);
 }
@@ -122,7 +122,7 @@ double AdamsMethodWith(double a, double b, double y0, const OdeParameters& param
             (55 * Extended(f4) - 59 * Extended(f3) + 37 * Extended(f2) - 9 * Extended(f1)) * m.step / 24 + y);
         const double fp = FormulaValueXY(xNext, yp);
         y = StoreDouble((9 * Extended(fp) + 19 * Extended(f4) - 5 * Extended(f3) + f2) * m.step / 24 + y);
-        if (traced) [[unlikely]] trace::Row({k + 1, xNext, yp, y});
+        if (traced) [[unlikely]] trace::NumberRow({Extended(k + 1), xNext, yp, y});
         if (k + 1 == m.n) break;  // the slope at b would go unused
         f1 = f2;
         f2 = f3;
@@ -149,7 +149,7 @@ double MilneMethodWith(double a, double b, double y0, const OdeParameters& param
         const double yp = StoreDouble(((Extended(f4) + f2) * 2 - f3) * m.step * 4 / 3 + y1);
         const double fp = FormulaValueXY(xNext, yp);
         const double yc = StoreDouble((4 * Extended(f4) + f3 + fp) * m.step / 3 + y3);
-        if (traced) [[unlikely]] trace::Row({k + 1, xNext, yp, yc});
+        if (traced) [[unlikely]] trace::NumberRow({Extended(k + 1), xNext, yp, yc});
         y1 = y2;
         y2 = y3;
         y3 = y4;

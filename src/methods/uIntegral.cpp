@@ -41,7 +41,7 @@ double SumOver(const Cells& cells, std::int64_t first, std::int64_t last, Extend
         const double fx = FormulaValue(x);
         s = StoreDouble(s + Extended(fx));
         if (traced) [[unlikely]] {
-            if (k - first < kShownTerms || last - k < kShownTerms) trace::Row({k, x, fx});
+            if (k - first < kShownTerms || last - k < kShownTerms) trace::NumberRow({Extended(k), x, fx});
             else if (k - first == kShownTerms) trace::Skip(last - first + 1 - 2 * kShownTerms);
         }
     }
