@@ -11,6 +11,7 @@
 #include "runs/ResultLog.h"
 #include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
+#include "runs/TopicPictures.h"
 
 namespace {
 // In the order of kDiffequaMethods: Euler, Runge-Kutta, Milne, Adams.
@@ -33,6 +34,7 @@ void RunDiffequa(const DiffequaInput& input) {
     const ParameterValues used = ReadParameters(input.parameters, DiffequaParameter, input.method);
     CheckStepCount(a, b, used.step, *DiffequaParameter(ParameterKind::Step, input.method));
     trace::Unheard([&] { DiffequaChecksBefore(a, b, y0, input.method, used.step); });
+    PictureSteps drawn;
     trace::WorkScope work;
     const double y = kMethods[input.method](a, b, y0, {used.step});
     LogLine("Метод " + kDiffequaMethods[input.method]);
@@ -42,4 +44,5 @@ void RunDiffequa(const DiffequaInput& input) {
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValueXY(b, y)));
     LogWork(kStepsWord, work.Count());
     trace::Unheard([&] { DiffequaChecksAfter(a, b, y0, input.method, used.step, y); });
+    DiffequaPicture(a, b, y0, input.method, y, drawn);
 }

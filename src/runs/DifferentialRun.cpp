@@ -3,6 +3,7 @@
 #include "methods/Trace.h"
 #include "runs/ResultLog.h"
 #include "runs/TopicChecks.h"
+#include "runs/TopicPictures.h"
 #include "runs/WorkLine.h"
 
 void RunDifferential(const DifferentialInput& input) {
@@ -19,6 +20,11 @@ void RunDifferential(const DifferentialInput& input) {
     LogLine(kDifferentialResultHeading);
     for (std::int32_t k = 1; k <= m; ++k) LogLine(ResultEntry(k, results[k]));
     if (m > 0) LogWork(kNodesWord, n);
+    if (CollectingPicture()) {
+        std::vector<double> queries;
+        for (std::int32_t k = 1; k <= m; ++k) queries.push_back(static_cast<double>(ReadQueryValue(input.queries, k)));
+        DifferentialPicture(table, n, queries, {results.begin() + 1, results.end()});
+    }
     if (checked.active)
         trace::Unheard([&] { DifferentialChecksAfter(checked, input.points, {results.begin() + 1, results.end()}); });
 }

@@ -10,6 +10,7 @@
 #include "runs/ResultLog.h"
 #include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
+#include "runs/TopicPictures.h"
 
 namespace {
 // In the order of kEquationMethods.
@@ -33,6 +34,7 @@ void RunEquation(const EquationInput& input) {
     CheckMethodChosen(input.method, kEquationMethods.size());
     const ParameterValues used = ReadParameters(input.parameters, EquationParameter, input.method);
     trace::Unheard([&] { EquationChecksBefore(a, b, input.method); });
+    PictureSteps drawn;
     trace::WorkScope work;
     const double x =
         kMethods[input.method](a, b, {used.eps, static_cast<int>(used.maxIterations)});
@@ -43,4 +45,5 @@ void RunEquation(const EquationInput& input) {
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValue(x)));
     LogWork(kIterationsWord, work.Count());
     trace::Unheard([&] { EquationChecksAfter(a, b, input.method, used.eps, x); });
+    EquationPicture(a, b, input.method, x, drawn);
 }

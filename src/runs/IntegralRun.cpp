@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "formula/evalcomp.h"
 #include "methods/Trace.h"
 #include "methods/uIntegral.h"
 #include "platform/NumberText.h"
@@ -9,6 +10,7 @@
 #include "runs/ResultLog.h"
 #include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
+#include "runs/TopicPictures.h"
 
 namespace {
 // In the order of kIntegralMethods.
@@ -70,6 +72,8 @@ void RunIntegral(const IntegralInput& input) {
     if (input.method == kSimpson) parameters.simpsonMaxPasses = bound;
     if (input.method == kDoubleRecount) parameters.doubleRecountMaxPasses = bound;
     const std::uint64_t passesBefore = trace::Unheard([&] { return IntegralChecksBefore(a, b); });
+    PictureSteps drawn;
+    const std::uint32_t seed = RandomSeed;
     trace::WorkScope work;
     const double s = kRules[input.method](a, b, parameters);
     LogLine("Метод " + kIntegralMethods[input.method]);
@@ -81,4 +85,5 @@ void RunIntegral(const IntegralInput& input) {
     LogWork(input.method == kMonteCarlo ? kPointsWord : refining ? kPassesWord : kStepsWord, work.Count());
     LogLine(" ");
     trace::Unheard([&] { IntegralChecksAfter(a, b, input.method, parameters, s, passesBefore); });
+    IntegralPicture(a, b, input.method, parameters, s, seed, drawn);
 }

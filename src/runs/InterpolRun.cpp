@@ -4,6 +4,7 @@
 #include "methods/Trace.h"
 #include "runs/ResultLog.h"
 #include "runs/TopicChecks.h"
+#include "runs/TopicPictures.h"
 #include "runs/WorkLine.h"
 
 void RunInterpol(const InterpolInput& input) {
@@ -29,6 +30,11 @@ void RunInterpol(const InterpolInput& input) {
     LogLine("Метод " + kInterpolMethods[static_cast<std::size_t>(input.method)]);
     LogLine(kInterpolResultPrefix + entries);
     if (m > 0) LogWork(kNodesWord, n);
+    if (CollectingPicture()) {
+        std::vector<double> queries;
+        for (std::int32_t k = 1; k <= m; ++k) queries.push_back(static_cast<double>(ReadQueryValue(input.queries, k)));
+        InterpolPicture(table, n, method, queries, {results.begin() + 1, results.end()});
+    }
     if (checked.active)
         trace::Unheard([&] { InterpolChecksAfter(checked, input.points, input.method, {results.begin() + 1, results.end()}); });
 }

@@ -1,6 +1,8 @@
 #include "runs/LinearRun.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/Errors.h"
@@ -10,6 +12,7 @@
 #include "runs/ResultLog.h"
 #include "runs/WorkLine.h"
 #include "runs/TopicChecks.h"
+#include "runs/TopicPictures.h"
 
 namespace {
 
@@ -116,6 +119,10 @@ void RunLinear(const LinearInput& input) {
     const IterationParameters iteration{used.eps, static_cast<int>(used.maxIterations)};
     const LinearCheckState checked =
         trace::Unheard([&] { return LinearChecksBefore(A, B, n, input.method, used.eps); });
+    // The methods work on A and B in place: the picture needs the system as given.
+    const std::optional<std::pair<Vector2D, Vector1D>> given =
+        CollectingPicture() && n == 2 ? std::optional(std::pair(A, B)) : std::nullopt;
+    PictureSteps drawn;
     trace::WorkScope work;
     if (input.method == kSeidel) SolveSeidelWith(A, B, n, iteration);
     else if (input.method == kSimpleIteration) SolveSimpleIterationWith(A, B, n, iteration);
@@ -130,4 +137,5 @@ void RunLinear(const LinearInput& input) {
     LogWork(iterative ? kIterationsWord : input.method == kCramer ? kDeterminantsWord : kEliminationStepsWord,
             work.Count());
     trace::Unheard([&] { LinearChecksAfter(checked, B); });
+    LinearPicture(given ? given->first : A, given ? given->second : B, n, input.method, B, drawn);
 }

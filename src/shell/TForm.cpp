@@ -20,6 +20,7 @@
 #include "shell/ErrorHandler.h"
 #include "shell/OutputBox.h"
 #include "shell/RunDetails.h"
+#include "plot/PlotView.h"
 #include "runs/Compare.h"
 #include "runs/StepTables.h"
 
@@ -130,18 +131,11 @@ void TForm::ClearOutput() {
     if (memo_) memo_->clear();
     if (stepsView_) stepsView_->Clear();
     if (checksView_) checksView_->Clear();
+    if (plotView_) plotView_->Clear();
 }
 
-void TForm::SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand) {
+void TForm::SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand, bool details) {
     runInputs_.assign(inputs.begin(), inputs.end());
-    // The side panel's tabs of this page: hidden here until the window's panel takes them.
-    runSteps_ = std::make_unique<StepTables>();
-    stepsView_ = new StepsView(this);
-    stepsView_->hide();
-    SetSideWidget(SideTab::Steps, stepsView_);
-    checksView_ = new ChecksView(this);
-    checksView_->hide();
-    SetSideWidget(SideTab::Checks, checksView_);
     statusBand_ = statusBand;
     status_ = new QWidget(statusBand);
     status_->setObjectName("RunStatus");
@@ -166,6 +160,18 @@ void TForm::SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand) {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressRefreshMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { UpdateProgress(); });
+    if (!details) return;
+    // The side panel's tabs of this page: hidden here until the window's panel takes them.
+    runSteps_ = std::make_unique<StepTables>();
+    plotView_ = new PlotView(this);
+    plotView_->hide();
+    SetSideWidget(SideTab::Plot, plotView_);
+    stepsView_ = new StepsView(this);
+    stepsView_->hide();
+    SetSideWidget(SideTab::Steps, stepsView_);
+    checksView_ = new ChecksView(this);
+    checksView_->hide();
+    SetSideWidget(SideTab::Checks, checksView_);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
@@ -181,6 +187,7 @@ void TForm::StartRun(std::function<void()> run) {
     if (resultLines_) resultLines_->HoldLines();
     if (runSteps_) runSteps_->Clear();
     runChecks_.clear();
+    runPicture_ = {};
     std::promise<void> done;
     finished_ = done.get_future();
     const std::uint64_t id = ++runId_;
@@ -192,6 +199,7 @@ void TForm::StartRun(std::function<void()> run) {
             // Steps and checks only for a page that shows them.
             const trace::ListenerScope ownSteps(stepsView_ ? runSteps_.get() : nullptr);
             const ChecksScope ownChecks(checksView_ ? &runChecks_ : nullptr);
+            const PictureScope ownPicture(plotView_ && !comparing_ ? &runPicture_ : nullptr);
             run();
         } catch (...) {
             failure_ = std::current_exception();
@@ -214,6 +222,7 @@ void TForm::FinishRun(std::uint64_t id) {
     ShowRunning(false);
     if (stepsView_) stepsView_->Show(runSteps_->Tables());
     if (checksView_ && !comparing_) checksView_->Show(runChecks_);
+    if (plotView_ && !comparing_) plotView_->Show(std::move(runPicture_));
     if (comparing_ && stepsView_) emit stepsView_->attention();
     comparing_ = false;
     std::exception_ptr failure = std::exchange(failure_, nullptr);
@@ -231,6 +240,7 @@ void TForm::FinishRun(std::uint64_t id) {
         if (cancelled) resultLines_->Add(ErrorText(ErrorKind::Cancelled));
     }
     runState_.Reset();
+    if (!failure) RunEnded();
     if (!failure || cancelled) return;
     // A page hidden in the host keeps its error until the student comes back to it.
     if (parentWidget() && isHidden()) {

@@ -19,9 +19,11 @@
 
 #include "platform/RunControl.h"
 #include "runs/Checks.h"
+#include "runs/Picture.h"
 #include "runs/ResultLog.h"
 
 class ChecksView;
+class PlotView;
 class QLabel;
 class QProgressBar;
 class StepTables;
@@ -88,6 +90,7 @@ public:
     // The side panel's views of the last run's steps and checks (a page with a run has them).
     StepsView* Steps() const { return stepsView_; }
     ChecksView* Checks() const { return checksView_; }
+    PlotView* Plot() const { return plotView_; }
 
     // What this page shows in a tab of the window's side panel, or null.
     QWidget* SideWidget(SideTab tab) const { return sideWidgets_[static_cast<int>(tab)]; }
@@ -110,8 +113,9 @@ protected:
     // A run that failed while the host showed another page reports when this page is shown again.
     void showEvent(QShowEvent* event) override;
 
-    // The controls a run disables while it computes, and the band its progress and "Зупинити" cover.
-    void SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand);
+    // The controls a run disables while it computes, and the band its progress and "Зупинити" cover;
+    // `details`: the side panel shows the run's steps and checks.
+    void SetRunControls(std::vector<QWidget*> inputs, QWidget* statusBand, bool details = true);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,6 +126,10 @@ protected:
     // lines reach the box only when it has ended, and its error (if any) is raised to the caller's handler
     // or shown then (if the page is hidden in the host: when it is shown again).
     void StartRun(std::function<void()> run);
+
+    // Called when a run of this page has ended and its lines are in the box (not when it was stopped or
+    // failed): a page that shows more of the run (a picture) does it here.
+    virtual void RunEnded() {}
 
     // "Порівняти методи": runs `compare` like a run (on the worker, stoppable), with no steps or checks of
     // its own methods; its table goes to the output box and to "Кроки", the checks of the last run stay.
@@ -136,9 +144,11 @@ private:
     // The running run's steps and checks, filled on its worker, shown when it has ended.
     std::unique_ptr<StepTables> runSteps_;
     CheckList runChecks_;
+    Picture runPicture_;
     bool comparing_ = false;
     StepsView* stepsView_ = nullptr;
     ChecksView* checksView_ = nullptr;
+    PlotView* plotView_ = nullptr;
     run_control::RunState runState_;         // this page's run: its stop request and progress
     std::thread worker_;
     std::future<void> finished_;

@@ -1,0 +1,139 @@
+#include "runs/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runs/Checks.h"
+
+namespace {
+thread_local constinit Picture* boundPicture = nullptr;
+}  // namespace
+
+bool IsBreak(const PlotPoint& point) { return std::isnan(point.x) || std::isnan(point.y); }
+
+PlotSeries& Picture::Add(std::string name, PlotRole role, PlotShape shape, std::vector<PlotPoint> points) {
+    series.push_back(PlotSeries{std::move(name), role, shape, std::move(points)});
+    return series.back();
+}
+
+const PlotSeries* Picture::Find(const std::string& name) const {
+    for (const PlotSeries& s : series)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+std::optional<Picture::Box> Picture::Bounds() const {
+    std::optional<Box> box;
+    const auto take = [&](const PlotPoint& p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || (logY && p.y <= 0)) return;
+        if (!box) box = Box{p.x, p.x, p.y, p.y};
+        box->xMin = std::min(box->xMin, p.x);
+        box->xMax = std::max(box->xMax, p.x);
+        box->yMin = std::min(box->yMin, p.y);
+        box->yMax = std::max(box->yMax, p.y);
+    };
+    for (const PlotSeries& s : series)
+        for (const PlotPoint& p : s.points) take(p);
+    for (const PlotLabel& label : labels) take(label.at);
+    return box;
+}
+
+PictureScope::PictureScope(Picture* picture) : previous_(boundPicture) { boundPicture = picture; }
+PictureScope::~PictureScope() { boundPicture = previous_; }
+
+bool CollectingPicture() { return boundPicture != nullptr; }
+
+void SetPicture(Picture picture) {
+    if (boundPicture) *boundPicture = std::move(picture);
+}
+
+void DrawPicture(const std::function<void(Picture&)>& draw) {
+    if (!boundPicture) return;
+    Picture picture;
+    const std::string fault = checks::Quietly([&] { trace::Unheard([&] { draw(picture); }); });
+    if (!fault.empty()) picture.notes.push_back("Малюнок неповний: " + fault);
+    SetPicture(std::move(picture));
+}
+
+std::vector<PlotPoint> SampleCurve(double a, double b, const std::function<double(double)>& f, int samples) {
+    std::vector<PlotPoint> points;
+    points.reserve(static_cast<std::size_t>(samples) + 1);
+    for (int k = 0; k <= samples; ++k) {
+        const double x = k == samples ? b : a + (b - a) * k / samples;
+        double y = std::numeric_limits<double>::quiet_NaN();
+        // A point where f cannot be computed (a pole, a root of a negative number) breaks the line.
+        if (checks::Quietly([&] { y = f(x); }).empty() && std::isfinite(y)) points.push_back({x, y});
+        else if (!points.empty() && !IsBreak(points.back())) points.push_back(kPlotBreak);
+    }
+    while (!points.empty() && IsBreak(points.back())) points.pop_back();
+    return points;
+}
+
+double CellNumber(std::span<const trace::Cell> row, std::size_t column) {
+    if (column >= row.size() || !row[column].IsNumber()) return std::numeric_limits<double>::quiet_NaN();
+    return static_cast<double>(row[column].Number());
+}
+
+PictureSteps::PictureSteps() {
+    if (!CollectingPicture()) return;
+    forward_ = trace::detail::listener;
+    trace::detail::listener = this;
+    bound_ = true;
+}
+
+PictureSteps::~PictureSteps() {
+    if (bound_) trace::detail::listener = forward_;
+}
+
+const std::vector<PictureSteps::Table>& PictureSteps::Tables() {
+    ClosePending();
+    return tables_;
+}
+
+std::span<const std::vector<trace::Cell>> PictureSteps::LastRows() {
+    ClosePending();
+    if (tables_.empty()) return {};
+    return tables_.back().rows;
+}
+
+void PictureSteps::ClosePending() {
+    if (hasPending_ && !tables_.empty()) tables_.back().rows.push_back(std::move(pending_));
+    hasPending_ = false;
+    pending_.clear();
+}
+
+void PictureSteps::BeginTable(const std::string& title, const std::vector<std::string>& headings) {
+    if (forward_) forward_->BeginTable(title, headings);
+    ClosePending();
+    tables_.push_back({title, {}});
+    stride_ = 1;
+    seen_ = 0;
+}
+
+void PictureSteps::Row(std::span<const trace::Cell> cells) {
+    if (forward_) forward_->Row(cells);
+    if (tables_.empty()) tables_.push_back({});
+    auto& rows = tables_.back().rows;
+    const bool keep = seen_ % stride_ == 0;
+    ++seen_;
+    if (!keep) {
+        // The newest row closes the table if no kept one follows.
+        pending_.assign(cells.begin(), cells.end());
+        hasPending_ = true;
+        return;
+    }
+    hasPending_ = false;
+    rows.emplace_back(cells.begin(), cells.end());
+    if (rows.size() < 2 * kMostLinePoints) return;
+    // Too many: keep every other row and take every other one from here on; the newest stays pending.
+    pending_ = std::move(rows.back());
+    hasPending_ = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); i += 2) rows[kept++] = std::move(rows[i]);
+    rows.resize(kept);
+    stride_ *= 2;
+}
+
+void PictureSteps::Skip(std::int64_t count) {
+    if (forward_) forward_->Skip(count);
+}

@@ -1,0 +1,519 @@
+#include "runs/TopicPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "formula/Pohidna.h"
+#include "formula/evalcomp.h"
+#include "methods/StepTexts.h"
+#include "methods/uRivnana.h"
+#include "platform/Errors.h"
+#include "platform/FloatCheck.h"
+#include "platform/Extended.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+std::string Num(double value) { return FloatToStr(value); }
+
+// A short number for a label: four significant digits in the program's own separator.
+std::string Short(double value) {
+    if (value == 0 || !std::isfinite(value)) return Num(value);
+    const double digits = std::pow(10.0, 3 - std::floor(std::log10(std::fabs(value))));
+    return Num(std::round(value * digits) / digits);
+}
+
+struct Range {
+    double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
+    void Take(double v) {
+        if (!std::isfinite(v)) return;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    bool Valid() const { return lo <= hi; }
+    // Widened by `share` of its width on each side (a point: by 1).
+    Range Wider(double share) const {
+        const double margin = hi > lo ? (hi - lo) * share : std::max(1.0, std::fabs(lo) * share);
+        return {lo - margin, hi + margin};
+    }
+};
+
+double F(double x) { return FormulaValue(x); }
+
+// f where it can be computed; NaN elsewhere.
+double FOrNan(double x) {
+    try {
+        const double y = FormulaValue(x);
+        return std::isfinite(y) ? y : std::numeric_limits<double>::quiet_NaN();
+    } catch (const Error& error) {
+        if (error.kind() == ErrorKind::Cancelled) throw;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+void AddAxis(Picture& picture, double lo, double hi) {
+    picture.Add("", PlotRole::Axis, PlotShape::Line, {{lo, 0}, {hi, 0}});
+}
+
+// The iterates x_k of a one-point method's rows (column 1).
+std::vector<double> Iterates(std::span<const std::vector<trace::Cell>> rows, std::size_t column = 1) {
+    std::vector<double> xs;
+    for (const auto& row : rows) xs.push_back(CellNumber(row, column));
+    return xs;
+}
+
+std::string ShownNote(std::size_t shown, std::size_t all) {
+    if (shown >= all) return "";
+    return "Показано перші " + std::to_string(shown) + " кроків з " + std::to_string(all) + ".";
+}
+
+// Chords from the fixed end c through (x_k, f(x_k)) down to x_{k+1}, numbered at the axis.
+void AddChords(Picture& picture, double c, const std::vector<double>& xs, std::size_t steps, PlotRole role,
+               const std::string& name) {
+    PlotSeries& chords = picture.Add(name, role, PlotShape::Segments);
+    PlotSeries& drops = picture.Add("", PlotRole::Guide, PlotShape::Segments);
+    const double fc = FOrNan(c);
+    for (std::size_t k = 0; k + 1 < xs.size() && k < steps; ++k) {
+        const double fx = FOrNan(xs[k]), next = xs[k + 1];
+        if (!std::isfinite(fx) || !std::isfinite(fc) || !std::isfinite(next)) continue;
+        chords.points.insert(chords.points.end(), {{c, fc}, {xs[k], fx}});
+        drops.points.insert(drops.points.end(), {{next, 0}, {next, FOrNan(next)}});
+        picture.labels.push_back({{next, 0}, std::to_string(k + 1), role});
+    }
+}
+
+// The tangent at (x_k, f(x_k)) down to (x_{k+1}, 0), and the step up to the curve there.
+void AddTangents(Picture& picture, const std::vector<double>& xs, std::size_t steps, PlotRole role,
+                 const std::string& name) {
+    PlotSeries& tangents = picture.Add(name, role, PlotShape::Segments);
+    PlotSeries& drops = picture.Add("", PlotRole::Guide, PlotShape::Segments);
+    for (std::size_t k = 0; k + 1 < xs.size() && k < steps; ++k) {
+        const double fx = FOrNan(xs[k]), next = xs[k + 1];
+        if (!std::isfinite(fx) || !std::isfinite(next)) continue;
+        tangents.points.insert(tangents.points.end(), {{xs[k], fx}, {next, 0}});
+        drops.points.insert(drops.points.end(), {{next, 0}, {next, FOrNan(next)}});
+        picture.labels.push_back({{next, 0}, std::to_string(k + 1), role});
+    }
+}
+
+}  // namespace
+
+void EquationPicture(double a, double b, int method, double root, PictureSteps& steps) {
+    if (!CollectingPicture()) return;
+    const auto rows = steps.LastRows();
+    DrawPicture([&](Picture& picture) {
+        enum : int { kChord, kTangent, kCombined, kBisection, kIteration };
+        constexpr auto shown = static_cast<std::size_t>(kPictureIterations);
+        picture.xTitle = "x";
+        Range range;
+        range.Take(a);
+        range.Take(b);
+        range.Take(root);
+        const bool s = method == kBisection || method == kIteration ? false : EndpointTest(a);
+        std::vector<double> xs, ts;
+        std::size_t all = rows.size();
+        if (method == kCombined) {
+            xs = {s ? a : b};
+            ts = {s ? a : b};
+            for (const auto& row : rows) {
+                xs.push_back(CellNumber(row, 1));
+                ts.push_back(CellNumber(row, 3));
+            }
+        } else if (method != kBisection) {
+            xs = Iterates(rows);
+        }
+        for (std::size_t k = 0; k < std::min(xs.size(), shown + 1); ++k) range.Take(xs[k]);
+        for (std::size_t k = 0; k < std::min(ts.size(), shown + 1); ++k) range.Take(ts[k]);
+        const Range view = range.Wider(0.05);
+
+        if (method == kIteration) {
+            // x = φ(x) with φ(x) = x − f(x)/f′(A), as the method takes it.
+            const double lambda = StoreDouble(Divide(-1, FirstDerivative(a)));
+            const auto phi = [lambda](double x) { return StoreDouble(Extended(FOrNan(x)) * lambda + x); };
+            picture.title = "Проста ітерація: x = φ(x)";
+            picture.yTitle = "y";
+            picture.Add("φ(x) = x − f(x)/f′(A)", PlotRole::Function, PlotShape::Line, SampleCurve(view.lo, view.hi, phi));
+            picture.Add("y = x", PlotRole::Axis, PlotShape::Line, {{view.lo, view.lo}, {view.hi, view.hi}});
+            PlotSeries& web = picture.Add("Ітерації", PlotRole::Method, PlotShape::Line);
+            for (std::size_t k = 0; k < xs.size() && k <= shown; ++k) {
+                if (!std::isfinite(xs[k])) break;
+                if (k > 0) web.points.push_back({xs[k - 1], xs[k]});
+                web.points.push_back({xs[k], xs[k]});
+                picture.labels.push_back({{xs[k], xs[k]}, std::to_string(k), PlotRole::Method});
+            }
+            picture.Add("Корінь", PlotRole::Result, PlotShape::Dots, {{root, root}});
+            picture.notes.push_back("φ(x) = x − f(x)/f′(A), f′(A) ≈ " + Short(-1 / lambda) + ".");
+            if (std::string note = ShownNote(shown, xs.size() - 1); !note.empty()) picture.notes.push_back(note);
+            return;
+        }
+
+        picture.yTitle = "f(x)";
+        picture.Add("f(x)", PlotRole::Function, PlotShape::Line, SampleCurve(view.lo, view.hi, F));
+        AddAxis(picture, view.lo, view.hi);
+        switch (method) {
+        case kChord:
+            picture.title = "Метод хорд";
+            AddChords(picture, s ? b : a, xs, shown, PlotRole::Method, "Хорди");
+            all = xs.empty() ? 0 : xs.size() - 1;
+            break;
+        case kTangent:
+            picture.title = "Метод дотичних";
+            AddTangents(picture, xs, shown, PlotRole::Method, "Дотичні");
+            all = xs.empty() ? 0 : xs.size() - 1;
+            break;
+        case kCombined:
+            picture.title = "Комбінований метод";
+            AddChords(picture, s ? b : a, xs, shown, PlotRole::Method, "Хорди");
+            AddTangents(picture, ts, shown, PlotRole::Second, "Дотичні");
+            all = xs.size() - 1;
+            break;
+        case kBisection: {
+            picture.title = "Метод половинного поділу";
+            // Nested intervals under the axis, one a line lower each pass.
+            const auto curve = picture.series.front().points;
+            Range values;
+            for (const PlotPoint& p : curve) values.Take(p.y);
+            const double gap = values.Valid() && values.hi > values.lo ? (values.hi - values.lo) / 25 : 0.1;
+            PlotSeries& intervals = picture.Add("Відрізки [a; b]", PlotRole::Method, PlotShape::Segments);
+            PlotSeries& middles = picture.Add("Середини", PlotRole::Second, PlotShape::Dots);
+            for (std::size_t k = 0; k < rows.size() && k < shown; ++k) {
+                const double lo = CellNumber(rows[k], 1), hi = CellNumber(rows[k], 2), m = CellNumber(rows[k], 3);
+                const double y = -gap * static_cast<double>(k + 1);
+                intervals.points.insert(intervals.points.end(), {{lo, y}, {hi, y}});
+                middles.points.push_back({m, y});
+                picture.labels.push_back({{lo, y}, std::to_string(k), PlotRole::Method});
+            }
+            break;
+        }
+        default: break;
+        }
+        picture.Add("Корінь", PlotRole::Result, PlotShape::Dots, {{root, 0}});
+        picture.labels.push_back({{root, 0}, "x* ≈ " + Short(root), PlotRole::Result});
+        if (std::string note = ShownNote(shown, all); !note.empty()) picture.notes.push_back(note);
+    });
+}
+
+void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, const Vector1D& X,
+                   PictureSteps& steps) {
+    if (!CollectingPicture()) return;
+    constexpr int kSeidel = 4, kSimpleIteration = 5;
+    const bool iterative = method == kSeidel || method == kSimpleIteration;
+    const auto rows = steps.LastRows();
+    DrawPicture([&](Picture& picture) {
+        if (n == 2) {
+            picture.title = "Два рівняння — дві прямі";
+            picture.xTitle = "x1";
+            picture.yTitle = "x2";
+            Range xr, yr;
+            xr.Take(X[1]);
+            yr.Take(X[2]);
+            std::vector<PlotPoint> path;
+            if (iterative)
+                for (const auto& row : rows) {
+                    const PlotPoint p{CellNumber(row, 1), CellNumber(row, 2)};
+                    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+                    path.push_back(p);
+                    xr.Take(p.x);
+                    yr.Take(p.y);
+                }
+            const Range xv = xr.Wider(0.3), yv = yr.Wider(0.3);
+            for (int i = 1; i <= 2; ++i) {
+                const double a1 = A[i][1], a2 = A[i][2], b = B[i];
+                std::vector<PlotPoint> line;
+                // Along the axis the line is steeper to: a line never runs off the view in a single step.
+                if (std::fabs(a2) * (yv.hi - yv.lo) >= std::fabs(a1) * (xv.hi - xv.lo) && a2 != 0)
+                    line = {{xv.lo, (b - a1 * xv.lo) / a2}, {xv.hi, (b - a1 * xv.hi) / a2}};
+                else if (a1 != 0)
+                    line = {{(b - a2 * yv.lo) / a1, yv.lo}, {(b - a2 * yv.hi) / a1, yv.hi}};
+                picture.Add("Рівняння " + std::to_string(i) + ": " + Short(a1) + "·x1 + " + Short(a2) + "·x2 = " + Short(b),
+                            i == 1 ? PlotRole::Method : PlotRole::Second, PlotShape::Line, std::move(line));
+            }
+            if (!path.empty()) {
+                const std::size_t count = path.size();
+                picture.Add("Наближення", PlotRole::Guide, PlotShape::LineDots, path);
+                for (std::size_t k = 0; k < count && k <= static_cast<std::size_t>(kPictureIterations); ++k)
+                    picture.labels.push_back({path[k], std::to_string(k), PlotRole::Guide});
+            }
+            picture.Add("Розв'язок", PlotRole::Result, PlotShape::Dots, {{X[1], X[2]}});
+            picture.labels.push_back({{X[1], X[2]}, "(" + Short(X[1]) + "; " + Short(X[2]) + ")", PlotRole::Result});
+            return;
+        }
+        if (iterative) {
+            picture.title = "Збіжність ітерацій";
+            picture.xTitle = "ітерація k";
+            picture.yTitle = "найбільша зміна |Δx|";
+            picture.logY = true;
+            PlotSeries& changes = picture.Add("Найбільша зміна за ітерацію", PlotRole::Method, PlotShape::LineDots);
+            for (const auto& row : rows) {
+                const double k = CellNumber(row, 0), change = CellNumber(row, row.size() - 1);
+                if (std::isfinite(change) && change > 0) changes.points.push_back({k, change});
+            }
+            return;
+        }
+        picture.title = "Розв'язок за змінними";
+        picture.xTitle = "номер змінної i";
+        picture.yTitle = "xi";
+        PlotSeries& values = picture.Add("Розв'язок", PlotRole::Result, PlotShape::Dots);
+        PlotSeries& stems = picture.Add("", PlotRole::Guide, PlotShape::Segments);
+        for (int i = 1; i <= n; ++i) {
+            values.points.push_back({double(i), X[i]});
+            stems.points.insert(stems.points.end(), {{double(i), 0}, {double(i), X[i]}});
+        }
+        AddAxis(picture, 0.5, n + 0.5);
+    });
+}
+
+namespace {
+// The table's nodes, the polynomial `p` over their range a tenth beyond (and the extra points), sampled.
+void AddPolynomial(Picture& picture, const TPointTable& table, std::int32_t n, const std::vector<double>& extra,
+                   const std::function<double(double)>& p) {
+    Range range;
+    PlotSeries nodes{"Вузли таблиці", PlotRole::Node, PlotShape::Dots, {}};
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const double x = static_cast<double>(table[0][static_cast<std::size_t>(i)]);
+        nodes.points.push_back({x, static_cast<double>(table[1][static_cast<std::size_t>(i)])});
+        range.Take(x);
+    }
+    for (double x : extra) range.Take(x);
+    const Range view = range.Wider(0.1);
+    // The polynomial costs n² per point: fewer samples for a long table.
+    picture.Add("Інтерполяційний многочлен", PlotRole::Function, PlotShape::Line,
+                SampleCurve(view.lo, view.hi, p, n > 60 ? 100 : kCurveSamples));
+    picture.series.push_back(std::move(nodes));
+}
+}  // namespace
+
+void InterpolPicture(const TPointTable& table, std::int32_t n, TInterpolMethod method,
+                     const std::vector<double>& queries, const std::vector<double>& values) {
+    if (!CollectingPicture() || n < 1) return;
+    DrawPicture([&](Picture& picture) {
+        picture.title = "Інтерполяція";
+        AddPolynomial(picture, table, n, queries,
+                      [&](double x) { return static_cast<double>(method(x, table, n)); });
+        PlotSeries& found = picture.Add("Шукані точки", PlotRole::Result, PlotShape::Dots);
+        for (std::size_t k = 0; k < queries.size() && k < values.size(); ++k) {
+            found.points.push_back({queries[k], values[k]});
+            picture.labels.push_back({{queries[k], values[k]}, "P(" + Short(queries[k]) + ") ≈ " + Short(values[k]),
+                                      PlotRole::Result});
+        }
+        if (method != LagrangeMethod)
+            picture.notes.push_back("Формули Ньютона і Лагранжа дають той самий многочлен через ці вузли.");
+    });
+}
+
+void DifferentialPicture(const TPointTable& table, std::int32_t n, const std::vector<double>& queries,
+                         const std::vector<double>& derivatives) {
+    if (!CollectingPicture() || n < 1) return;
+    DrawPicture([&](Picture& picture) {
+        picture.title = "Похідна як нахил дотичної";
+        const auto p = [&](double x) { return static_cast<double>(LagrangeMethod(x, table, n)); };
+        AddPolynomial(picture, table, n, queries, p);
+        Range range;
+        for (std::int32_t i = 1; i <= n; ++i) range.Take(static_cast<double>(table[0][static_cast<std::size_t>(i)]));
+        const double half = range.Valid() && range.hi > range.lo ? (range.hi - range.lo) / 6 : 0.5;
+        PlotSeries& tangents = picture.Add("Дотичні", PlotRole::Method, PlotShape::Segments);
+        PlotSeries& touch = picture.Add("Точки дотику", PlotRole::Result, PlotShape::Dots);
+        for (std::size_t k = 0; k < queries.size() && k < derivatives.size(); ++k) {
+            const double x = queries[k], y = p(x), d = derivatives[k];
+            tangents.points.insert(tangents.points.end(), {{x - half, y - d * half}, {x + half, y + d * half}});
+            touch.points.push_back({x, y});
+            picture.labels.push_back({{x, y}, "f′(" + Short(x) + ") ≈ " + Short(d), PlotRole::Result});
+        }
+    });
+}
+
+void IntegralPicture(double a, double b, int method, const IntegralParameters& parameters, double area,
+                     std::uint32_t seedBefore, PictureSteps& steps) {
+    if (!CollectingPicture()) return;
+    enum : int { kLeft, kRight, kMiddle, kTrapezoid, kMonteCarlo, kSimpson, kDoubleRecount };
+    const auto rows = steps.LastRows();
+    DrawPicture([&](Picture& picture) {
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        const Range view = Range{lo, hi}.Wider(0.03);
+        picture.title = "S ≈ " + Short(area);
+        picture.yTitle = "f(x)";
+        picture.Add("f(x)", PlotRole::Function, PlotShape::Line, SampleCurve(view.lo, view.hi, F));
+        AddAxis(picture, view.lo, view.hi);
+        if (a == b) return;
+
+        if (method == kMonteCarlo) {
+            // The box from the method's own rows: floor and ceiling.
+            double floor = 0, ceiling = 0;
+            for (const auto& row : rows) {
+                if (row.size() < 2 || !row[0].IsText()) continue;
+                if (row[0].Text() == step_texts::kBoxFloor) floor = CellNumber(row, 1);
+                if (row[0].Text() == step_texts::kBoxCeiling) ceiling = CellNumber(row, 1);
+            }
+            picture.Add("Прямокутник випробувань", PlotRole::Guide, PlotShape::Line,
+                        {{lo, floor}, {hi, floor}, {hi, ceiling}, {lo, ceiling}, {lo, floor}});
+            // The method's first points: the same draws from where its sequence began.
+            RandomSeed = seedBefore;
+            const int shown = std::min(parameters.monteCarloPoints, kPicturePoints);
+            const double height = StoreDouble(Extended(ceiling) - floor);
+            PlotSeries counted{"Точки між кривою і віссю", PlotRole::Positive, PlotShape::Dots, {}};
+            PlotSeries other{"Інші точки", PlotRole::Negative, PlotShape::Dots, {}};
+            for (int i = 0; i < shown; ++i) {
+                const double xr = StoreDouble(Extended(RandomReal()) * (Extended(b) - a) + a);
+                const double yr = StoreDouble(Extended(RandomReal()) * height + floor);
+                const double fx = FOrNan(xr);
+                const bool inside = yr >= 0 ? fx > yr : fx < yr;
+                (inside ? counted : other).points.push_back({xr, yr});
+            }
+            picture.series.push_back(std::move(counted));
+            picture.series.push_back(std::move(other));
+            picture.notes.push_back("Показано " + std::to_string(shown) + " з " +
+                                    std::to_string(parameters.monteCarloPoints) + " випадкових точок.");
+            return;
+        }
+
+        // The cells the run took, or kPictureCells of them when there are too many to see.
+        std::int64_t used = 0;
+        if (method <= kTrapezoid) used = FixedStepCells(a, b, parameters.step);
+        else if (!rows.empty()) used = static_cast<std::int64_t>(CellNumber(rows.back(), 1));
+        const std::int64_t cells = used >= 1 && used <= kPictureMostCells ? used : kPictureCells;
+        const double h = (b - a) / static_cast<double>(cells);
+        const auto X = [&](double k) { return a + k * h; };
+        PlotSeries above{"", PlotRole::Positive, PlotShape::Polygons, {}};
+        PlotSeries below{"", PlotRole::Negative, PlotShape::Polygons, {}};
+        PlotSeries samples{"Точки обчислення f", PlotRole::Method, PlotShape::Dots, {}};
+        const auto cell = [&](std::vector<PlotPoint> corners, double signedHeight) {
+            PlotSeries& into = signedHeight >= 0 ? above : below;
+            if (!into.points.empty()) into.points.push_back(kPlotBreak);
+            into.points.insert(into.points.end(), corners.begin(), corners.end());
+        };
+        std::string rule;
+        if (method == kSimpson) {
+            rule = "Параболи Сімпсона";
+            for (std::int64_t k = 0; k + 1 < cells; k += 2) {
+                const double x0 = X(double(k)), x1 = X(double(k + 1)), x2 = X(double(k + 2));
+                const double f0 = FOrNan(x0), f1 = FOrNan(x1), f2 = FOrNan(x2);
+                std::vector<PlotPoint> arc{{x0, 0}};
+                constexpr int kArcPoints = 16;
+                for (int j = 0; j <= kArcPoints; ++j) {
+                    const double t = double(j) / kArcPoints;  // the parabola through the three nodes
+                    const double y = f0 * (1 - t) * (1 - 2 * t) + f1 * 4 * t * (1 - t) + f2 * t * (2 * t - 1);
+                    arc.push_back({x0 + (x2 - x0) * t, y});
+                }
+                arc.push_back({x2, 0});
+                cell(std::move(arc), f0 + 4 * f1 + f2);
+                samples.points.insert(samples.points.end(), {{x0, f0}, {x1, f1}, {x2, f2}});
+            }
+        } else {
+            for (std::int64_t k = 0; k < cells; ++k) {
+                const double x0 = X(double(k)), x1 = X(double(k + 1));
+                if (method == kTrapezoid) {
+                    const double f0 = FOrNan(x0), f1 = FOrNan(x1);
+                    cell({{x0, 0}, {x0, f0}, {x1, f1}, {x1, 0}}, f0 + f1);
+                    samples.points.push_back({x0, f0});
+                    if (k + 1 == cells) samples.points.push_back({x1, f1});
+                    continue;
+                }
+                const double at = method == kLeft ? x0 : method == kRight ? x1 : X(double(k) + 0.5);
+                const double y = FOrNan(at);
+                cell({{x0, 0}, {x0, y}, {x1, y}, {x1, 0}}, y);
+                samples.points.push_back({at, y});
+            }
+            rule = method == kTrapezoid ? "Трапеції" : "Прямокутники";
+        }
+        const std::string count = cells == used ? std::to_string(cells) + " комірок"
+                                                : std::to_string(cells) + " комірок для наочності, у розрахунку " +
+                                                      std::to_string(used);
+        above.name = rule + " над віссю (" + count + ")";
+        below.name = rule + " під віссю";
+        if (!above.points.empty()) picture.series.push_back(std::move(above));
+        if (!below.points.empty()) picture.series.push_back(std::move(below));
+        picture.series.push_back(std::move(samples));
+        if (method == kSimpson || method == kDoubleRecount) {
+            std::string passes = "Значення за проходами:";
+            for (const auto& row : rows)
+                passes += " n=" + Num(CellNumber(row, 1)) + ": " + Short(CellNumber(row, 2)) + ";";
+            picture.notes.push_back(passes);
+        }
+    });
+}
+
+void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps) {
+    if (!CollectingPicture()) return;
+    static const char* const kNames[] = {"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"};
+    const auto rows = steps.LastRows();
+    DrawPicture([&](Picture& picture) {
+        picture.title = "Розв'язок методом " + std::string(kNames[std::clamp(method, 0, 3)]);
+        picture.yTitle = "y(x)";
+        // Euler and Runge-Kutta write y in column 2, the predictor-corrector methods in column 3.
+        const std::size_t yColumn = method >= 2 ? 3 : 2;
+        std::vector<PlotPoint> line;
+        for (const auto& row : rows) {
+            const double x = CellNumber(row, 1), yk = CellNumber(row, row.size() > yColumn ? yColumn : 2);
+            if (std::isfinite(x) && std::isfinite(yk)) line.push_back({x, yk});
+        }
+        if (line.empty()) line = {{a, y0}, {b, y}};
+        const bool few = line.size() <= 60;
+        picture.Add("Ламана (xk; yk)", PlotRole::Method, few ? PlotShape::LineDots : PlotShape::Line, std::move(line));
+        picture.Add("y(A)", PlotRole::Node, PlotShape::Dots, {{a, y0}});
+        picture.Add("y(B)", PlotRole::Result, PlotShape::Dots, {{b, y}});
+        picture.labels.push_back({{b, y}, "y(B) ≈ " + Short(y), PlotRole::Result});
+    });
+}
+
+Picture LineprogPlot(const LineprogPicture& source) {
+    const LpGraph& graph = source.graph;
+    Picture picture;
+    picture.title = "Графічний метод";
+    picture.xTitle = "x1";
+    picture.yTitle = "x2";
+    if (!source.note.empty()) picture.notes.push_back(source.note);
+    const LpPoint lo = graph.viewMin, hi = graph.viewMax;
+    picture.Add("", PlotRole::Axis, PlotShape::Segments, {{lo.x1, 0}, {hi.x1, 0}, {0, lo.x2}, {0, hi.x2}});
+    if (graph.shaded.size() >= 3) {
+        PlotSeries& region = picture.Add(graph.region == LpRegion::Unbounded ? "Допустима область (необмежена)"
+                                                                             : "Допустима область",
+                                         PlotRole::Region, PlotShape::Polygons);
+        for (const LpPoint& p : graph.shaded) region.points.push_back({p.x1, p.x2});
+    }
+    PlotSeries& lines = picture.Add("Межі обмежень", PlotRole::Method, PlotShape::Segments);
+    for (std::size_t i = 0; i < graph.lines.size(); ++i) {
+        const LpGraphLine& line = graph.lines[i];
+        if (!line.drawn) continue;
+        lines.points.insert(lines.points.end(), {{line.from.x1, line.from.x2}, {line.to.x1, line.to.x2}});
+        const std::string text = i < source.lineLabels.size() ? source.lineLabels[i] : "";
+        // The label a third of the way along, so the labels of lines through one vertex stand apart.
+        const PlotPoint at{line.from.x1 + (line.to.x1 - line.from.x1) / 3, line.from.x2 + (line.to.x2 - line.from.x2) / 3};
+        picture.labels.push_back({at, "(" + std::to_string(line.number) + ") " + text, PlotRole::Method});
+    }
+    PlotSeries& vertices = picture.Add("Вершини", PlotRole::Node, PlotShape::Dots);
+    for (std::size_t i = 0; i < graph.vertices.size(); ++i) {
+        const LpPoint& p = graph.vertices[i].at;
+        vertices.points.push_back({p.x1, p.x2});
+        if (i < source.vertexLabels.size()) picture.labels.push_back({{p.x1, p.x2}, source.vertexLabels[i], PlotRole::Node});
+    }
+    if (graph.levelDrawn)
+        picture.Add(source.levelLabel.empty() ? "Лінія рівня" : "Лінія рівня " + source.levelLabel, PlotRole::Guide,
+                    PlotShape::Segments, {{graph.levelFrom.x1, graph.levelFrom.x2}, {graph.levelTo.x1, graph.levelTo.x2}});
+    // The direction in which Z improves, a sixth of the view long, from the optimum or the view's middle.
+    PlotPoint from{(lo.x1 + hi.x1) / 2, (lo.x2 + hi.x2) / 2};
+    if (!graph.optimalVertices.empty()) {
+        const LpPoint& p = graph.vertices[graph.optimalVertices.front()].at;
+        from = {p.x1, p.x2};
+    }
+    const double length = std::hypot(graph.improvement.x1, graph.improvement.x2);
+    if (length > 0) {
+        const double scale = std::hypot(hi.x1 - lo.x1, hi.x2 - lo.x2) / 6 / length;
+        picture.Add("Напрям зростання Z", PlotRole::Second, PlotShape::Segments,
+                    {from, {from.x + graph.improvement.x1 * scale, from.y + graph.improvement.x2 * scale}});
+    }
+    if (graph.ray.x1 != 0 || graph.ray.x2 != 0) {
+        const double rayLength = std::hypot(graph.ray.x1, graph.ray.x2);
+        const double scale = std::hypot(hi.x1 - lo.x1, hi.x2 - lo.x2) / 4 / rayLength;
+        picture.Add(graph.outcome == LpOutcome::Unbounded ? "Z необмежена вздовж" : "Оптимальний промінь",
+                    PlotRole::Result, PlotShape::Segments, {from, {from.x + graph.ray.x1 * scale, from.y + graph.ray.x2 * scale}});
+    }
+    if (!graph.optimalVertices.empty()) {
+        PlotSeries& optimum = picture.Add("Оптимум", PlotRole::Result, PlotShape::Dots);
+        for (std::size_t i : graph.optimalVertices) {
+            const LpPoint& p = graph.vertices[i].at;
+            optimum.points.push_back({p.x1, p.x2});
+        }
+    }
+    return picture;
+}

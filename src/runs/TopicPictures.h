@@ -1,0 +1,52 @@
+// The picture of each topic's method, drawn after its run from the run's input, its answer and the rows
+// the method reported (PictureSteps). Each hands its picture to the collector and does nothing while none
+// is bound.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "methods/uInterpol.h"
+#include "methods/uIntegral.h"
+#include "methods/uLineQsys.h"
+#include "runs/LineprogRun.h"
+#include "runs/Picture.h"
+
+// How many iterations the equations' picture draws the geometry of, numbered.
+inline constexpr int kPictureIterations = 6;
+// The most cells an integral's picture draws; a run with more is drawn with kPictureCells.
+inline constexpr std::int64_t kPictureMostCells = 20;
+inline constexpr std::int64_t kPictureCells = 16;
+// The most Monte Carlo points drawn.
+inline constexpr int kPicturePoints = 1000;
+
+// f on [A; B] (and as far as the drawn iterates go), the axis, the root, and the method's geometry for its
+// first iterations: chords through the fixed end, tangents, both for the combined method, bisection's
+// nested intervals below the axis; simple iteration draws φ, y = x and its cobweb instead of f.
+void EquationPicture(double a, double b, int method, double root, PictureSteps& steps);
+
+// Two unknowns: both lines, the solution, and an iterative method's path; more: an iterative method's
+// largest change per sweep on a logarithmic axis, a direct method's solution by component.
+void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, const Vector1D& X,
+                   PictureSteps& steps);
+
+// The nodes, the polynomial over their range and a tenth beyond, the queries with their values.
+void InterpolPicture(const TPointTable& table, std::int32_t n, TInterpolMethod method,
+                     const std::vector<double>& queries, const std::vector<double>& values);
+
+// The table's points, the polynomial through them and the tangent line at each query point.
+void DifferentialPicture(const TPointTable& table, std::int32_t n, const std::vector<double>& queries,
+                         const std::vector<double>& derivatives);
+
+// f on [A; B] and the rule's cells as the rule sees them (at most kPictureMostCells of them), shaded by
+// sign; Monte Carlo: its box and its first kPicturePoints points, counted or not. `seedBefore` is the
+// random sequence where the rule started.
+void IntegralPicture(double a, double b, int method, const IntegralParameters& parameters, double area,
+                     std::uint32_t seedBefore, PictureSteps& steps);
+
+// The method's broken line (x_k, y_k) with its ends.
+void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps);
+
+// The graphical method: the region, the constraint lines, the vertices with their labels, the level line
+// through the optimum, the direction in which Z improves, the optimum, and the outcome as a note.
+Picture LineprogPlot(const LineprogPicture& picture);
