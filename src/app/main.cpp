@@ -1,6 +1,7 @@
 // Тервалан: start-up. Page modules register first, then the application, the main window (disabled
 // until shown) and the hidden about box; the event loop runs until the main window is closed. Closing
 // stops every page's run and saves what was typed on the pages for the next start.
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     application.setOrganizationName(QStringLiteral("Tervalan"));
     application.setApplicationName(QStringLiteral("tervalan"));
     application.setApplicationDisplayName(QStringLiteral("Тервалан"));
+    // The menu entry and the icon the package installs: the desktop shows them for the window too.
+    application.setDesktopFileName(QStringLiteral("org.tervalan.Tervalan"));
+    application.setWindowIcon(QIcon::fromTheme(QStringLiteral("tervalan")));
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     KeepInputsInProgramSettings();
     // Qt's own texts (a field's context menu, the standard buttons) in Ukrainian, whatever the locale.

@@ -1,16 +1,14 @@
 // tervalan-cli interpolate: --x and --y the point grid, --at the query values, -m the formula.
 #include "cli/CliCommand.h"
 #include "cli/PointGridOptions.h"
+#include "cli/TopicHelp.h"
 #include "runs/InterpolRun.h"
 
 namespace {
 
-const std::vector<std::string> kInterpolAliases = {"lagrange", "newton-forward", "newton-backward"};
-// The list's texts before their spelling was corrected; still accepted by -m.
-const std::vector<std::string> kInterpolLegacyNames = {"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"};
-
 int RunInterpolateCommand(const CliOptions& options) {
-    const int method = ResolveMethod(options.method, kInterpolMethods, kInterpolAliases, kInterpolLegacyNames);
+    const CliMethodList& list = *TopicMethods("interpolate");
+    const int method = ResolveMethod(options.method, list.items, list.aliases, list.legacy);
     ParameterOptions(options, nullptr, method);  // interpolation has no parameters
     return RunWithStatus([&] {
         InterpolInput input;

@@ -1,6 +1,7 @@
 // tervalan-cli linear: one --row per equation, coefficients then the right-hand side.
 #include "cli/CliCommand.h"
 #include "cli/CompareCommand.h"
+#include "cli/TopicHelp.h"
 #include "runs/LinearRun.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 #include "platform/Errors.h"
 
 namespace {
-
-const std::vector<std::string> kLinearAliases = {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"};
-// The list's texts before their spelling was corrected; still accepted by -m.
-const std::vector<std::string> kLinearLegacyNames = {"", "Жордано-Гауса", "Гауса"};
 
 // The window's grid bounds: at most kMaxSystemEquations equations, each of at most kMaxSystemVariables
 // coefficients and its right-hand side.
@@ -54,9 +51,10 @@ namespace {
 
 int RunLinearCommand(const CliOptions& options) {
     LinearInput input;
-    input.method = ResolveMethod(options.method, kLinearMethods, kLinearAliases, kLinearLegacyNames);
-    input.methodText = kLinearMethods[static_cast<std::size_t>(input.method)];
-    input.parameters = ParameterOptions(options, LinearParameter, input.method);
+    const CliMethodList& list = *TopicMethods("linear");
+    input.method = ResolveMethod(options.method, list.items, list.aliases, list.legacy);
+    input.methodText = list.items[static_cast<std::size_t>(input.method)];
+    input.parameters = ParameterOptions(options, list.parameters, input.method);
     return RunWithStatus([&] {
         input.grid = SystemGridFromOptions(options);
         RunLinear(input);

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommand.h"
 #include "cli/StepOutput.h"
+#include "cli/TopicHelp.h"
 #include "cli/CompareCommand.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -57,7 +59,7 @@ const char* const kUsage =
     "                             decimal separator is ',', else ',' and points)\n"
     "  --compare                  every method of the topic on the same input, as a table (tab-separated)\n"
     "  --exact TEXT               with --compare: the exact answer, a number or a constant formula\n"
-    "  --help, --version\n";
+    "  --help, --version          TOPIC --help: the topic's own options and its methods\n";
 
 class StdoutLines : public LineList {
 public:
@@ -126,7 +128,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            // After a topic, that topic's own options and methods.
+            const std::optional<std::string> topicHelp = TopicHelp(args.front());
+            std::cout << (topicHelp ? *topicHelp : kUsage);
             return 0;
         }
         if (arg == "--version") {
