@@ -128,8 +128,8 @@ void PictureSteps::Row(std::span<const trace::Cell> cells) {
     // Too many: keep every other row and take every other one from here on; the newest stays pending.
     pending_ = std::move(rows.back());
     hasPending_ = true;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < rows.size(); i += 2) rows[kept++] = std::move(rows[i]);
+    std::size_t kept = 1;  // the first row stays where it is
+    for (std::size_t i = 2; i < rows.size(); i += 2) rows[kept++] = std::move(rows[i]);
     rows.resize(kept);
     stride_ *= 2;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -64,12 +65,12 @@ struct Picture {
     std::string title;
     std::string xTitle = "x", yTitle = "y";
     bool logY = false;  // the value axis logarithmic (changes per sweep)
-    std::vector<PlotSeries> series;
+    std::deque<PlotSeries> series;  // a deque: a series added stays where it is while more are added
     std::vector<PlotLabel> labels;
     std::vector<std::string> notes;  // shown under the plot: what is drawn, what is left out
 
     bool Empty() const { return series.empty() && labels.empty() && notes.empty(); }
-    // Adds a series and returns it, to fill its points.
+    // Adds a series and returns it, to fill its points (the reference stays good while more are added).
     PlotSeries& Add(std::string name, PlotRole role, PlotShape shape, std::vector<PlotPoint> points = {});
     // The series named `name`, or null.
     const PlotSeries* Find(const std::string& name) const;

@@ -370,7 +370,7 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
         // The cells the run took, or kPictureCells of them when there are too many to see.
         std::int64_t used = 0;
         if (method <= kTrapezoid) used = FixedStepCells(a, b, parameters.step);
-        else if (!rows.empty()) used = static_cast<std::int64_t>(CellNumber(rows.back(), 1));
+        else if (!rows.empty()) used = static_cast<std::int64_t>(CellNumber(rows.back(), 0));  // a pass's cells
         const std::int64_t cells = used >= 1 && used <= kPictureMostCells ? used : kPictureCells;
         const double h = (b - a) / static_cast<double>(cells);
         const auto X = [&](double k) { return a + k * h; };
@@ -416,18 +416,18 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
             }
             rule = method == kTrapezoid ? "Трапеції" : "Прямокутники";
         }
-        const std::string count = cells == used ? std::to_string(cells) + " комірок"
-                                                : std::to_string(cells) + " комірок для наочності, у розрахунку " +
-                                                      std::to_string(used);
-        above.name = rule + " над віссю (" + count + ")";
+        above.name = rule + ", " + std::to_string(cells) + (cells == used ? "" : " з " + std::to_string(used)) + " комірок";
         below.name = rule + " під віссю";
+        if (cells != used)
+            picture.notes.push_back("Правило намальовано на " + std::to_string(cells) + " комірках для наочності; у розрахунку їх " +
+                                    std::to_string(used) + ".");
         if (!above.points.empty()) picture.series.push_back(std::move(above));
         if (!below.points.empty()) picture.series.push_back(std::move(below));
         picture.series.push_back(std::move(samples));
         if (method == kSimpson || method == kDoubleRecount) {
             std::string passes = "Значення за проходами:";
             for (const auto& row : rows)
-                passes += " n=" + Num(CellNumber(row, 1)) + ": " + Short(CellNumber(row, 2)) + ";";
+                passes += " n=" + Num(CellNumber(row, 0)) + ": " + Short(CellNumber(row, 1)) + ";";
             picture.notes.push_back(passes);
         }
     });

@@ -1,0 +1,385 @@
+// The pictures the runs draw, against hand values: the chord's and the tangent's ends, bisection's
+// intervals, the cobweb, the rule's cells, the lines of a 2×2 system, the nodes and queries, the tangent
+// of the table derivative, Euler's broken line, the graphical method; a long march thinned with its ends
+// kept; and a picture that changes no result and no random draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "formula/evalcomp.h"
+#include "formula_topic_support.h"
+#include "methods/uRivnana.h"
+#include "runs/DiffequaRun.h"
+#include "runs/DifferentialRun.h"
+#include "runs/EquationRun.h"
+#include "runs/IntegralRun.h"
+#include "runs/InterpolRun.h"
+#include "runs/LinearRun.h"
+#include "runs/LineprogRun.h"
+#include "runs/Picture.h"
+#include "runs/StepTables.h"
+#include "runs/TopicPictures.h"
+#include "test_support.h"
+
+namespace {
+
+// The picture `run` draws with `formula` compiled; the run must succeed.
+Picture PictureOf(const char* formula, const std::function<void()>& run) {
+    UseFormula(formula);
+    CapturedLines captured;
+    Picture picture;
+    const PictureScope scope(&picture);
+    run();
+    return picture;
+}
+
+const PlotSeries& Series(const Picture& picture, const std::string& name) {
+    const PlotSeries* series = picture.Find(name);
+    if (!series) ADD_FAILURE() << "no series «" << name << "»";
+    static const PlotSeries none;
+    return series ? *series : none;
+}
+
+// Within `tolerance` of the hand value, point by point.
+void ExpectPoints(const std::vector<PlotPoint>& got, const std::vector<PlotPoint>& expected, double tolerance) {
+    ASSERT_GE(got.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        EXPECT_NEAR(got[i].x, expected[i].x, tolerance);
+        EXPECT_NEAR(got[i].y, expected[i].y, tolerance);
+    }
+}
+
+// The derivative the tangents and the fixed-end test take is a difference with h = 1e-6: its error in the
+// picture's points is of that order.
+constexpr double kDifferenceTolerance = 1e-5;
+
+TEST(EquationPictureTest, EachMethodDrawsItsGeometryOnF) {
+    // f = x² − 2 on [1; 2]: f′, f″ > 0, so the chords pivot on B = 2 and the tangents start at A = 1.
+    const auto equation = [](int method) { return [=] { RunEquation({"x*x-2", "1", "2", method}); }; };
+    {
+        SCOPED_TRACE("chords");
+        const Picture p = PictureOf("x*x-2", equation(0));
+        // (2; 2) to (1; −1) cuts the axis at 4/3, and (2; 2) to (4/3; −2/9) at 7/5.
+        ExpectPoints(Series(p, "Хорди").points, {{2, 2}, {1, -1}, {2, 2}, {4.0 / 3, -2.0 / 9}}, 1e-12);
+        ASSERT_GE(p.labels.size(), 2u);
+        EXPECT_EQ(p.labels[0].text, "1");
+        EXPECT_NEAR(p.labels[0].at.x, 4.0 / 3, 1e-12);
+        EXPECT_NEAR(p.labels[1].at.x, 1.4, 1e-12);
+        EXPECT_FALSE(Series(p, "f(x)").points.empty());
+    }
+    {
+        SCOPED_TRACE("tangents");
+        const Picture p = PictureOf("x*x-2", equation(1));
+        // At (1; −1) the tangent reaches the axis at 3/2; at (3/2; 1/4) at 17/12.
+        ExpectPoints(Series(p, "Дотичні").points, {{1, -1}, {1.5, 0}, {1.5, 0.25}, {17.0 / 12, 0}}, kDifferenceTolerance);
+    }
+    {
+        SCOPED_TRACE("combined");
+        const Picture p = PictureOf("x*x-2", equation(2));
+        ExpectPoints(Series(p, "Хорди").points, {{2, 2}, {1, -1}}, 1e-12);
+        ExpectPoints(Series(p, "Дотичні").points, {{1, -1}, {1.5, 0}}, kDifferenceTolerance);
+    }
+    {
+        SCOPED_TRACE("bisection");
+        const Picture p = PictureOf("x*x-2", equation(3));
+        const auto& intervals = Series(p, "Відрізки [a; b]").points;
+        ASSERT_GE(intervals.size(), 6u);
+        // [1; 2], [1; 1.5], [1.25; 1.5], each a line lower.
+        EXPECT_EQ(intervals[0].x, 1);
+        EXPECT_EQ(intervals[1].x, 2);
+        EXPECT_EQ(intervals[3].x, 1.5);
+        EXPECT_EQ(intervals[4].x, 1.25);
+        EXPECT_LT(intervals[2].y, intervals[0].y);
+        EXPECT_LT(intervals[0].y, 0);
+        EXPECT_EQ(Series(p, "Середини").points[0].x, 1.5);
+    }
+    {
+        SCOPED_TRACE("simple iteration");
+        const Picture p = PictureOf("x*x-2", equation(4));
+        // φ(x) = x − f(x)/f′(1) = x − (x² − 2)/2 from x₀ = 3/2: x₁ = 11/8.
+        ExpectPoints(Series(p, "Ітерації").points, {{1.5, 1.5}, {1.5, 11.0 / 8}, {11.0 / 8, 11.0 / 8}},
+                     kDifferenceTolerance);
+        EXPECT_EQ(p.Find("f(x)"), nullptr);
+        EXPECT_NE(p.Find("y = x"), nullptr);
+    }
+}
+
+TEST(EquationPictureTest, RootMarkedWhereTheRunFoundIt) {
+    UseFormula("x*x-2");
+    CapturedLines captured;
+    Picture picture;
+    {
+        const PictureScope scope(&picture);
+        RunEquation({"x*x-2", "1", "2", 3});
+    }
+    const auto& root = Series(picture, "Корінь").points;
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_NEAR(root[0].x, std::sqrt(2.0), RootEps);
+    EXPECT_EQ(root[0].y, 0);
+}
+
+TEST(EquationPictureTest, CurveBreaksWhereFIsNotFinite) {
+    // 1/x on [−1; 1] has no value at 0: the line stops there and starts again.
+    UseFormula("1/x");
+    const std::vector<PlotPoint> curve = SampleCurve(-1, 1, [](double x) { return FormulaValue(x); }, 4);
+    ASSERT_EQ(curve.size(), 5u);
+    EXPECT_EQ(curve[1], (PlotPoint{-0.5, -2}));
+    EXPECT_TRUE(IsBreak(curve[2]));
+    EXPECT_EQ(curve[3], (PlotPoint{0.5, 2}));
+}
+
+// The cells' corners of one rule on x² over [0; 1] with h = 1/4: the polygons above the axis, in order.
+std::vector<PlotPoint> Cells(int method, const char* formula = "x*x", const char* step = "0.25") {
+    const Picture p = PictureOf(formula, [=] {
+        IntegralInput input{formula, "0", "1", method};
+        input.parameters.step = step;
+        RunIntegral(input);
+    });
+    for (const PlotSeries& s : p.series)
+        if (s.role == PlotRole::Positive && s.shape == PlotShape::Polygons) return s.points;
+    return {};
+}
+
+TEST(IntegralPictureTest, CellsAsTheRuleSeesThem) {
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<PlotPoint> second;  // the second cell's corners
+    };
+    const Case cases[] = {
+        {"left", 0, {{0.25, 0}, {0.25, 0.0625}, {0.5, 0.0625}, {0.5, 0}}},
+        {"right", 1, {{0.25, 0}, {0.25, 0.25}, {0.5, 0.25}, {0.5, 0}}},
+        {"middle", 2, {{0.25, 0}, {0.25, 0.140625}, {0.5, 0.140625}, {0.5, 0}}},
+        {"trapezoids", 3, {{0.25, 0}, {0.25, 0.0625}, {0.5, 0.25}, {0.5, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlotPoint> cells = Cells(c.method);
+        ASSERT_EQ(cells.size(), 4 * 5 - 1u);  // four cells of four corners and three breaks
+        EXPECT_TRUE(IsBreak(cells[4]));
+        ExpectPoints({cells.begin() + 5, cells.begin() + 9}, c.second, 0);
+    }
+}
+
+TEST(IntegralPictureTest, SignSplitsTheCellsAndManyCellsAreDrawnAsFew) {
+    // x − 1/2 with h = 1/2 by the midpoint rule: one cell below the axis, one above.
+    const Picture p = PictureOf("x-0.5", [] {
+        IntegralInput input{"x-0.5", "0", "1", 2};
+        input.parameters.step = "0.5";
+        RunIntegral(input);
+    });
+    std::vector<PlotPoint> above, below;
+    for (const PlotSeries& s : p.series) {
+        if (s.shape != PlotShape::Polygons) continue;
+        (s.role == PlotRole::Positive ? above : below) = s.points;
+    }
+    ExpectPoints(below, {{0, 0}, {0, -0.25}, {0.5, -0.25}, {0.5, 0}}, 0);
+    ExpectPoints(above, {{0.5, 0}, {0.5, 0.25}, {1, 0.25}, {1, 0}}, 0);
+
+    // The default step's 5000 cells on [0; 1] are drawn as kPictureCells, and the notes say so.
+    const std::vector<PlotPoint> many = Cells(0, "x*x", "0.0002");
+    EXPECT_EQ(many.size(), static_cast<std::size_t>(kPictureCells * 5 - 1));
+    EXPECT_EQ(many[5].x, 1.0 / kPictureCells);
+}
+
+TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
+    // x³ on [0; 1]: Simpson's first pass has two cells, one arc through (0; 0), (1/2; 1/8), (1; 1).
+    const Picture p = PictureOf("x*x*x", [] { RunIntegral({"x*x*x", "0", "1", 5}); });
+    const PlotSeries* arcs = nullptr;
+    for (const PlotSeries& s : p.series)
+        if (s.shape == PlotShape::Polygons && s.role == PlotRole::Positive) arcs = &s;
+    ASSERT_NE(arcs, nullptr);
+    // The arcs of the pass that met the tolerance: every node's value lies on its arc.
+    for (const PlotPoint& node : Series(p, "Точки обчислення f").points) EXPECT_NEAR(node.y, node.x * node.x * node.x, 1e-15);
+    const PlotPoint middle = arcs->points[1 + 8];  // the arc's point at t = 1/2 is its middle node
+    EXPECT_NEAR(middle.y, middle.x * middle.x * middle.x, 1e-15);
+    ASSERT_FALSE(p.notes.empty());
+    EXPECT_NE(p.notes.back().find("n=2"), std::string::npos) << p.notes.back();
+}
+
+TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothing) {
+    const auto run = [] { RunIntegral({"x*x", "0", "1", 4}); };
+    UseFormula("x*x");
+    RandomSeed = 12345;
+    CapturedLines plain;
+    run();
+    const std::uint32_t seedAfter = RandomSeed;
+
+    RandomSeed = 12345;
+    Picture picture;
+    CapturedLines drawn;
+    {
+        const PictureScope scope(&picture);
+        run();
+    }
+    EXPECT_EQ(drawn.lines, plain.lines);
+    EXPECT_EQ(RandomSeed, seedAfter);
+
+    const auto& counted = Series(picture, "Точки між кривою і віссю").points;
+    const auto& other = Series(picture, "Інші точки").points;
+    EXPECT_EQ(counted.size() + other.size(), static_cast<std::size_t>(kPicturePoints));
+    for (const PlotPoint& q : counted) EXPECT_LT(q.y, q.x * q.x);
+    for (const PlotPoint& q : other) EXPECT_GE(q.y, q.x * q.x);
+    // The box: [0; 1] × [0; the largest f on the grid], whose last point is the first one past 1: its
+    // ceiling is f(1 + h) = 1 + 2h + h².
+    ExpectPoints(Series(picture, "Прямокутник випробувань").points,
+                 {{0, 0}, {1, 0}, {1, 1 + 2 * IntegralStep}, {0, 1 + 2 * IntegralStep}}, 1e-7);
+}
+
+LinearInput System(int method, const std::vector<std::vector<std::string>>& rows) {
+    LinearInput input;
+    input.method = method;
+    const int n = static_cast<int>(rows.size());
+    BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= n; ++j) input.grid.SetCell(j + 1, i + 1, rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+    return input;
+}
+
+TEST(LinearPictureTest, TwoUnknownsDrawTheirLinesAndTheIteratesPath) {
+    // 4x1 + x2 = 5, x1 + 3x2 = 4: the solution (1; 1).
+    for (int method : {2, 4}) {
+        SCOPED_TRACE(method);
+        const Picture p = PictureOf("x", [=] { RunLinear(System(method, {{"4", "1", "5"}, {"1", "3", "4"}})); });
+        const double rows[2][3] = {{4, 1, 5}, {1, 3, 4}};
+        for (int i = 0; i < 2; ++i) {
+            const PlotSeries* line = nullptr;
+            for (const PlotSeries& s : p.series)
+                if (s.name.rfind("Рівняння " + std::to_string(i + 1), 0) == 0) line = &s;
+            ASSERT_NE(line, nullptr);
+            ASSERT_EQ(line->points.size(), 2u);
+            for (const PlotPoint& end : line->points)
+                EXPECT_NEAR(rows[i][0] * end.x + rows[i][1] * end.y, rows[i][2], 1e-12);
+        }
+        ExpectPoints(Series(p, "Розв'язок").points, {{1, 1}}, 1e-4);
+        if (method == 4) {
+            // Seidel from the right-hand side (5; 4): x1 = (5 − 4)/4 = 1/4, then x2 = (4 − 1/4)/3 = 5/4.
+            ExpectPoints(Series(p, "Наближення").points, {{5, 4}, {0.25, 1.25}}, 1e-15);
+        } else {
+            EXPECT_EQ(p.Find("Наближення"), nullptr);
+        }
+    }
+}
+
+TEST(LinearPictureTest, LargerIterativeSystemDrawsTheChangePerSweepOnALogAxis) {
+    const Picture p = PictureOf("x", [] {
+        RunLinear(System(4, {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}}));
+    });
+    EXPECT_TRUE(p.logY);
+    const auto& changes = Series(p, "Найбільша зміна за ітерацію").points;
+    ASSERT_GE(changes.size(), 3u);
+    // From the right-hand side (12; 13; 14) the first sweep gives (−1.5; 0.2; 1.66): x1 moved the most.
+    EXPECT_EQ(changes[0].x, 1);
+    EXPECT_NEAR(changes[0].y, 13.5, 1e-13);
+    EXPECT_LT(changes.back().y, changes[0].y);
+    EXPECT_LE(changes.back().y, SystemEps);
+}
+
+TEST(PointPicturesTest, NodesQueriesAndTangents) {
+    // y = x² at 0, 1, 2, 3: the polynomial is x² itself.
+    {
+        SCOPED_TRACE("interpolation");
+        const Picture p = PictureOf("x", [] {
+            InterpolInput input;
+            input.points = LabelledGridWithCells({{"0", "1", "2", "3"}, {"0", "1", "4", "9"}});
+            input.queries = LabelledGridWithCells({{"1.5"}});
+            input.method = 1;
+            RunInterpol(input);
+        });
+        ExpectPoints(Series(p, "Вузли таблиці").points, {{0, 0}, {1, 1}, {2, 4}, {3, 9}}, 0);
+        ExpectPoints(Series(p, "Шукані точки").points, {{1.5, 2.25}}, 1e-15);
+        for (const PlotPoint& q : Series(p, "Інтерполяційний многочлен").points) EXPECT_NEAR(q.y, q.x * q.x, 1e-12);
+        // A tenth beyond the nodes on either side.
+        EXPECT_NEAR(Series(p, "Інтерполяційний многочлен").points.front().x, -0.3, 1e-15);
+    }
+    {
+        SCOPED_TRACE("derivative");
+        const Picture p = PictureOf("x", [] {
+            DifferentialInput input;
+            input.points = LabelledGridWithCells({{"0", "1", "2", "3"}, {"0", "1", "4", "9"}});
+            input.queries = LabelledGridWithCells({{"1"}});
+            RunDifferential(input);
+        });
+        // The tangent at (1; 1) with slope 2, half of a sixth of [0; 3] each way.
+        ExpectPoints(Series(p, "Дотичні").points, {{0.5, 0}, {1.5, 2}}, 1e-12);
+        ExpectPoints(Series(p, "Точки дотику").points, {{1, 1}}, 1e-15);
+    }
+}
+
+TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
+    // y′ = y, y(0) = 1, h = 1/4: y_k = (5/4)^k, exact in binary.
+    const Picture p = PictureOf("y", [] {
+        DiffequaInput input{"y", "0", "1", 0, "1"};
+        input.parameters.step = "0.25";
+        RunDiffequa(input);
+    });
+    ExpectPoints(Series(p, "Ламана (xk; yk)").points,
+                 {{0, 1}, {0.25, 1.25}, {0.5, 1.5625}, {0.75, 1.953125}, {1, 2.44140625}}, 0);
+    EXPECT_EQ(Series(p, "y(B)").points, (std::vector<PlotPoint>{{1, 2.44140625}}));
+
+    // 100000 Runge-Kutta steps: a few thousand points, the first and the last among them, x increasing.
+    const Picture many = PictureOf("y", [] {
+        DiffequaInput input{"y", "0", "1", 1, "1"};
+        input.parameters.step = "0.00001";
+        RunDiffequa(input);
+    });
+    const auto& line = Series(many, "Ламана (xk; yk)").points;
+    EXPECT_LE(line.size(), 2 * kMostLinePoints + 1);
+    EXPECT_GE(line.size(), kMostLinePoints);
+    EXPECT_EQ(line.front(), (PlotPoint{0, 1}));
+    EXPECT_EQ(line.back().x, 1);
+    EXPECT_NEAR(line.back().y, std::exp(1.0), 1e-9);
+    for (std::size_t i = 1; i < line.size(); ++i) ASSERT_LT(line[i - 1].x, line[i].x);
+}
+
+TEST(PictureStepsTest, ForwardsEveryRowAndKeepsTheEnds) {
+    StepTables shown;
+    const trace::ListenerScope listening(&shown);
+    Picture picture;
+    const PictureScope collecting(&picture);
+    PictureSteps steps;
+    constexpr int kRows = 10001;
+    trace::BeginTable("t", {"k"});
+    for (int k = 0; k < kRows; ++k) trace::Row({k});
+    // The "Кроки" listener still saw every row.
+    EXPECT_EQ(shown.Tables().at(0).AllRows(), kRows);
+    const auto rows = steps.LastRows();
+    EXPECT_LT(rows.size(), 2 * kMostLinePoints + 1);
+    EXPECT_EQ(CellNumber(rows.front(), 0), 0);
+    EXPECT_EQ(CellNumber(rows.back(), 0), kRows - 1);
+}
+
+TEST(PictureStepsTest, NothingBoundWithoutACollector) {
+    PictureSteps steps;
+    EXPECT_FALSE(trace::Tracing());
+}
+
+TEST(LineprogPictureTest, RegionVerticesLevelLineAndOptimum) {
+    // Z = 2x1 + 3x2 → max over x1 + 2x2 ≤ 8, 3x1 + 2x2 ≤ 12, x1 ≤ 3: the optimum (2; 3), Z = 13.
+    const auto graph = LineprogGraph(LineprogExample());
+    ASSERT_TRUE(graph);
+    const Picture p = LineprogPlot(*graph);
+    EXPECT_EQ(Series(p, "Допустима область").points.size(), graph->graph.shaded.size());
+    EXPECT_EQ(Series(p, "Оптимум").points, (std::vector<PlotPoint>{{2, 3}}));
+    EXPECT_EQ(Series(p, "Вершини").points.size(), graph->graph.vertices.size());
+    EXPECT_EQ(Series(p, "Межі обмежень").points.size(), 2 * graph->graph.lines.size());
+    // The level line 2x1 + 3x2 = 13 and the arrow along (2; 3) from the optimum.
+    for (const PlotPoint& end : Series(p, "Лінія рівня " + graph->levelLabel).points)
+        EXPECT_NEAR(2 * end.x + 3 * end.y, 13, 1e-9);
+    const auto& arrow = Series(p, "Напрям зростання Z").points;
+    ASSERT_EQ(arrow.size(), 2u);
+    EXPECT_EQ(arrow[0], (PlotPoint{2, 3}));
+    EXPECT_NEAR((arrow[1].y - 3) / (arrow[1].x - 2), 1.5, 1e-12);
+    // Every vertex's label is drawn.
+    for (const std::string& label : graph->vertexLabels) {
+        bool found = false;
+        for (const PlotLabel& l : p.labels) found = found || l.text == label;
+        EXPECT_TRUE(found) << label;
+    }
+}
+
+}  // namespace
