@@ -3,14 +3,15 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tervalan)
 set(CPACK_PACKAGE_VENDOR "Тервалан developers")
-set(CPACK_PACKAGE_CONTACT "Тервалан developers" CACHE STRING "The package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "numerical methods of a university course, in Ukrainian")
+# The description's lines within the 80 columns of a terminal's package listing.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Тервалан is a teaching program for a course in numerical analysis, with its whole interface in
-Ukrainian: nonlinear equations, systems of linear equations, interpolation, definite integrals,
-numerical differentiation, linear programming and ordinary differential equations, each with its
-methods' steps, the conditions they need and a help page. tervalan-cli runs the same computations
-without a window.")
+  "Тервалан is a teaching program for a course in numerical analysis, with its
+whole interface in Ukrainian: nonlinear equations, systems of linear equations,
+interpolation, definite integrals, numerical differentiation, linear
+programming and ordinary differential equations, each with its methods' steps,
+the conditions they need and a help page. tervalan-cli runs the same
+computations without a window.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
