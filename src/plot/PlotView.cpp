@@ -114,18 +114,19 @@ void DrawSeries(QCustomPlot* plot, const PlotSeries& series) {
     }
 }
 
-void DrawLabel(QCustomPlot* plot, const PlotLabel& label) {
+// `rightSide`: the label stands left of its point, so near the right edge it stays in view.
+void DrawLabel(QCustomPlot* plot, const PlotLabel& label, bool rightSide) {
     if (!std::isfinite(label.at.x) || !std::isfinite(label.at.y)) return;
     auto* text = new QCPItemText(plot);
     text->position->setType(QCPItemPosition::ptPlotCoords);
     text->position->setCoords(label.at.x, label.at.y);
-    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    text->setPositionAlignment((rightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
     text->setText(Q(label.text));
     text->setColor(Look(label.role).colour.darker(120));
     QFont font = plot->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     text->setFont(font);
-    text->setPadding(QMargins(3, 0, 0, 2));
+    text->setPadding(rightSide ? QMargins(0, 0, 3, 2) : QMargins(3, 0, 0, 2));
     text->setClipToAxisRect(true);
 }
 
@@ -144,7 +145,9 @@ void DrawPicture(QCustomPlot* plot, const Picture& picture) {
         plot->yAxis->setNumberPrecision(6);
     }
     for (const PlotSeries& series : picture.series) DrawSeries(plot, series);
-    for (const PlotLabel& label : picture.labels) DrawLabel(plot, label);
+    const auto box = picture.Bounds();
+    for (const PlotLabel& label : picture.labels)
+        DrawLabel(plot, label, box && label.at.x > box->xMin + 0.6 * (box->xMax - box->xMin));
     plot->xAxis->setLabel(picture.series.empty() ? QString() : Q(picture.xTitle));
     plot->yAxis->setLabel(picture.series.empty() ? QString() : Q(picture.yTitle));
     plot->legend->setVisible(plot->legend->itemCount() > 0);
@@ -175,7 +178,7 @@ void SetUpPlot(QCustomPlot* plot) {
     legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
     plot->legend->setFont(legendFont);
     plot->legend->setBrush(QColor(255, 255, 255, 210));
-    plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     plot->xAxis->ticker()->setTickCount(6);
     plot->yAxis->ticker()->setTickCount(6);
 }
