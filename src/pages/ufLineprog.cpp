@@ -1,6 +1,8 @@
 #include "pages/ufLineprog.h"
 
 #include <QBoxLayout>
+#include <QFontDatabase>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QLabel>
@@ -11,6 +13,7 @@
 
 #include "pages/PageLook.h"
 #include "pages/StringGrid.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
 #include "shell/ufTools.h"
@@ -18,27 +21,50 @@
 using namespace page_look;
 
 namespace {
-constexpr int kConstraintRows = 4;  // header + three constraints
 constexpr int kObjectiveRows = 2;   // header + the coefficients
 
-// The count typed into Edit1, refused beyond what a grid can show.
-int ReadCount(const QLineEdit* edit) {
+// A count typed into a field: at least 1, at most `largest`.
+int ReadCount(const QLineEdit* edit, int largest) {
     const int count = StrToInt(edit->text().toStdString());
-    TStringGrid::CheckCount(count, TStringGrid::kMaxCount - 1);  // the constraints grid has n + 1 columns
+    if (count < 1) Raise(ErrorKind::CountTooSmall, "1");
+    TStringGrid::CheckCount(count, largest);
     return count;
 }
+
+std::string Text(const TStringGrid* grid, int column, int row) { return grid->Cell(column, row).toStdString(); }
+
+// The sign column's cells are chosen from a list (typing "<=" or ">=" works too).
+class SignDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* grid = qobject_cast<const TStringGrid*>(this->parent());
+        if (!grid || grid->Cell(index.column(), 0) != QString::fromUtf8(kSignHeading))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->addItems({QStringLiteral("≤"), QStringLiteral("≥"), QStringLiteral("=")});
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            LpSign sign = LpSign::LessEqual;
+            ReadLpSign(index.data(Qt::EditRole).toString().toStdString(), sign);
+            list->setCurrentText(QString::fromStdString(LpSignText(sign)));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, list->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+};
 }  // namespace
 
-void SetCoefficientHeaders(TStringGrid* grid, int count, const TStringGrid* constraints) {
-    for (int c = 0; c < grid->ColCount(); ++c) grid->SetCell(c, 0, QString());
-    grid->SetColCount(count);
-    const int last = grid->ColCount() - 1;
-    const QString letter = grid->RowCount() == kConstraintRows ? "a" : "C";
-    if (grid->RowCount() != kConstraintRows && grid->RowCount() != kObjectiveRows) return;
-    for (int c = 0; c < last; ++c) grid->SetCell(c, 0, letter + QString::number(c + 1));
-    grid->SetCell(last, 0, grid->RowCount() == kConstraintRows ? QStringLiteral("b")
-                                                               : "C" + QString::number(constraints->ColCount() - 1));
-}
+int SignColumn(int variables) { return variables; }
 
 TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
     auto* page = new QVBoxLayout(this);
@@ -52,12 +78,26 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
     page->addWidget(inputs);
     auto* countBand = new Band(inputs, true);
     Label1 = BoldLabel(countBand, "Label1", QStringLiteral("Кількість коефіцієнтів"));
-    Edit1 = Edit(countBand, "Edit1", QStringLiteral("6"));
-    SpeedButton1 = Button(countBand, "SpeedButton1", QStringLiteral("Змінити"));
-    countBand->AddRow(Label1, Edit1, SpeedButton1);
+    Edit1 = Edit(countBand, "Edit1", QStringLiteral("2"));
+    Edit1->setMinimumWidth(60);
+    // The rows' count and "Змінити" stand beside the variables' count: both counts rebuild the tables.
+    auto* rowsBox = new QWidget(countBand);
+    auto* rowsLayout = new QHBoxLayout(rowsBox);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    LabelRows = BoldLabel(rowsBox, "LabelRows", QStringLiteral("обмежень"));
+    EditRows = Edit(rowsBox, "EditRows", QStringLiteral("3"));
+    EditRows->setMinimumWidth(60);
+    LabelRows->setBuddy(EditRows);
+    SpeedButton1 = Button(rowsBox, "SpeedButton1", QStringLiteral("Змінити"));
+    rowsLayout->addWidget(LabelRows);
+    rowsLayout->addWidget(EditRows, 1);
+    rowsLayout->addWidget(SpeedButton1);
+    countBand->AddRow(Label1, Edit1, rowsBox);
+    countBand->Grid()->setColumnStretch(2, 1);
     auto* extremumBand = new Band(inputs, false);
     Label2 = BoldLabel(extremumBand, "Label2", QStringLiteral("Екстремум"));
-    ComboBox1 = ComboBox(extremumBand, "ComboBox1", {QStringLiteral("Максимум"), QStringLiteral("Мінімум")});
+    ComboBox1 = ComboBox(extremumBand, "ComboBox1", ItemList(kLineprogExtrema));
+    ComboBox1->setEditable(false);
     extremumBand->AddRow(Label2, ComboBox1);
     auto* buttonsBand = new Band(inputs, true);
     SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
@@ -65,30 +105,23 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
     buttonsBand->AddButtons(nullptr, {SpeedButton3, SpeedButton4});
     AlignLabelColumn({Label1, Label2});
 
-    const auto fixedGrid = [this](const char* name, int rows) {
-        auto* grid = new TStringGrid(this);
-        grid->setObjectName(name);
-        grid->SetRowCount(rows);
-        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        grid->setFixedHeight(rows * TStringGrid::kRowHeight + grid->horizontalScrollBar()->sizeHint().height() +
-                             2 * grid->frameWidth());
-        return grid;
+    const auto grid = [this](const char* name, int rows) {
+        auto* table = new TStringGrid(this);
+        table->setObjectName(name);
+        table->SetRowCount(rows);
+        table->SetFixed(0, 1);
+        table->setItemDelegate(new SignDelegate(table));
+        table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        return table;
     };
-    StringGrid1 = fixedGrid("StringGrid1", kConstraintRows);
-    StringGrid1->SetColCount(6);
-    const int widths[] = {64, 64, 66, 76, 64, 64};
-    for (int c = 0; c < 6; ++c) StringGrid1->SetColWidth(c, widths[c]);
-    StringGrid1->SetFixed(0, 1);
-    StringGrid1->SetEditable(false);
-    // On a short window the constraints scroll below their first rows rather than crowding the output.
-    StringGrid1->setMinimumHeight(StringGrid1->height() - TStringGrid::kRowHeight);
-    StringGrid1->setMaximumHeight(StringGrid1->height());
-    StringGrid1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    page->addWidget(StringGrid1, 1);
-
-    StringGrid2 = fixedGrid("StringGrid2", kObjectiveRows);
-    StringGrid2->SetFixed(0, 1);
-    StringGrid2->SetEditable(false);
+    StringGrid1 = grid("StringGrid1", 4);
+    StringGrid1->setMinimumHeight(3 * TStringGrid::kRowHeight + StringGrid1->horizontalScrollBar()->sizeHint().height() +
+                                  2 * StringGrid1->frameWidth());
+    page->addWidget(StringGrid1, 2);
+    StringGrid2 = grid("StringGrid2", kObjectiveRows);
+    StringGrid2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    StringGrid2->setFixedHeight(kObjectiveRows * TStringGrid::kRowHeight +
+                                StringGrid2->horizontalScrollBar()->sizeHint().height() + 2 * StringGrid2->frameWidth());
     page->addWidget(StringGrid2);
 
     PageControl1 = new QTabWidget(this);
@@ -98,39 +131,150 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
     auto* simplexLayout = new QVBoxLayout(TabSheet1);
     simplexLayout->setContentsMargins(0, 0, 0, 0);
     Memo1 = Memo(TabSheet1, "Memo1");
+    // The tableaux are columns of characters: they line up only in a fixed-pitch font.
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     simplexLayout->addWidget(Memo1);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     auto* graphicLayout = new QVBoxLayout(TabSheet2);
-    graphicLayout->setContentsMargins(0, 0, 0, 0);
+    graphicLayout->setContentsMargins(4, 4, 4, 4);
     PaintBox1 = new QWidget(TabSheet2);
     PaintBox1->setObjectName("PaintBox1");
-    graphicLayout->addWidget(PaintBox1);
+    PaintBox1->setLayout(new QVBoxLayout);
+    PaintBox1->layout()->setContentsMargins(0, 0, 0, 0);
+    graphicLayout->addWidget(PaintBox1, 1);
+    GraphNote = Label(TabSheet2, "GraphNote", QString());
+    GraphNote->setWordWrap(true);
+    GraphNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    graphicLayout->addWidget(GraphNote);
     PageControl1->addTab(TabSheet1, QStringLiteral("Симплекс-метод"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Графічний метод"));
-    PageControl1->setCurrentWidget(TabSheet2);
+    PageControl1->setCurrentWidget(TabSheet1);
     page->addWidget(PageControl1, 3);
 
-    SetTabChain({Edit1, SpeedButton1, ComboBox1, SpeedButton3, SpeedButton4, StringGrid1, StringGrid2, PageControl1, Memo1});
+    SetTabChain({Edit1, EditRows, SpeedButton1, ComboBox1, SpeedButton3, SpeedButton4, StringGrid1, StringGrid2,
+                 PageControl1, Memo1});
+    SetRunControls({Edit1, EditRows, SpeedButton1, ComboBox1, SpeedButton3, SpeedButton4, StringGrid1, StringGrid2},
+                   buttonsBand, false);  // the tableaux in the output box are the steps
     SetRunButton(SpeedButton4);
 
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Guarded([this] { ClearClick(); }); });
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { FindClick(); }); });
     FormCreate();
 }
 
 void TfrmLineprog::FormCreate() {
     BindResultLog(Memo1);
-    UpdateTables();
+    // A fresh page holds the help page's example, ready for "Знайти".
+    const LineprogInput example = LineprogExample();
+    Edit1->setText(QString::number(example.objective.size()));
+    EditRows->setText(QString::number(example.rows.size()));
+    ShowTables(static_cast<int>(example.objective.size()), static_cast<int>(example.rows.size()), example);
+    ShowGraph();
 }
 
 void TfrmLineprog::Button1Click() { UpdateTables(); }
 
+LineprogInput TfrmLineprog::Input() const {
+    LineprogInput input;
+    input.maximize = ComboBox1->currentIndex() != 1;
+    const int variables = StringGrid2->ColCount();
+    for (int c = 0; c < variables; ++c) input.objective.push_back(Text(StringGrid2, c, 1));
+    const int sign = SignColumn(variables);
+    for (int r = 1; r < StringGrid1->RowCount(); ++r) {
+        LineprogRowTexts row;
+        for (int c = 0; c < sign; ++c) row.coefficients.push_back(Text(StringGrid1, c, r));
+        const std::string signText = Text(StringGrid1, sign, r);
+        if (!signText.empty() && !ReadLpSign(signText, row.sign))
+            Raise(ErrorKind::LpSignUnknown, std::to_string(r) + " («" + signText + "»)");
+        row.rightSide = Text(StringGrid1, sign + 1, r);
+        input.rows.push_back(std::move(row));
+    }
+    return input;
+}
+
 void TfrmLineprog::UpdateTables() {
-    // The count is read before either grid changes, so a bad count leaves both as they were.
-    const int n = ReadCount(Edit1);
-    SetCoefficientHeaders(StringGrid1, n + 1, StringGrid1);
-    SetCoefficientHeaders(StringGrid2, ReadCount(Edit1), StringGrid1);
+    // Both counts are read before either table changes, so a bad count leaves both as they were.
+    const int variables = ReadCount(Edit1, kMaxLineprogVariables);
+    const int rows = ReadCount(EditRows, kMaxLineprogRows);
+    LineprogInput texts;
+    texts.objective.resize(static_cast<std::size_t>(StringGrid2->ColCount()));
+    for (int c = 0; c < StringGrid2->ColCount(); ++c) texts.objective[static_cast<std::size_t>(c)] = Text(StringGrid2, c, 1);
+    const int sign = SignColumn(StringGrid2->ColCount());
+    for (int r = 1; r < StringGrid1->RowCount(); ++r) {
+        LineprogRowTexts row;
+        for (int c = 0; c < sign; ++c) row.coefficients.push_back(Text(StringGrid1, c, r));
+        ReadLpSign(Text(StringGrid1, sign, r), row.sign);  // an unreadable sign becomes ≤
+        row.rightSide = Text(StringGrid1, sign + 1, r);
+        texts.rows.push_back(std::move(row));
+    }
+    ShowTables(variables, rows, texts);
+}
+
+void TfrmLineprog::ShowTables(int variables, int rows, const LineprogInput& texts) {
+    const auto at = [](const std::vector<std::string>& cells, int i) {
+        return i < static_cast<int>(cells.size()) ? QString::fromStdString(cells[static_cast<std::size_t>(i)]) : QString();
+    };
+    std::vector<std::vector<std::string>> constraints(static_cast<std::size_t>(rows + 1),
+                                                      std::vector<std::string>(static_cast<std::size_t>(variables + 2)));
+    for (int c = 0; c < variables; ++c) constraints[0][static_cast<std::size_t>(c)] = "a" + std::to_string(c + 1);
+    constraints[0][static_cast<std::size_t>(SignColumn(variables))] = kSignHeading;
+    constraints[0][static_cast<std::size_t>(variables + 1)] = "b";
+    for (int r = 1; r <= rows; ++r) {
+        auto& line = constraints[static_cast<std::size_t>(r)];
+        const LineprogRowTexts* typed = r - 1 < static_cast<int>(texts.rows.size()) ? &texts.rows[static_cast<std::size_t>(r - 1)] : nullptr;
+        for (int c = 0; c < variables; ++c) line[static_cast<std::size_t>(c)] = typed ? at(typed->coefficients, c).toStdString() : "";
+        line[static_cast<std::size_t>(variables)] = LpSignText(typed ? typed->sign : LpSign::LessEqual);
+        line[static_cast<std::size_t>(variables + 1)] = typed ? typed->rightSide : "";
+    }
+    std::vector<std::vector<std::string>> objective(kObjectiveRows, std::vector<std::string>(static_cast<std::size_t>(variables)));
+    for (int c = 0; c < variables; ++c) {
+        objective[0][static_cast<std::size_t>(c)] = "C" + std::to_string(c + 1);
+        objective[1][static_cast<std::size_t>(c)] = at(texts.objective, c).toStdString();
+    }
+    // Cells beyond the new size are dropped, not kept hidden: the sign column moves with the count.
+    StringGrid1->SetSizeAndTexts(variables + 2, rows + 1, constraints);
+    StringGrid2->SetSizeAndTexts(variables, kObjectiveRows, objective);
+}
+
+void TfrmLineprog::FindClick() {
+    const LineprogInput input = Input();
+    // While every cell is blank there is nothing to solve, and nothing on the page changes.
+    if (!ReadLineprog(input)) return;
+    solved_ = input;
+    StartRun([input] { RunLineprog(input); });
+}
+
+void TfrmLineprog::RunEnded() {
+    PageControl1->setCurrentWidget(TabSheet1);
+    ShowGraph();
+}
+
+void TfrmLineprog::ShowGraph() {
+    if (!solved_) {
+        GraphNote->setText(QStringLiteral("Натисніть «Знайти»: для задачі з двома змінними тут з'явиться "
+                                          "многокутник допустимих розв'язків з вершинами і лінією рівня."));
+        return;
+    }
+    const std::optional<LineprogPicture> picture = LineprogGraph(*solved_);
+    if (!picture) {
+        GraphNote->setText(QString::fromStdString(kLineprogNeedsTwoVariables));
+        return;
+    }
+    QStringList lines;
+    if (!picture->note.empty()) lines << QString::fromStdString(picture->note);
+    for (const std::string& vertex : picture->vertexLabels) lines << QString::fromStdString(vertex);
+    if (!picture->levelLabel.empty()) lines << QStringLiteral("Лінія рівня: ") + QString::fromStdString(picture->levelLabel);
+    GraphNote->setText(lines.join('\n'));
+}
+
+void TfrmLineprog::ClearClick() {
+    // The data cells empty (the signs back to ≤), the output and the picture go; the counts stay.
+    ShowTables(StringGrid2->ColCount(), StringGrid1->RowCount() - 1, {});
+    solved_.reset();
+    ClearOutput();
+    ShowGraph();
 }
 
 void RegisterUfLineprog() {

@@ -1,6 +1,11 @@
-// Topic 6: the tables of a linear programme for a number of coefficients the student types.
+// Topic 6: a linear programme typed into two tables (the constraints with their signs, the objective), solved
+// by the simplex method step by step in the output box and, for two variables, drawn by the graphical
+// method.
 #pragma once
 
+#include <optional>
+
+#include "runs/LineprogRun.h"
 #include "shell/TForm.h"
 
 class QComboBox;
@@ -18,29 +23,45 @@ public:
 
     QLabel* Label5;
     QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton* SpeedButton1;
+    QLineEdit* Edit1;      // "Кількість коефіцієнтів": the variables
+    QLabel* LabelRows;
+    QLineEdit* EditRows;   // "обмежень": the constraint rows
+    QPushButton* SpeedButton1;  // "Змінити"
     QLabel* Label2;
     QComboBox* ComboBox1;
-    QPushButton* SpeedButton3;
-    QPushButton* SpeedButton4;
-    TStringGrid* StringGrid1;
-    TStringGrid* StringGrid2;
+    QPushButton* SpeedButton3;  // "Очистити"
+    QPushButton* SpeedButton4;  // "Знайти"
+    TStringGrid* StringGrid1;   // a1 … an, знак, b
+    TStringGrid* StringGrid2;   // C1 … Cn
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QPlainTextEdit* Memo1;
-    QWidget* PaintBox1;
+    QWidget* PaintBox1;         // the graphical method's picture
+    QLabel* GraphNote;          // what the picture shows, or why there is none
 
     void FormCreate();
-    void Button1Click();
+    void Button1Click();  // "Змінити"
+    void FindClick();     // "Знайти"
+    void ClearClick();    // "Очистити"
+
+    // The problem as the tables hold it.
+    LineprogInput Input() const;
+
+protected:
+    void RunEnded() override;
 
 private:
+    // Rebuilds both tables for the counts typed, keeping the cells that still fit; a bad count changes nothing.
     void UpdateTables();
+    void ShowTables(int variables, int rows, const LineprogInput& texts);
+    void ShowGraph();
+
+    std::optional<LineprogInput> solved_;  // the problem of the last "Знайти"
 };
 
-// Sets the header row of a constraints grid (4 rows: a1 … and "b") or an objective grid (2 rows:
-// C1 …, the last one numbered from the constraints grid's column count).
-void SetCoefficientHeaders(TStringGrid* grid, int count, const TStringGrid* constraints);
+// The column of the signs in the constraints table of `variables` variables, and its heading.
+int SignColumn(int variables);
+inline const char* const kSignHeading = "знак";
 
 void RegisterUfLineprog();

@@ -57,6 +57,9 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::TooFewPoints: return "Для цього методу потрібно щонайменше дві точки";
     case ErrorKind::Cancelled: return "Обчислення зупинено";
     case ErrorKind::CountTooLarge: return Substitute("Завелика кількість: допустимо не більше %s", argument);
+    case ErrorKind::CountTooSmall: return Substitute("Замала кількість: потрібно щонайменше %s", argument);
+    case ErrorKind::LpSignUnknown:
+        return Substitute("Знак обмеження %s не розпізнано: оберіть ≤, ≥ або =", argument);
     case ErrorKind::SingularSystem:
         return "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
     case ErrorKind::RootNotIsolated:

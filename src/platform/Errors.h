@@ -22,6 +22,8 @@ enum class ErrorKind {
     TooFewPoints,      // a point table too short for the method
     Cancelled,         // the user stopped a run
     CountTooLarge,     // a count beyond what a page's grid can hold (argument: the largest allowed)
+    CountTooSmall,     // a count below what a table needs (argument: the least allowed)
+    LpSignUnknown,     // a constraint's sign cell that is none of ≤, ≥, = (argument: row and text)
     SingularSystem,    // a linear system whose matrix is singular (every direct method)
     RootNotIsolated,   // f(A) and f(B) non-zero and of one sign: no root is bracketed on [A; B]
     NewtonUnequalSpacing,      // Newton's forms on unequal steps (argument: the two differing steps)

@@ -1,5 +1,7 @@
-// The linear programming page: its tables' headers for a typed count, and a bad count changing nothing.
+// The linear programming page: the tables for typed counts keep what was typed, "Знайти" solves the problem
+// of the cells (the help page's example to start with), "Очистити" empties the cells, a blank page does nothing.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,15 +11,8 @@
 #include "PageTestSupport.h"
 #include "pages/StringGrid.h"
 #include "pages/ufLineprog.h"
+#include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
-
-namespace {
-QStringList Headers(const TStringGrid* grid) {
-    QStringList headers;
-    for (int c = 0; c < grid->ColCount(); ++c) headers << grid->Cell(c, 0);
-    return headers;
-}
-}  // namespace
 
 class LineprogTest : public QObject {
     Q_OBJECT
@@ -25,76 +20,109 @@ class LineprogTest : public QObject {
 
 private slots:
     void initTestCase() {
+        SetDecimalSeparator(".");
         SetErrorMessageSink([this](const QString& text) { messages << text; });
     }
+    void init() { messages.clear(); }
 
-    void freshPage() {
+    void freshPageHoldsTheHelpExample() {
         TfrmLineprog page;
-        QCOMPARE(page.Edit1->text(), QStringLiteral("6"));
+        QCOMPARE(page.Edit1->text(), QStringLiteral("2"));
+        QCOMPARE(page.EditRows->text(), QStringLiteral("3"));
         QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("Максимум"));
-        QCOMPARE(Headers(page.StringGrid1), QStringList({"a1", "a2", "a3", "a4", "a5", "a6", "b"}));
-        QCOMPARE(page.StringGrid1->RowCount(), 4);
-        QCOMPARE(Headers(page.StringGrid2), QStringList({"C1", "C2", "C3", "C4", "C5", "C6"}));
-        QCOMPARE(page.StringGrid2->RowCount(), 2);
-        for (int r = 1; r < 4; ++r) QVERIFY(page.StringGrid1->Cell(0, r).isEmpty());
+        QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "знак", "b"}));
+        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "2", "≤", "8"}));
+        QCOMPARE(Row(page.StringGrid1, 3), QStringList({"1", "0", "≤", "3"}));
+        QCOMPARE(Row(page.StringGrid2, 0), QStringList({"C1", "C2"}));
+        QCOMPARE(Row(page.StringGrid2, 1), QStringList({"2", "3"}));
         QVERIFY(page.Memo1->toPlainText().isEmpty());
-        QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet2);
         QCOMPARE(page.PageControl1->tabText(0), QStringLiteral("Симплекс-метод"));
-        QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));  // its message boxes' caption
         QCOMPARE(page.PageControl1->tabText(1), QStringLiteral("Графічний метод"));
+        QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));
     }
 
-    void headersForTypedCounts_data() {
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<QStringList>("constraints");
-        QTest::addColumn<QStringList>("objective");
-        QTest::newRow("one") << "1" << QStringList{"a1", "b"} << QStringList{"C1"};
-        QTest::newRow("zero") << "0" << QStringList{"b"} << QStringList{"C0"};
-        QTest::newRow("negative") << "-2" << QStringList{"b"} << QStringList{"C0"};
-        QTest::newRow("hexadecimal") << "$2" << QStringList{"a1", "a2", "b"} << QStringList{"C1", "C2"};
+    // "Знайти" writes the tableaux and the answer; the graphical tab names the vertices.
+    void findSolvesTheExample() {
+        TfrmLineprog page;
+        page.PageControl1->setCurrentIndex(1);
+        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
+        const QStringList lines = Lines(page.Memo1);
+        QVERIFY(lines.contains(QStringLiteral("Zmax = 13")));
+        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
+        QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet1);
+        QVERIFY(page.GraphNote->text().contains(QStringLiteral("(2; 3)")));
     }
 
-    void headersForTypedCounts() {
-        QFETCH(QString, count);
-        QFETCH(QStringList, constraints);
-        QFETCH(QStringList, objective);
-        for (const char* button : {"SpeedButton1", "SpeedButton4"}) {  // "Змінити" and "Знайти" do the same
-            TfrmLineprog page;
-            page.Edit1->setText(count);
-            QTest::mouseClick(page.findChild<QPushButton*>(button), Qt::LeftButton);
-            QCOMPARE(Headers(page.StringGrid1), constraints);
-            QCOMPARE(Headers(page.StringGrid2), objective);
+    // The sign cells are chosen from a list; cells are read as the student sees them (a minimisation with
+    // ≥ rows, one of them written ">=").
+    void editedCellsAndSignsAreSolved() {
+        TfrmLineprog page;
+        page.ComboBox1->setCurrentIndex(1);  // Мінімум
+        page.StringGrid1->setCurrentCell(1, 2);
+        page.StringGrid1->editItem(page.StringGrid1->item(1, 2));
+        auto* list = qobject_cast<QComboBox*>(page.StringGrid1->indexWidget(page.StringGrid1->model()->index(1, 2)));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentText(), QStringLiteral("≤"));
+        list->setCurrentIndex(1);
+        QTest::keyClick(list, Qt::Key_Return);  // Enter commits the choice, as in any cell
+        QTRY_COMPARE(page.StringGrid1->Cell(2, 1), QStringLiteral("≥"));
+        page.StringGrid1->item(2, 2)->setText(">=");
+        page.StringGrid1->item(3, 2)->setText(QStringLiteral("≥"));
+        Type(page.StringGrid1, 0, 3, "1");
+        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
+        QVERIFY2(page.Memo1->toPlainText().contains(QStringLiteral("Zmin = ")), qPrintable(page.Memo1->toPlainText()));
+
+        page.StringGrid1->item(1, 2)->setText("<>");
+        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QCOMPARE(messages, QStringList({ErrorMessage(ErrorKind::LpSignUnknown, "1 («<>»)")}));
+    }
+
+    // "Змінити" keeps the cells that still fit, the signs with their rows, and refuses a bad count whole.
+    void changeKeepsWhatFits() {
+        TfrmLineprog page;
+        page.Edit1->setText("3");
+        page.EditRows->setText("2");
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
+        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "2", "", "≤", "8"}));
+        QCOMPARE(page.StringGrid1->RowCount(), 3);
+        QCOMPARE(Row(page.StringGrid2, 1), QStringList({"2", "3", ""}));
+
+        for (const auto& [variables, rows, message] :
+             {std::tuple{"0", "2", ErrorMessage(ErrorKind::CountTooSmall, "1")},
+              std::tuple{"2", "51", ErrorMessage(ErrorKind::CountTooLarge, "50")},
+              std::tuple{"два", "2", ErrorMessage(ErrorKind::InvalidInteger, "два")}}) {
+            messages.clear();
+            page.Edit1->setText(variables);
+            page.EditRows->setText(rows);
+            QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+            QCOMPARE(messages, QStringList({message}));
+            QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
+            QCOMPARE(page.StringGrid1->RowCount(), 3);
         }
     }
 
-    void badCountsLeaveBothTablesAsTheyWere_data() {
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "шість" << ErrorMessage(ErrorKind::InvalidInteger, "шість");
-        QTest::newRow("real") << "2.5" << ErrorMessage(ErrorKind::InvalidInteger, "2.5");
-        QTest::newRow("beyond the grid") << "2147483647" << "Завелика кількість: допустимо не більше 499";
-    }
-
-    void badCountsLeaveBothTablesAsTheyWere() {
-        QFETCH(QString, count);
-        QFETCH(QString, message);
+    // "Очистити" empties the cells and the output; on a blank page "Знайти" changes nothing.
+    void clearAndTheBlankPage() {
         TfrmLineprog page;
-        page.Edit1->setText("2");
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        messages.clear();
-        page.Edit1->setText(count);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(messages, QStringList({message}));
-        QCOMPARE(Headers(page.StringGrid1), QStringList({"a1", "a2", "b"}));
-        QCOMPARE(Headers(page.StringGrid2), QStringList({"C1", "C2"}));
-    }
-
-    void clearAndExtremumDoNothing() {
-        TfrmLineprog page;
-        page.ComboBox1->setCurrentIndex(1);
+        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QVERIFY(!page.Memo1->toPlainText().isEmpty());
         QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
-        QCOMPARE(Headers(page.StringGrid2), QStringList({"C1", "C2", "C3", "C4", "C5", "C6"}));
+        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"", "", "≤", ""}));
+        QCOMPARE(Row(page.StringGrid2, 1), QStringList({"", ""}));
         QVERIFY(page.Memo1->toPlainText().isEmpty());
+        page.PageControl1->setCurrentIndex(1);
+        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QCOMPARE(page.PageControl1->currentIndex(), 1);
+        QVERIFY(messages.isEmpty());
     }
 };
 
