@@ -200,7 +200,7 @@ bool SavePlot(QCustomPlot* plot, const QString& fileName, int width, int height)
     return painter.end() && QFileInfo(fileName).size() > 0;
 }
 
-const char* const kNoPicture = "Натисніть «Виконати»: тут з'явиться малюнок методу.";
+const char* const kNoPicture = "Після обчислення тут з'явиться малюнок методу.";
 
 }  // namespace
 
