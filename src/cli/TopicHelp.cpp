@@ -1,5 +1,6 @@
 #include "cli/TopicHelp.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <utility>
