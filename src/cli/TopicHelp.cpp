@@ -191,16 +191,17 @@ std::optional<std::string> TopicHelp(const std::string& topic) {
     }
     if (const CliMethodList* list = TopicMethods(topic)) {
         help << "\nMethods (-m takes the position, the list text or the alias):\n";
+        // A method added to a page's list before its alias shows none here (and -m finds it by the others).
+        const auto alias = [&](std::size_t i) { return i < list->aliases.size() ? list->aliases[i] : std::string(); };
         std::size_t aliasWidth = 0, itemWidth = 0;
         for (std::size_t i = 0; i < list->items.size(); ++i) {
-            aliasWidth = std::max(aliasWidth, Columns(list->aliases[i]));
+            aliasWidth = std::max(aliasWidth, Columns(alias(i)));
             itemWidth = std::max(itemWidth, Columns(list->items[i]));
         }
         for (std::size_t i = 0; i < list->items.size(); ++i) {
             const std::string parameters = ParameterColumn(list->parameters, static_cast<int>(i));
-            std::string line = "  " + std::to_string(i) + "  " + Padded(list->aliases[i], aliasWidth) + "  " +
-                               (parameters.empty() ? list->items[i] : Padded(list->items[i], itemWidth) + "  " + parameters);
-            help << line << "\n";
+            help << "  " << i << "  " << Padded(alias(i), aliasWidth) << "  "
+                 << (parameters.empty() ? list->items[i] : Padded(list->items[i], itemWidth) + "  " + parameters) << "\n";
         }
     }
     help << "\nExample:\n  " << text.example << "\n";
