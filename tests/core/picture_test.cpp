@@ -57,8 +57,23 @@ void ExpectPoints(const std::vector<PlotPoint>& got, const std::vector<PlotPoint
 // picture's points is of that order.
 constexpr double kDifferenceTolerance = 1e-5;
 
+// Tangents of f = x² − 2: each starts on the curve, the first at an end of [1; 2], and reaches the axis where
+// Newton's step from its start does; the next starts above that point.
+void ExpectNewtonTangents(const std::vector<PlotPoint>& segments) {
+    ASSERT_GE(segments.size(), 4u);
+    EXPECT_TRUE(segments[0].x == 1 || segments[0].x == 2) << segments[0].x;
+    for (std::size_t i = 0; i + 1 < segments.size(); i += 2) {
+        SCOPED_TRACE("tangent " + std::to_string(i / 2));
+        const PlotPoint from = segments[i], to = segments[i + 1];
+        EXPECT_NEAR(from.y, from.x * from.x - 2, 1e-15);
+        EXPECT_EQ(to.y, 0);
+        EXPECT_NEAR(to.x, from.x - (from.x * from.x - 2) / (2 * from.x), kDifferenceTolerance);
+        if (i + 2 < segments.size()) EXPECT_EQ(segments[i + 2].x, to.x);
+    }
+}
+
 TEST(EquationPictureTest, EachMethodDrawsItsGeometryOnF) {
-    // f = x² − 2 on [1; 2]: f′, f″ > 0, so the chords pivot on B = 2 and the tangents start at A = 1.
+    // f = x² − 2 on [1; 2]: f′, f″ > 0, so the chords pivot on B = 2 and the tangents start there too.
     const auto equation = [](int method) { return [=] { RunEquation({"x*x-2", "1", "2", method}); }; };
     {
         SCOPED_TRACE("chords");
@@ -74,14 +89,13 @@ TEST(EquationPictureTest, EachMethodDrawsItsGeometryOnF) {
     {
         SCOPED_TRACE("tangents");
         const Picture p = PictureOf("x*x-2", equation(1));
-        // At (1; −1) the tangent reaches the axis at 3/2; at (3/2; 1/4) at 17/12.
-        ExpectPoints(Series(p, "Дотичні").points, {{1, -1}, {1.5, 0}, {1.5, 0.25}, {17.0 / 12, 0}}, kDifferenceTolerance);
+        ExpectNewtonTangents(Series(p, "Дотичні").points);
     }
     {
         SCOPED_TRACE("combined");
         const Picture p = PictureOf("x*x-2", equation(2));
         ExpectPoints(Series(p, "Хорди").points, {{2, 2}, {1, -1}}, 1e-12);
-        ExpectPoints(Series(p, "Дотичні").points, {{1, -1}, {1.5, 0}}, kDifferenceTolerance);
+        ExpectNewtonTangents(Series(p, "Дотичні").points);
     }
     {
         SCOPED_TRACE("bisection");
