@@ -50,8 +50,10 @@ double TangentStep(double p) {
     return StoreDouble(p - Divide(fp, dp));
 }
 
-// The tangent's first iterate, from the end opposite the chords' fixed end.
-double TangentStart(double a, double b, bool s) { return TangentStep(s ? a : b); }
+// The tangent's first iterate, from the end where f and f″ have one sign (Fourier's condition): the chords'
+// fixed end. From there the tangents approach the root from one side without leaving [A; B]; from the other
+// end the first tangent overshoots the root, possibly far beyond the interval.
+double TangentStart(double a, double b, bool s) { return TangentStep(s ? b : a); }
 
 Extended Distance(double u, double v) { return std::fabs(Extended(u) - v); }
 
@@ -120,7 +122,7 @@ double TangentMethodWith(double a, double b, const RootParameters& parameters) {
     const bool s = EndpointTest(a);
     double x = TangentStart(a, b, s);
     if (trace::Tracing()) {
-        const double start = s ? a : b;
+        const double start = s ? b : a;
         trace::BeginTable(step_texts::kTangentTitle, step_texts::kRootHeadings);
         TraceIterate(0, start, start);
         TraceIterate(1, x, start);

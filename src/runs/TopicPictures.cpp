@@ -114,8 +114,8 @@ void EquationPicture(double a, double b, int method, double root, PictureSteps& 
         std::vector<double> xs, ts;
         std::size_t all = rows.size();
         if (method == kCombined) {
-            xs = {s ? a : b};
-            ts = {s ? a : b};
+            xs = {s ? a : b};  // the chords move from the end opposite their fixed end
+            ts = {s ? b : a};  // the tangents start at the fixed end (Fourier's condition)
             for (const auto& row : rows) {
                 xs.push_back(CellNumber(row, 1));
                 ts.push_back(CellNumber(row, 3));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formula_topic_support.h"
+#include "methods/uRivnana.h"
 #include "platform/RunControl.h"
 #include "runs/Compare.h"
 
@@ -17,13 +18,16 @@ TEST(Compare, EquationDefaults) {
     const CompareTable table = CompareEquation(EquationInput{});
     ASSERT_EQ(table.rows.size(), kEquationMethods.size());
     for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_EQ(table.rows[k].method, kEquationMethods[k]);
-    // Chords, tangents and the combined method land on the root 0 at A; bisection stops at 2^-18·10.
+    // The chord lands on the root 0 at A; the tangents walk down from B = 10 to the double root, within ε of
+    // it (the combined method's mean within ε/2); bisection stops at 2^-18·10.
     const double bisection = 3.814697265625E-5;
     const std::vector<double> roots = {0, 0, 0, bisection};
+    const std::vector<double> within = {0, RootEps, RootEps / 2, 0};
     for (std::size_t k = 0; k < roots.size(); ++k) {
         ASSERT_TRUE(table.rows[k].ok) << table.rows[k].result;
-        EXPECT_EQ(table.rows[k].values, std::vector<double>{roots[k]});
-        EXPECT_EQ(table.rows[k].result, FloatToStr(roots[k]));
+        ASSERT_EQ(table.rows[k].values.size(), 1u);
+        EXPECT_NEAR(table.rows[k].values[0], roots[k], within[k]);
+        EXPECT_EQ(table.rows[k].result, FloatToStr(table.rows[k].values[0]));
     }
     EXPECT_EQ(table.rows[3].work, "ітерацій: 17");
     // Simple iteration with f′(0) ≈ 10^-6 overflows: its row holds the error, the table goes on.

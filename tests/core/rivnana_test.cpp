@@ -29,8 +29,9 @@ TEST(RootMethods, Values) {
     const Case cases[] = {
         // The page's defaults: x*x on [0, 10].
         {"chord hits the root at once", "x*x", ChordMethod, 0, 10, 0},
-        {"tangent from a = 0", "x*x", TangentMethod, 0, 10, 0},
-        {"combined", "x*x", CombinedMethod, 0, 10, 0},
+        // Tangents start at b = 10, where f·f″ > 0, and walk down to the double root at 0 (linearly).
+        {"tangent from b = 10", "x*x", TangentMethod, 0, 10, 0, RootEps},
+        {"combined", "x*x", CombinedMethod, 0, 10, 0, RootEps / 2},
         {"bisection: 17 halvings, then the midpoint", "x*x", BisectionMethod, 0, 10, 3.814697265625e-5},
         {"bisection with a = b at a root", "x-3", BisectionMethod, 3, 3, 3},
         // A zero at an end is a bracketed root.
