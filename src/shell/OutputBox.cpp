@@ -103,7 +103,10 @@ QString PageReport(const QPlainTextEdit* memo) {
         const QWidget* field = label->buddy();
         if (!field || !label->isVisibleTo(page) || !field->isVisibleTo(page) || !field->isEnabled()) continue;
         QString value;
-        if (const auto* edit = qobject_cast<const QLineEdit*>(field)) value = edit->text();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
+            value = edit->text();
+            if (value.isEmpty() && !edit->placeholderText().isEmpty()) continue;  // an optional field not set
+        }
         else if (const auto* list = qobject_cast<const QComboBox*>(field)) value = list->currentText();
         else continue;
         fields.push_back({label->mapTo(page, QPoint()), label->text().simplified() + ' ' + value});

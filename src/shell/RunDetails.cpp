@@ -72,7 +72,7 @@ StepsView::StepsView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     TableChoice = new QComboBox(this);
-    TableChoice->setObjectName("StepTableChoice");
+    // No name: a page's named lists are its inputs, kept between starts, and this one is not.
     TableChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(TableChoice);
     Table = new QTableView(this);

@@ -119,7 +119,7 @@ private slots:
         page->EditB->setText("1");
         page->EditY0->setText(y0);
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1"}));
+        QCOMPARE(Lines(page->Memo1), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
         QVERIFY(messages.isEmpty());
     }
 
@@ -153,7 +153,7 @@ private slots:
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY(messages.isEmpty());
-            QCOMPARE(Lines(page->Memo1).size(), 4);
+            QCOMPARE(Lines(page->Memo1).size(), 5);  // with the count of steps
         } else {
             QCOMPARE(messages, QStringList({message}));
             QVERIFY(page->Memo1->toPlainText().isEmpty());
@@ -174,11 +174,11 @@ private slots:
         page->Metod->setCurrentIndex(3);
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page->Memo1), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
-                                                  "  для рівняння: x*x = 1.45519152283669E-9"}));
+                                                  "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}));
         QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
         QVERIFY(page->Memo1->toPlainText().isEmpty());
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1).size(), 3);  // still bound after clearing
+        QCOMPARE(Lines(page->Memo1).size(), 4);  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 

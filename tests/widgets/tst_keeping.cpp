@@ -51,7 +51,8 @@ QStringList Snapshot(const QWidget* page, Output output = Output::Shown) {
     for (const auto* edit : page->findChildren<QLineEdit*>())
         if (IsField(edit)) state << edit->objectName() + "=" + edit->text();
     for (const auto* list : page->findChildren<QComboBox*>())
-        state << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" + list->currentText();
+        if (!list->objectName().isEmpty())  // a page's inputs are named; the steps' table chooser is not
+            state << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" + list->currentText();
     for (const auto* grid : page->findChildren<TStringGrid*>()) {
         QString cells;
         for (const auto& row : grid->AllTexts())
@@ -261,7 +262,8 @@ private slots:
         linear->Metod->setCurrentIndex(2);
         QTest::mouseClick(linear->SpeedButton1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!linear->Running(), kRunTimeoutMs);
-        const QStringList solved = {"Метод " + linear->Metod->itemText(2), "  видає такий результат  x1=1 x2=2"};
+        const QStringList solved = {"Метод " + linear->Metod->itemText(2), "  видає такий результат  x1=1 x2=2",
+                                    "  Кроків виключення: 2"};
         QCOMPARE(Lines(linear->Memo1), solved);
         QVERIFY(integrals->Running());
         QVERIFY(messages.isEmpty());

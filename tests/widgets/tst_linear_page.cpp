@@ -5,13 +5,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include "PageTestSupport.h"
 #include "pages/StringGrid.h"
 #include "pages/ufLineQsys.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
+#include "shell/RunDetails.h"
 #include "shell/ufTools.h"
 
 namespace {
@@ -166,15 +171,17 @@ private slots:
     void runWritesTheLinesAndClearEmptiesTheBox_data() {
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("result");
-        QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2";
-        QTest::newRow("Гаусса") << 2 << "  видає такий результат  x1=1 x2=2";
-        QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.999975 x2=2.00001";
-        QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=1.00005 x2=2.0001";
+        QTest::addColumn<QString>("work");
+        QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2" << "  Визначників: 3";
+        QTest::newRow("Гаусса") << 2 << "  видає такий результат  x1=1 x2=2" << "  Кроків виключення: 2";
+        QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.999975 x2=2.00001" << "  Ітерацій: 6";
+        QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=1.00005 x2=2.0001" << "  Ітерацій: 10";
     }
 
     void runWritesTheLinesAndClearEmptiesTheBox() {
         QFETCH(int, method);
         QFETCH(QString, result);
+        QFETCH(QString, work);
         TfrmLineQsys page;
         Resize(page, "2", "2");
         const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
@@ -184,11 +191,11 @@ private slots:
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         const QString heading = "Метод " + page.Metod->itemText(method);
-        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, heading, result}));
+        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, work, heading, result, work}));
         QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
         QVERIFY(page.Memo1->toPlainText().isEmpty());
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), QStringList({heading, result}));  // still bound after clearing
+        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, work}));  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 
@@ -206,7 +213,8 @@ private slots:
         page.Metod->setCurrentIndex(2);
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page.Memo1),
-                 QStringList({"Метод " + page.Metod->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7"}));
+                 QStringList({"Метод " + page.Metod->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7",
+                              "  Кроків виключення: 4"}));
     }
 
     void freshPageRuns_data() {
@@ -214,9 +222,10 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
         const QString ones = QStringLiteral("  видає такий результат  x1=1 x2=1 x3=1");
-        QTest::newRow("Cramer") << "Крамера" << QStringList{"Метод Крамера", ones} << "";
-        QTest::newRow("Gauss") << "Гаусса" << QStringList{"Метод Гаусса", ones} << "";
-        QTest::newRow("inverse matrix") << "оберненої матриці" << QStringList{"Метод оберненої матриці", ones} << "";
+        QTest::newRow("Cramer") << "Крамера" << QStringList{"Метод Крамера", ones, "  Визначників: 4"} << "";
+        QTest::newRow("Gauss") << "Гаусса" << QStringList{"Метод Гаусса", ones, "  Кроків виключення: 3"} << "";
+        QTest::newRow("inverse matrix") << "оберненої матриці"
+                                        << QStringList{"Метод оберненої матриці", ones, "  Кроків виключення: 3"} << "";
         QTest::newRow("method typed over") << "Гаус" << QStringList{} << "Оберіть метод зі списку";
     }
 
@@ -243,7 +252,8 @@ private slots:
         for (int method = 0; method < 4; ++method) {
             page.Metod->setCurrentIndex(method);
             QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-            expected << "Метод " + page.Metod->itemText(method) << "  видає такий результат  x1=3 x2=2";
+            expected << "Метод " + page.Metod->itemText(method) << "  видає такий результат  x1=3 x2=2"
+                     << (method == 0 ? "  Визначників: 3" : "  Кроків виключення: 2");
         }
         QCOMPARE(Lines(page.Memo1), expected);
         QVERIFY(messages.isEmpty());
@@ -254,6 +264,37 @@ private slots:
         Resize(page, "5", "0");
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page.Memo1), QStringList({"Метод Крамера", "  видає такий результат "}));
+    }
+
+    // After a run the side panel's tabs hold its steps and checks; "Очистити" empties them; "Порівняти
+    // методи" puts one row per method into "Кроки" and keeps the checks of the last run.
+    void stepsChecksAndCompare() {
+        TfrmLineQsys page;
+        page.Metod->setCurrentIndex(4);  // Seidel on the help page's 3×3 system
+        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.Steps()->Tables().size(), 1u);
+        const StepTable& sweeps = page.Steps()->Tables()[0];
+        QVERIFY(sweeps.rows.size() >= 3);
+        // The last sweep's largest change is within ε = 0.001: that is why the method stopped there.
+        QVERIFY(sweeps.rows.back().cells.back().IsNumber());
+        QVERIFY(std::fabs(sweeps.rows.back().cells.back().Number()) <= 0.001);
+        QVERIFY(page.Steps()->Table->model()->rowCount() == static_cast<int>(sweeps.rows.size()));
+        const CheckList checks = page.Checks()->Checks();
+        QVERIFY(std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.stage == CheckStage::After; }));
+
+        QTest::mouseClick(page.CompareButton, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QCOMPARE(page.Steps()->Tables().size(), 1u);
+        QCOMPARE(page.Steps()->Tables()[0].rows.size(), static_cast<std::size_t>(page.Metod->count()));
+        QCOMPARE(page.Checks()->Checks().size(), checks.size());
+        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("Різниця від")));
+
+        QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
+        QVERIFY(page.Steps()->Tables().empty());
+        QVERIFY(page.Checks()->Checks().empty());
+        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(messages.isEmpty());
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
             QCOMPARE(page->Metod->currentIndex(), 0);
         } else {
             QVERIFY(!page->Metod);
-            QVERIFY(!page->findChild<QComboBox*>());
+            QVERIFY(!page->findChild<QComboBox*>("Metod"));
         }
 
         // The worked table under the labels of the fixed column 0.
@@ -183,15 +183,16 @@ private slots:
         // The untouched page's sine table: one polynomial, whichever form.
         const QString sine = "  видає такий результат  x1=0.483807296875 x2=0.509840671875";
         QTest::newRow("untouched, Newton forward")
-            << "Ньютона (перша формула)" << "6" << "3" << none << QStringList{"Метод Ньютона (перша формула)", sine} << "";
+            << "Ньютона (перша формула)" << "6" << "3" << none
+            << QStringList{"Метод Ньютона (перша формула)", sine, "  Вузлів: 5"} << "";
         QTest::newRow("three points, Newton backward at 4")
             << "Ньютона (друга формула)" << "4" << "2" << QStringList{"4"}
-            << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  x1=5"} << "";
+            << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  x1=5", "  Вузлів: 3"} << "";
         QTest::newRow("untouched, Lagrange") << "Лагранжа" << "6" << "3" << none
-                                             << QStringList{"Метод Лагранжа", sine} << "";
+                                             << QStringList{"Метод Лагранжа", sine, "  Вузлів: 5"} << "";
         QTest::newRow("three points, Lagrange at 4")
             << "Лагранжа" << "4" << "2" << QStringList{"4"}
-            << QStringList{"Метод Лагранжа", "  видає такий результат  x1=5"} << "";
+            << QStringList{"Метод Лагранжа", "  видає такий результат  x1=5", "  Вузлів: 3"} << "";
         QTest::newRow("no query values") << "Ньютона (друга формула)" << "4" << "1" << none
                                          << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат "}
                                          << "";
@@ -227,11 +228,13 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
         const QStringList none;
-        QTest::newRow("y = x² at 1.5 and 3") << "5" << "3" << QStringList{"  видає такий результат ", " x1=3", " x2=6"}
-                                            << "";
+        QTest::newRow("y = x² at 1.5 and 3")
+            << "5" << "3" << QStringList{"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"} << "";
         QTest::newRow("no query values") << "5" << "1" << QStringList{"  видає такий результат "} << "";
         QTest::newRow("untouched: the sine table")
-            << "6" << "6" << QStringList{"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333"}
+            << "6" << "6"
+            << QStringList{"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333",
+                           "  Вузлів: 5"}
             << "";
         QTest::newRow("one point") << "2" << "3" << none << "Для цього методу потрібно щонайменше дві точки";
     }
@@ -268,7 +271,7 @@ private slots:
         SetCount(*page, 2, "2");
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         const QStringList once = Lines(page->Memo1);
-        QCOMPARE(once.size(), 2);
+        QCOMPARE(once.size(), 3);  // the method, the result and the count of nodes
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         QCOMPARE(Lines(page->Memo1), once + once);
         QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
