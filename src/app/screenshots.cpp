@@ -1,7 +1,7 @@
 // Developer tool: pictures of the main window with each page shown, on any Qt platform (offscreen too).
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
 // "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
-// "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
+// "run-graph" also shows the linear programming page's "Графічний метод"; "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
 // "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
 // sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window);
 // TERVALAN_SHOT_SIDE=N shows the side panel's tab N.
@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "pages/PageModules.h"
@@ -80,9 +81,12 @@ int main(int argc, char** argv) {
         if (parts.value(1).startsWith("params") && CurrentPage) {
             if (auto* toggle = CurrentPage->findChild<QAbstractButton*>("ParametersToggle")) toggle->click();
         }
-        if (parts.value(1).endsWith("run") && CurrentPage) {
+        if ((parts.value(1).endsWith("run") || parts.value(1).startsWith("run")) && CurrentPage) {
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
-                if (button->text() == QStringLiteral("Виконати")) button->click();
+                if (button->text() == QStringLiteral("Виконати") || button->text() == QStringLiteral("Знайти")) button->click();
+        }
+        if (parts.value(1).endsWith("graph") && CurrentPage) {  // the linear programming page's second tab
+            if (auto* tabs = CurrentPage->findChild<QTabWidget*>("PageControl1")) tabs->setCurrentIndex(1);
         }
         applySize();
         if (const QString side = qEnvironmentVariable("TERVALAN_SHOT_SIDE"); !side.isEmpty()) {

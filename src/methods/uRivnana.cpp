@@ -50,10 +50,8 @@ double TangentStep(double p) {
     return StoreDouble(p - Divide(fp, dp));
 }
 
-// The tangent's first iterate, from the end where f and f″ have one sign (Fourier's condition): the chords'
-// fixed end. From there the tangents approach the root from one side without leaving [A; B]; from the other
-// end the first tangent overshoots the root, possibly far beyond the interval.
-double TangentStart(double a, double b, bool s) { return TangentStep(s ? b : a); }
+// The tangent's first iterate, from TangentStartEnd.
+double TangentStart(double a, double b) { return TangentStep(TangentStartEnd(a, b)); }
 
 Extended Distance(double u, double v) { return std::fabs(Extended(u) - v); }
 
@@ -88,6 +86,12 @@ void TraceIterate(int k, double x, double previous) {
 
 }  // namespace
 
+double TangentStartEnd(double a, double b) {
+    if (Extended(FormulaValue(b)) * SecondDerivative(b) > 0) return b;
+    if (Extended(FormulaValue(a)) * SecondDerivative(a) > 0) return a;
+    return std::fabs(FirstDerivative(a)) >= std::fabs(FirstDerivative(b)) ? a : b;
+}
+
 bool EndpointTest(double a) {
     const Extended d1 = FirstDerivative(a);
     const Extended d2 = SecondDerivative(a);
@@ -119,10 +123,9 @@ double ChordMethodWith(double a, double b, const RootParameters& parameters) {
 }
 
 double TangentMethodWith(double a, double b, const RootParameters& parameters) {
-    const bool s = EndpointTest(a);
-    double x = TangentStart(a, b, s);
+    const double start = TangentStartEnd(a, b);
+    double x = TangentStep(start);
     if (trace::Tracing()) {
-        const double start = s ? b : a;
         trace::BeginTable(step_texts::kTangentTitle, step_texts::kRootHeadings);
         TraceIterate(0, start, start);
         TraceIterate(1, x, start);
@@ -143,7 +146,7 @@ double TangentMethodWith(double a, double b, const RootParameters& parameters) {
 double CombinedMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
     const bool s = EndpointTest(a);
-    double t = TangentStart(a, b, s);
+    double t = TangentStart(a, b);
     double c = ChordThroughEnds(a, b);
     const auto traceRow = [](int k, double c, double t) {
         trace::Row({k, c, TracedValue(c), t, TracedValue(t), Distance(c, t)});

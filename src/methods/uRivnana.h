@@ -21,6 +21,10 @@ struct RootParameters {
 
 // s = f'(a) * f''(a) > 0: true makes b the chords' fixed end and a the tangent's start, false the reverse.
 bool EndpointTest(double a);
+// The end the tangents start from: where f·f″ > 0 (Fourier's condition), so that they approach the root
+// from one side without leaving [A; B]; B first. Where neither end meets it (f″ vanishes at an end, or f′
+// or f″ changes sign on the interval), the end where f is steeper, whose first tangent moves least.
+double TangentStartEnd(double a, double b);
 
 double ChordMethod(double a, double b);
 double TangentMethod(double a, double b);

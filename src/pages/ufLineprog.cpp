@@ -1,6 +1,8 @@
 #include "pages/ufLineprog.h"
 
 #include <QBoxLayout>
+
+#include <algorithm>
 #include <QFontDatabase>
 #include <QStyledItemDelegate>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QTabWidget>
 
 #include "pages/PageLook.h"
+#include "plot/PlotView.h"
 #include "pages/StringGrid.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -22,6 +25,7 @@ using namespace page_look;
 
 namespace {
 constexpr int kObjectiveRows = 2;   // header + the coefficients
+constexpr int kShownConstraintRows = 5;
 
 // A count typed into a field: at least 1, at most `largest`.
 int ReadCount(const QLineEdit* edit, int largest) {
@@ -115,9 +119,7 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
         return table;
     };
     StringGrid1 = grid("StringGrid1", 4);
-    StringGrid1->setMinimumHeight(3 * TStringGrid::kRowHeight + StringGrid1->horizontalScrollBar()->sizeHint().height() +
-                                  2 * StringGrid1->frameWidth());
-    page->addWidget(StringGrid1, 2);
+    page->addWidget(StringGrid1);
     StringGrid2 = grid("StringGrid2", kObjectiveRows);
     StringGrid2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     StringGrid2->setFixedHeight(kObjectiveRows * TStringGrid::kRowHeight +
@@ -131,20 +133,23 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
     auto* simplexLayout = new QVBoxLayout(TabSheet1);
     simplexLayout->setContentsMargins(0, 0, 0, 0);
     Memo1 = Memo(TabSheet1, "Memo1");
+    Memo1->setMinimumHeight(48);
     // The tableaux are columns of characters: they line up only in a fixed-pitch font.
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     simplexLayout->addWidget(Memo1);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     auto* graphicLayout = new QVBoxLayout(TabSheet2);
-    graphicLayout->setContentsMargins(4, 4, 4, 4);
-    PaintBox1 = new QWidget(TabSheet2);
-    PaintBox1->setObjectName("PaintBox1");
-    PaintBox1->setLayout(new QVBoxLayout);
-    PaintBox1->layout()->setContentsMargins(0, 0, 0, 0);
-    graphicLayout->addWidget(PaintBox1, 1);
+    graphicLayout->setContentsMargins(0, 0, 0, 0);
+    Graph = new PlotView(TabSheet2);
+    Graph->setObjectName("PaintBox1");
+    PaintBox1 = Graph;
+    Graph->setMinimumSize(120, 48);  // a short window shrinks the picture, not the page
+    graphicLayout->addWidget(Graph, 1);
     GraphNote = Label(TabSheet2, "GraphNote", QString());
     GraphNote->setWordWrap(true);
+    // Its least height is a line whatever the width, so a narrow window does not grow the page.
+    GraphNote->setMinimumHeight(GraphNote->fontMetrics().lineSpacing());
     GraphNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     graphicLayout->addWidget(GraphNote);
     PageControl1->addTab(TabSheet1, QStringLiteral("Симплекс-метод"));
@@ -235,6 +240,11 @@ void TfrmLineprog::ShowTables(int variables, int rows, const LineprogInput& text
     }
     // Cells beyond the new size are dropped, not kept hidden: the sign column moves with the count.
     StringGrid1->SetSizeAndTexts(variables + 2, rows + 1, constraints);
+    // Every row shows up to five constraints, more scroll, so the output keeps its room; a short window
+    // shows two of them at least.
+    const int frame = StringGrid1->horizontalScrollBar()->sizeHint().height() + 2 * StringGrid1->frameWidth();
+    StringGrid1->setMaximumHeight(std::min(rows + 1, kShownConstraintRows + 1) * TStringGrid::kRowHeight + frame);
+    StringGrid1->setMinimumHeight(std::min(rows + 1, 3) * TStringGrid::kRowHeight + frame);
     StringGrid2->SetSizeAndTexts(variables, kObjectiveRows, objective);
 }
 
@@ -253,20 +263,22 @@ void TfrmLineprog::RunEnded() {
 
 void TfrmLineprog::ShowGraph() {
     if (!solved_) {
+        Graph->Clear();
+        GraphNote->show();
         GraphNote->setText(QStringLiteral("Натисніть «Знайти»: для задачі з двома змінними тут з'явиться "
                                           "многокутник допустимих розв'язків з вершинами і лінією рівня."));
         return;
     }
     const std::optional<LineprogPicture> picture = LineprogGraph(*solved_);
     if (!picture) {
+        Graph->Clear();
+        GraphNote->show();
         GraphNote->setText(QString::fromStdString(kLineprogNeedsTwoVariables));
         return;
     }
-    QStringList lines;
-    if (!picture->note.empty()) lines << QString::fromStdString(picture->note);
-    for (const std::string& vertex : picture->vertexLabels) lines << QString::fromStdString(vertex);
-    if (!picture->levelLabel.empty()) lines << QStringLiteral("Лінія рівня: ") + QString::fromStdString(picture->levelLabel);
-    GraphNote->setText(lines.join('\n'));
+    ShowLineprogPicture(*Graph, *picture);
+    GraphNote->clear();  // the picture's own notes and labels say it all
+    GraphNote->hide();
 }
 
 void TfrmLineprog::ClearClick() {

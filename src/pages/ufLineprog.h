@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class PlotView;
 class TStringGrid;
 
 class TfrmLineprog : public TForm {
@@ -37,7 +38,8 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QPlainTextEdit* Memo1;
-    QWidget* PaintBox1;         // the graphical method's picture
+    QWidget* PaintBox1;         // the graphical method's picture (Graph)
+    PlotView* Graph;
     QLabel* GraphNote;          // what the picture shows, or why there is none
 
     void FormCreate();

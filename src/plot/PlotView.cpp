@@ -210,7 +210,7 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     plot_ = new QCustomPlot(this);
     plot_->setObjectName("Plot");
-    plot_->setMinimumSize(240, 200);
+    plot_->setMinimumSize(160, 80);  // readable, and small enough for a short window
     SetUpPlot(plot_);
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot_, &QWidget::customContextMenuRequested, this, &PlotView::ShowMenu);

@@ -118,7 +118,7 @@ Check FourierCheck(double a, double b) {
                 "", CheckStage::Before};
     double x0 = 0, f0 = 0, d2 = 0;
     const std::string fault = checks::Quietly([&] {
-        x0 = EndpointTest(a) ? b : a;  // the end the method starts its tangents from
+        x0 = TangentStartEnd(a, b);  // the end the method starts its tangents from
         f0 = FormulaValue(x0);
         d2 = SecondDerivative(x0);
     });

@@ -115,7 +115,7 @@ void EquationPicture(double a, double b, int method, double root, PictureSteps& 
         std::size_t all = rows.size();
         if (method == kCombined) {
             xs = {s ? a : b};  // the chords move from the end opposite their fixed end
-            ts = {s ? b : a};  // the tangents start at the fixed end (Fourier's condition)
+            ts = {TangentStartEnd(a, b)};  // where f·f″ > 0 (Fourier's condition)
             for (const auto& row : rows) {
                 xs.push_back(CellNumber(row, 1));
                 ts.push_back(CellNumber(row, 3));

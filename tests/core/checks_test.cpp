@@ -102,10 +102,10 @@ TEST(Checks, EachConditionMetAndNotMet) {
         {"f′ changes sign at 0", "x*x-2", Equation("x*x-2", kTangent, "-1", "2"), "f′ зберігає знак на [A; B]", kNotMet},
         {"f″ changes sign at 0", "x*x*x-2", Equation("x*x*x-2", kTangent, "-1", "2"), "f″ зберігає знак на [A; B]",
          kNotMet},
-        // The tangents start at B when f′(A)·f″(A) > 0, else at A: where f·f″ > 0 while f′ and f″ keep
-        // their signs. On [0.5; 2] f′ = 3x² − 1 changes sign, and at A = 0.5 f·f″ = −0.375·3 < 0.
+        // The tangents start at an end where f·f″ > 0 if there is one. On [1; 5] sin has f·f″ = −sin² < 0 at
+        // both ends (f″ changes sign at π): no end meets the condition, and the tangents leave the interval.
         {"Fourier's start", "x*x-2", Equation("x*x-2", kTangent, "1", "2"), "Умова Фур'є для початку дотичних", kMet},
-        {"Fourier's start where f′ changes sign", "x*x*x-x", Equation("x*x*x-x", kTangent, "0.5", "2"),
+        {"Fourier's start at no end", "sin(x)", Equation("sin(x)", kTangent, "1", "5"),
          "Умова Фур'є для початку дотичних", kNotMet},
         // φ′(x) = 1 − 2x/f′(A) = 1 − x/A: within 0.16 of 0 on [1.3; 1.5], down to −1.5 on [1; 2.5].
         {"a contraction", "x*x-2", Equation("x*x-2", kIteration, "1.3", "1.5"), "|φ′(x)| < 1 на [A; B]", kMet},

@@ -8,9 +8,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 #include "PageTestSupport.h"
 #include "pages/StringGrid.h"
 #include "pages/ufLineprog.h"
+#include "plot/PlotView.h"
 #include "platform/NumberText.h"
 #include "shell/ErrorHandler.h"
 
@@ -52,7 +55,9 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Zmax = 13")));
         QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
         QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet1);
-        QVERIFY(page.GraphNote->text().contains(QStringLiteral("(2; 3)")));
+        const Picture& drawn = page.Graph->Shown();
+        QVERIFY(std::any_of(drawn.labels.begin(), drawn.labels.end(),
+                            [](const PlotLabel& label) { return label.text.find("(2; 3)") != std::string::npos; }));
     }
 
     // The sign cells are chosen from a list; cells are read as the student sees them (a minimisation with
@@ -117,6 +122,7 @@ private slots:
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"", "", "≤", ""}));
         QCOMPARE(Row(page.StringGrid2, 1), QStringList({"", ""}));
         QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.Graph->Shown().series.empty());
         page.PageControl1->setCurrentIndex(1);
         QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
         QCoreApplication::processEvents();
