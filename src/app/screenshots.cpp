@@ -2,7 +2,7 @@
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
 // "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
 // "run-graph" also shows the linear programming page's "Графічний метод"; "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
-// "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
+// "f=TEXT:run" types and runs; "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
 // sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window);
 // TERVALAN_SHOT_SIDE=N shows the side panel's tab N.
 #include <QAbstractButton>
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         if (parts.value(1).startsWith("params") && CurrentPage) {
             if (auto* toggle = CurrentPage->findChild<QAbstractButton*>("ParametersToggle")) toggle->click();
         }
-        if ((parts.value(1).endsWith("run") || parts.value(1).startsWith("run")) && CurrentPage) {
+        if ((parts.value(1).endsWith("run") || parts.value(1).startsWith("run") || parts.value(2) == "run") && CurrentPage) {
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Виконати") || button->text() == QStringLiteral("Знайти")) button->click();
         }
