@@ -68,6 +68,12 @@ int main(int argc, char** argv) {
             const QSignalBlocker quiet(window.TabControl1);
             window.TabControl1->setCurrentIndex(number);
         }
+        // "set=NAME=TEXT": TEXT into the page's field NAME (its objectName), then the rest of the request.
+        for (const QString& part : parts.mid(1)) {
+            if (!part.startsWith("set=") || !CurrentPage) continue;
+            const QStringList field = part.mid(4).split('=');
+            if (auto* edit = CurrentPage->findChild<QLineEdit*>(field.value(0))) edit->setText(field.mid(1).join('='));
+        }
         if (parts.value(1).startsWith("f=") && CurrentPage) {
             if (auto* field = CurrentPage->findChild<QLineEdit*>("EditFormula")) field->setText(parts[1].mid(2));
         }
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
         if (parts.value(1).startsWith("params") && CurrentPage) {
             if (auto* toggle = CurrentPage->findChild<QAbstractButton*>("ParametersToggle")) toggle->click();
         }
-        if ((parts.value(1).endsWith("run") || parts.value(1).startsWith("run") || parts.value(2) == "run") && CurrentPage) {
+        if ((parts.value(1).endsWith("run") || parts.value(1).startsWith("run") || parts.last() == "run") && CurrentPage) {
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Виконати") || button->text() == QStringLiteral("Знайти")) button->click();
         }

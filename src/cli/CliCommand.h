@@ -16,6 +16,7 @@ struct CliOptions {
     std::string a = "0";
     std::string b = "10";
     std::string y0 = "0";                  // ode --y0: y(A)
+    std::string exactSolution;             // ode --exact-solution: y(x) to set the march against
     std::vector<std::string> rows;         // --row, one equation each, in order
     std::optional<std::string> objective;  // lp --objective
     std::string extremum;                  // lp: "max" (--max), "min" (--min), or "" for neither

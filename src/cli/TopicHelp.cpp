@@ -99,6 +99,7 @@ const std::map<std::string, TopicText>& Topics() {
          {"Розв'язування диференціальних рівнянь", "The solution of y' = f(x, y), y(A) = y0, on [A; B].",
           Join({{{"-f, --formula TEXT", "the right-hand side f(x, y) (default x*x)"}}, kMethodOption, kEndOptions,
                 {{"--y0 TEXT", "the initial value y(A), read like a grid cell (default 0)"},
+                 {"--exact-solution TEXT", "the exact solution y(x), a formula in x: its value at B and the error"},
                  {"--step X", "the step h (below)"}},
                 kReportOptions, kCompareOption,
                 {{"--exact TEXT", "with --compare: the exact y(B), a number or a constant formula"}},

@@ -17,7 +17,7 @@ int RunFormulaPage(const CliOptions& options, void (*run)(const FormulaPageInput
     return RunWithStatus([&] {
         CheckFormulaCompiled();  // refused before the run: the message alone, nothing on standard output
         CheckFormulaText(options.formula, run == &RunDiffequa);
-        run({options.formula, options.a, options.b, method, options.y0, parameters});
+        run({options.formula, options.a, options.b, method, options.y0, parameters, options.exactSolution});
     });
 }
 

@@ -35,6 +35,8 @@ const char* const kUsage =
     "  -a TEXT, -b TEXT           the fields A and B: numbers (either decimal separator) or constant\n"
     "                             formulas such as pi/2 (default 0 and 10)\n"
     "  --y0 TEXT                  with ode: the initial value y(A), read like a grid cell (default 0)\n"
+    "  --exact-solution TEXT      with ode: the exact solution y(x), a formula in x; adds its value at B\n"
+    "                             and the error of the method's y(B)\n"
     "  --eps X                    the tolerance: equation (default 0.0001), linear -m seidel|iteration\n"
     "                             (0.001), integral -m simpson|double-recount (0.0002)\n"
     "  --step X                   the step: integral -m left|right|middle|trapezoid|monte-carlo (0.0002),\n"
@@ -102,6 +104,10 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "-a") options.a = value;
         else if (option == "-b") options.b = value;
         else if (option == "--y0") options.y0 = value;
+        else if (option == "--exact-solution") {
+            if (options.topic != "ode") throw CliUsageError("--exact-solution is an option of ode");
+            options.exactSolution = value;
+        }
         else if (option == "--eps") options.parameters.eps = value;
         else if (option == "--step") options.parameters.step = value;
         else if (option == "--max-iter") options.parameters.maxIterations = value;

@@ -96,6 +96,10 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     EditExact = Parameters->AddField("Exact", QStringLiteral("Точне значення"),
                                      QStringLiteral("Для «Порівняти методи»: число або стала формула, напр. sqrt(2) чи pi/4; "
                                                     "різниці рахуються від нього"));
+    if (hasY_)
+        EditExactSolution = Parameters->AddField(
+            "ExactSolution", QStringLiteral("Точний розв'язок y(x)="),
+            QStringLiteral("Формула від x, напр. exp(x): «Графік» покаже її поруч з ламаною методу, а вивід — похибку в B"));
     buttonsBand->AddButtons(Parameters->Toggle, {CompareButton, SpeedButton3, SpeedButton1});
     CompareButton->setVisible(static_cast<bool>(compare_));
     FrameLayout(frame)->addWidget(Parameters);
@@ -172,7 +176,8 @@ FormulaPageInput FormulaPage::CheckedTexts() {
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
     RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
     return {EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
-            SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts()};
+            SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts(),
+            EditExactSolution ? EditExactSolution->text().toStdString() : std::string()};
 }
 
 void FormulaPage::Button1Click() {

@@ -49,6 +49,7 @@ public:
     QLineEdit* EditY0 = nullptr;
     QPushButton* CompareButton;  // "Порівняти методи"
     QLineEdit* EditExact;        // "Точне значення", in "Параметри"
+    QLineEdit* EditExactSolution = nullptr;  // "Точний розв'язок y(x)=", in "Параметри" of the ODE page
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
     QPlainTextEdit* Memo1;

@@ -14,6 +14,9 @@ struct FormulaPageInput {
     int method = 0;  // the selected list position; -1 when the list's text was typed over
     std::string y0 = "0";  // the differential-equations page's y(A), read like a grid cell
     ParameterTexts parameters;  // the "Параметри" group; nothing where a field keeps its default
+    // The differential-equations page's "Точний розв'язок y(x)=" (in "Параметри"): a formula in x to set the
+    // march against; empty: none.
+    std::string exactSolution;
 };
 
 // The ends A and B as the formula pages read them: a whole number as before (also $1F, 0x10), a real with

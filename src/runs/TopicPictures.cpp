@@ -433,7 +433,8 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
     });
 }
 
-void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps) {
+void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps,
+                     const std::vector<PlotPoint>* exact) {
     if (!CollectingPicture()) return;
     static const char* const kNames[] = {"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"};
     const auto rows = steps.LastRows();
@@ -453,6 +454,11 @@ void DiffequaPicture(double a, double b, double y0, int method, double y, Pictur
         picture.Add("y(A)", PlotRole::Node, PlotShape::Dots, {{a, y0}});
         picture.Add("y(B)", PlotRole::Result, PlotShape::Dots, {{b, y}});
         picture.labels.push_back({{b, y}, "y(B) ≈ " + Short(y), PlotRole::Result});
+        if (exact && !exact->empty()) {
+            picture.Add("Точний розв'язок", PlotRole::Function, PlotShape::Line, *exact);
+            if (const double atB = exact->back().y; std::isfinite(atB))
+                picture.notes.push_back("Похибка в B: |y(B) − y точне(B)| = " + Short(std::fabs(y - atB)));
+        }
     });
 }
 

@@ -45,7 +45,9 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
                      std::uint32_t seedBefore, PictureSteps& steps);
 
 // The method's broken line (x_k, y_k) with its ends.
-void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps);
+// `exact`: the exact solution sampled on [A; B], drawn with the error at B; null: none given.
+void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps,
+                     const std::vector<PlotPoint>* exact = nullptr);
 
 // The graphical method: the region, the constraint lines, the vertices with their labels, the level line
 // through the optimum, the direction in which Z improves, the optimum, and the outcome as a note.

@@ -123,6 +123,13 @@ TEST(DiffequaRun, Lines) {
         {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"),
          {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  для рівняння: x*x = 1", "  Кроків: 10"}},
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
+        // An exact solution adds its value at B and the error; y in it, or a slip, refuses the run.
+        {"the exact solution", "y",
+         [] { RunDiffequa({"y", "0", "1", 0, "1", {}, "2^(4*x)"}); },
+         {"Метод Ейлера", "  видає таке значення y(B)=2.5937424601", "  для рівняння: y = 2.5937424601",
+          "  точний розв'язок y(B)=16, похибка 13.4062575399", "  Кроків: 10"}},
+        {"an exact solution with y", "y", [] { RunDiffequa({"y", "0", "1", 0, "1", {}, "exp(y)"}); }, {},
+         "Точний розв'язок y(x)= — формула від x, без y"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
         // Euler samples the nodes before B, never B itself; f(B, y) does.
         {"fault in f(B, y) keeps two lines", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0),

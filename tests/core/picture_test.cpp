@@ -335,6 +335,22 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
                  {{0, 1}, {0.25, 1.25}, {0.5, 1.5625}, {0.75, 1.953125}, {1, 2.44140625}}, 0);
     EXPECT_EQ(Series(p, "y(B)").points, (std::vector<PlotPoint>{{1, 2.44140625}}));
 
+    // With the exact solution 2^(4x) (a curve, exact in binary at x = k/4): its curve from (0; 1) to (1; 16),
+    // and the error at B in a note; the equation's own formula is back for the run's lines.
+    const Picture exact = PictureOf("y", [] {
+        DiffequaInput input{"y", "0", "1", 0, "1"};
+        input.parameters.step = "0.25";
+        input.exactSolution = "2^(4*x)";
+        RunDiffequa(input);
+        EXPECT_EQ(FormulaValueXY(0, 3), 3);
+    });
+    const auto& curve = Series(exact, "Точний розв'язок").points;
+    ASSERT_GE(curve.size(), 2u);
+    EXPECT_EQ(curve.front(), (PlotPoint{0, 1}));
+    EXPECT_EQ(curve.back(), (PlotPoint{1, 16}));
+    ASSERT_FALSE(exact.notes.empty());
+    EXPECT_NE(exact.notes.back().find("= 13.56"), std::string::npos) << exact.notes.back();  // 16 − 2.44140625
+
     // 100000 Runge-Kutta steps: a few thousand points, the first and the last among them, x increasing.
     const Picture many = PictureOf("y", [] {
         DiffequaInput input{"y", "0", "1", 1, "1"};
