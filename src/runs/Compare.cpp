@@ -8,6 +8,7 @@
 #include <new>
 
 #include "formula/Pohidna.h"
+#include "methods/Trace.h"
 #include "methods/uDiffequa.h"
 #include "methods/uIntegral.h"
 #include "methods/uRivnana.h"
@@ -35,6 +36,8 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
     run_control::CheckStop();
     const std::uint64_t passes = run_control::Iterations();
     const auto start = std::chrono::steady_clock::now();
+    // The count the method itself reports, as the output box's last line says it.
+    const trace::WorkScope reported;
     try {
         compute(row);
         row.ok = true;
@@ -46,8 +49,12 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
     }
     row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::uint64_t counted = run_control::Iterations() - passes;
-    if (row.ok && !work.word.empty())
-        row.work = work.word + ": " + std::to_string(work.known >= 0 ? static_cast<std::uint64_t>(work.known) : counted + work.uncounted);
+    if (row.ok && !work.word.empty()) {
+        const std::uint64_t count = reported.Count() >= 0 ? static_cast<std::uint64_t>(reported.Count())
+                                    : work.known >= 0     ? static_cast<std::uint64_t>(work.known)
+                                                          : counted + work.uncounted;
+        row.work = work.word + ": " + std::to_string(count);
+    }
     return row;
 }
 

@@ -13,6 +13,22 @@
 
 namespace {
 
+// A row's work is the count the output box's last line gives for the same run.
+TEST(Compare, WorkAsTheOutputBoxCountsIt) {
+    UseFormula("x^3-2*x-5");
+    const EquationInput input{"x^3-2*x-5", "2", "3"};
+    const CompareTable table = CompareEquation(input);
+    for (int method = 0; method < 4; ++method) {
+        CapturedLines captured;
+        EquationInput one = input;
+        one.method = method;
+        RunEquation(one);
+        ASSERT_FALSE(captured.lines.empty());
+        const std::string last = captured.lines.back();  // "  Ітерацій: N"
+        EXPECT_EQ("ітерацій" + last.substr(last.find(':')), table.rows[static_cast<std::size_t>(method)].work) << method;
+    }
+}
+
 TEST(Compare, EquationDefaults) {
     UseFormula("x*x");
     const CompareTable table = CompareEquation(EquationInput{});
