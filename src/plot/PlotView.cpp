@@ -133,6 +133,8 @@ void DrawLabel(QCustomPlot* plot, const PlotLabel& label, bool rightSide) {
 void DrawPicture(QCustomPlot* plot, const Picture& picture) {
     plot->clearPlottables();
     plot->clearItems();
+    plot->axisRect()->insetLayout()->setInsetAlignment(
+        0, Qt::AlignTop | (picture.legendRight ? Qt::AlignRight : Qt::AlignLeft));
     if (picture.logY) {
         plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
         plot->yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());

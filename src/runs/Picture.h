@@ -65,6 +65,9 @@ struct Picture {
     std::string title;
     std::string xTitle = "x", yTitle = "y";
     bool logY = false;  // the value axis logarithmic (changes per sweep)
+    // The legend in the top right corner instead of the top left (where the drawing's interest lies at the
+    // left, as the feasible region near the origin does).
+    bool legendRight = false;
     std::deque<PlotSeries> series;  // a deque: a series added stays where it is while more are added
     std::vector<PlotLabel> labels;
     std::vector<std::string> notes;  // shown under the plot: what is drawn, what is left out

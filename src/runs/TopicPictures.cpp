@@ -466,6 +466,7 @@ Picture LineprogPlot(const LineprogPicture& source) {
     const LpGraph& graph = source.graph;
     Picture picture;
     picture.title = "Графічний метод";
+    picture.legendRight = true;  // the region lies at the origin, bottom left
     picture.xTitle = "x1";
     picture.yTitle = "x2";
     if (!source.note.empty()) picture.notes.push_back(source.note);
