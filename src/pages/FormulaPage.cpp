@@ -26,11 +26,6 @@ const char* const kErrorStyle = "color: #b00020;";
 const char* const kWarningStyle = "color: #a05a00;";
 const char* const kReadingStyle = "color: #606060;";
 
-QStringList Items(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const auto& item : items) list << QString::fromStdString(item);
-    return list;
-}
 }  // namespace
 
 FormulaPage::FormulaPage(const FormulaPageDesign& design)
@@ -65,7 +60,7 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
 
     auto* methodBand = new Band(frame, false);
     Label4 = BoldLabel(methodBand, "Label4", QStringLiteral("Метод"));
-    Metod = ComboBox(methodBand, "Metod", Items(*design.methods));
+    Metod = ComboBox(methodBand, "Metod", ItemList(*design.methods));
     methodBand->AddRow(Label4, Metod);
     auto* aBand = new Band(frame, true);
     Label2 = BoldLabel(aBand, "Label2", QStringLiteral("Початок A="));

@@ -127,4 +127,3 @@ ParameterTexts ParameterGroup::Texts() const {
     return texts;
 }
 
-int ParameterGroup::OpenHeight() const { return isVisible() ? height() : sizeHint().height(); }

@@ -43,8 +43,6 @@ public:
     // The texts of the fields the chosen method uses.
     ParameterTexts Texts() const;
 
-    // The height the open group takes in the page's layout.
-    int OpenHeight() const;
 
 signals:
     void opened(bool open);

@@ -143,7 +143,6 @@ TfrmLineprog::TfrmLineprog() : TForm("TfrmLineprog") {
     graphicLayout->setContentsMargins(0, 0, 0, 0);
     Graph = new PlotView(TabSheet2);
     Graph->setObjectName("PaintBox1");
-    PaintBox1 = Graph;
     Graph->setMinimumSize(120, 48);  // a short window shrinks the picture, not the page
     graphicLayout->addWidget(Graph, 1);
     GraphNote = Label(TabSheet2, "GraphNote", QString());
@@ -181,7 +180,9 @@ void TfrmLineprog::FormCreate() {
 
 void TfrmLineprog::Button1Click() { UpdateTables(); }
 
-LineprogInput TfrmLineprog::Input() const {
+LineprogInput TfrmLineprog::Input() const { return Tables(true); }
+
+LineprogInput TfrmLineprog::Tables(bool refuseUnknownSigns) const {
     LineprogInput input;
     input.maximize = ComboBox1->currentIndex() != 1;
     const int variables = StringGrid2->ColCount();
@@ -191,7 +192,8 @@ LineprogInput TfrmLineprog::Input() const {
         LineprogRowTexts row;
         for (int c = 0; c < sign; ++c) row.coefficients.push_back(Text(StringGrid1, c, r));
         const std::string signText = Text(StringGrid1, sign, r);
-        if (!signText.empty() && !ReadLpSign(signText, row.sign))
+        // An unreadable sign is refused, or (rebuilding the tables) left as ≤.
+        if (!signText.empty() && !ReadLpSign(signText, row.sign) && refuseUnknownSigns)
             Raise(ErrorKind::LpSignUnknown, std::to_string(r) + " («" + signText + "»)");
         row.rightSide = Text(StringGrid1, sign + 1, r);
         input.rows.push_back(std::move(row));
@@ -203,18 +205,7 @@ void TfrmLineprog::UpdateTables() {
     // Both counts are read before either table changes, so a bad count leaves both as they were.
     const int variables = ReadCount(Edit1, kMaxLineprogVariables);
     const int rows = ReadCount(EditRows, kMaxLineprogRows);
-    LineprogInput texts;
-    texts.objective.resize(static_cast<std::size_t>(StringGrid2->ColCount()));
-    for (int c = 0; c < StringGrid2->ColCount(); ++c) texts.objective[static_cast<std::size_t>(c)] = Text(StringGrid2, c, 1);
-    const int sign = SignColumn(StringGrid2->ColCount());
-    for (int r = 1; r < StringGrid1->RowCount(); ++r) {
-        LineprogRowTexts row;
-        for (int c = 0; c < sign; ++c) row.coefficients.push_back(Text(StringGrid1, c, r));
-        ReadLpSign(Text(StringGrid1, sign, r), row.sign);  // an unreadable sign becomes ≤
-        row.rightSide = Text(StringGrid1, sign + 1, r);
-        texts.rows.push_back(std::move(row));
-    }
-    ShowTables(variables, rows, texts);
+    ShowTables(variables, rows, Tables(false));
 }
 
 void TfrmLineprog::ShowTables(int variables, int rows, const LineprogInput& texts) {

@@ -38,8 +38,7 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QPlainTextEdit* Memo1;
-    QWidget* PaintBox1;         // the graphical method's picture (Graph)
-    PlotView* Graph;
+    PlotView* Graph;            // the graphical method's picture ("PaintBox1")
     QLabel* GraphNote;          // what the picture shows, or why there is none
 
     void FormCreate();
@@ -56,6 +55,9 @@ protected:
 private:
     // Rebuilds both tables for the counts typed, keeping the cells that still fit; a bad count changes nothing.
     void UpdateTables();
+    // The tables' cells as a problem; a sign cell that is none of ≤, ≥, = raises, or with
+    // `refuseUnknownSigns` false reads as ≤.
+    LineprogInput Tables(bool refuseUnknownSigns) const;
     void ShowTables(int variables, int rows, const LineprogInput& texts);
     void ShowGraph();
 

@@ -149,10 +149,7 @@ CompareTable CompareEquation(const EquationInput& input, const std::optional<std
 
 CompareTable CompareLinear(const LinearInput& input) {
     constexpr int kCramer = 0, kSeidel = 4, kSimpleIteration = 5;
-    const int unknowns = input.grid.columnCount - 2, equations = input.grid.rowCount - 1;
-    if (equations > 0 && unknowns != equations)
-        Raise(ErrorKind::SystemNotSquare,
-              "змінних " + std::to_string(std::max(unknowns, 0)) + ", рівнянь " + std::to_string(equations));
+    CheckSquareSystem(input.grid);
     Vector2D A;
     Vector1D B;
     std::int32_t n = 0;

@@ -80,6 +80,15 @@ SystemGrid NewSystemGrid() {
     return grid;
 }
 
+void CheckSquareSystem(const SystemGrid& grid) {
+    // Every method solves n equations in n unknowns; another shape would read a coefficient as the
+    // right-hand side or the other way round.
+    const int unknowns = grid.columnCount - 2, equations = grid.rowCount - 1;
+    if (equations > 0 && unknowns != equations)
+        Raise(ErrorKind::SystemNotSquare,
+              "змінних " + std::to_string(std::max(unknowns, 0)) + ", рівнянь " + std::to_string(equations));
+}
+
 void ReadSystem(const SystemGrid& grid, Vector2D& A, Vector1D& B, std::int32_t& n) {
     n = grid.rowCount - 1;
     A.SetLength(n + 1, n + 1);
@@ -105,12 +114,7 @@ std::optional<MethodParameter> LinearParameter(ParameterKind kind, int method) {
 
 void RunLinear(const LinearInput& input) {
     CheckMethodChosen(input.method, kLinearMethodFunctions.size());
-    // Every method solves n equations in n unknowns; another shape would read a coefficient as the
-    // right-hand side or the other way round.
-    const int unknowns = input.grid.columnCount - 2, equations = input.grid.rowCount - 1;
-    if (equations > 0 && unknowns != equations)
-        Raise(ErrorKind::SystemNotSquare,
-              "змінних " + std::to_string(std::max(unknowns, 0)) + ", рівнянь " + std::to_string(equations));
+    CheckSquareSystem(input.grid);
     Vector2D A;
     Vector1D B;
     std::int32_t n = 0;

@@ -61,6 +61,9 @@ SystemGrid NewSystemGrid();
 // columns). An empty cell is 0; a cell that is no number (either decimal separator) raises NotANumber or
 // NumberOutOfRange, naming its row and column.
 void ReadSystem(const SystemGrid& grid, Vector2D& A, Vector1D& B, std::int32_t& n);
+// Raises SystemNotSquare ("змінних …, рівнянь …") unless the grid holds as many unknowns as equations (an
+// empty system passes).
+void CheckSquareSystem(const SystemGrid& grid);
 
 struct LinearInput {
     SystemGrid grid;
