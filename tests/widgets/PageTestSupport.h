@@ -8,6 +8,15 @@
 
 #include "pages/StringGrid.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "shell/ErrorHandler.h"
+
+// Every page test's start: numbers written with a decimal point, and the messages the pages would show in
+// their message boxes collected in `messages` instead.
+inline void CollectMessages(QStringList& messages) {
+    SetDecimalSeparator(".");
+    SetErrorMessageSink([&messages](const QString& text) { messages << text; });
+}
 
 // Types into a cell through its editor, then Enter.
 inline void Type(TStringGrid* grid, int column, int row, const QString& text) {

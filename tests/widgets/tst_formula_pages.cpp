@@ -34,8 +34,7 @@ class FormulaPagesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
     void init() { messages.clear(); }
 

@@ -41,8 +41,7 @@ class FormulaRefusalTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
     void init() { messages.clear(); }
 

@@ -123,8 +123,7 @@ private slots:
     void initTestCase() {
         QVERIFY(settingsFolder.isValid());
         KeepInputsInFile(SettingsFile());
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
         RegisterPageModules();
         NewWindow();
     }

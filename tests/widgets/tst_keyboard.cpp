@@ -54,8 +54,7 @@ class KeyboardTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
         RegisterPageModules();
     }
 

@@ -45,8 +45,7 @@ class LinearPageTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
     void init() { messages.clear(); }
 

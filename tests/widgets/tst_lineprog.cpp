@@ -23,8 +23,7 @@ class LineprogTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
     void init() { messages.clear(); }
 

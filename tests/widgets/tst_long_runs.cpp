@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PageTestSupport.h"
 #include "pages/ufDiffequa.h"
 #include "pages/ufIntegral.h"
 #include "pages/ufLineQsys.h"
@@ -25,8 +26,7 @@ class LongRunsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
 
     void windowStaysAliveAndStopEndsTheRun() {

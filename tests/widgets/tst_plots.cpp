@@ -11,6 +11,7 @@
 
 #include <qcustomplot.h>
 
+#include "PageTestSupport.h"
 #include "pages/ufDiffequa.h"
 #include "pages/ufDifferential.h"
 #include "pages/ufEguation.h"
@@ -84,8 +85,7 @@ class PlotsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
 
     void pageDrawsItsRunAndClearTakesItAway_data() {

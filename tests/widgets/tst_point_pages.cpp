@@ -48,8 +48,7 @@ class PointPagesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetDecimalSeparator(".");
-        SetErrorMessageSink([this](const QString& text) { messages << text; });
+        CollectMessages(messages);
     }
     void init() { messages.clear(); }
 
