@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/NumberText.h"
+#include "platform/Plural.h"
 
 namespace {
 
@@ -214,3 +215,13 @@ TEST(ClassRegistry, CreatesByNameAndReportsUnknownNames) {
 }
 
 }  // namespace
+
+TEST(Plural, UkrainianFormsFollowTheLastDigits) {
+    const struct { std::int64_t n; const char* word; } cases[] = {
+        {0, "ітерацій"}, {1, "ітерація"}, {2, "ітерації"}, {4, "ітерації"}, {5, "ітерацій"}, {11, "ітерацій"},
+        {12, "ітерацій"}, {14, "ітерацій"}, {21, "ітерація"}, {22, "ітерації"}, {101, "ітерація"}, {111, "ітерацій"},
+        {112, "ітерацій"}, {1000000, "ітерацій"}, {-1, "ітерація"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PluralForm(c.n, "ітерація", "ітерації", "ітерацій"), c.word) << c.n;
+    EXPECT_EQ(CountText(201, "точка", "точки", "точок"), "201 точка");
+}
