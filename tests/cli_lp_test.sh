@@ -58,6 +58,39 @@ run comma --objective "0,5 1" --row "1 1 = 2,5"
 same stop comma
 "$cli" lp --decimal-separator , --objective "0,5 1" --row "1 1 = 2,5" >"$work/comma-written.out" 2>&1
 grep -qx 'Zmax = 5/2 ≈ 2,5' "$work/comma-written.out" || fail "a value written with the decimal comma"
+# Decimals and fractions read exactly (the optima by exact vertex enumeration and scipy's linprog).
+run quarter --objective "0.25 0.75" --row "1 1 <= 1"
+grep -qx 'Zmax = 3/4 ≈ 0.75' "$work/quarter.out" || fail "0.25 and 0.75 read exactly: $(grep Zmax "$work/quarter.out")"
+run hundredths --objective "0.85 0.95" --row "0.08 0.125 <= 1" --row "1 1 <= 10"
+grep -qx 'Оптимальний план: x1 = 50/9 ≈ 5.55555555555556, x2 = 40/9 ≈ 4.44444444444444' "$work/hundredths.out" &&
+  grep -qx 'Zmax = 161/18 ≈ 8.94444444444444' "$work/hundredths.out" || fail "0.85, 0.95, 0.08: $(grep Zmax "$work/hundredths.out")"
+run thirds --objective "1 1" --row "1/3 1 <= 1" --row "1 1/3 <= 1"
+grep -qx 'Zmax = 3/2 ≈ 1.5' "$work/thirds.out" || fail "fractions p/q: $(grep Zmax "$work/thirds.out")"
+run exponent --min --objective "1e-3 2.5E+2" --row "1 1 >= 2"
+grep -qx 'Zmin = 1/500 ≈ 0.002' "$work/exponent.out" || fail "exponents: $(grep Zmin "$work/exponent.out")"
+
+# The tableaux as step tables: printed after the lines, and as CSV.
+run steps --steps --steps-csv "$work/steps.csv"
+head -n 1 "$work/steps.csv" | grep -qx '"Таблиця 0: x1 = 0, x2 = 0; Z = 0. Входить x2, виходить s1, ведучий елемент 2"' &&
+  sed -n 2p "$work/steps.csv" | grep -qx 'Базис,x1,x2,s1,s2,s3,b,b/x2' &&
+  grep -qx 'Z,0,0,5/4,1/4,0,13' "$work/steps.csv" || fail "--steps-csv: $(head -c 300 "$work/steps.csv")"
+grep -qx "$(printf 'Базис\tx1\tx2\ts1\ts2\ts3\tb\tb/x2')" "$work/steps.out" || fail "--steps prints no tableau"
+
+# Klee and Minty's cube of 10 variables takes 1023 pivots: past a bound of 50 the run stops with the message.
+kleeMinty=(--objective "$(for ((j = 9; j >= 0; j--)); do printf '%s ' $((10 ** j)); done)")
+for ((i = 1; i <= 10; i++)); do
+  row=""
+  for ((j = 1; j <= 10; j++)); do
+    if ((j < i)); then row+="$((2 * 10 ** (i - j))) "; elif ((j == i)); then row+="1 "; else row+="0 "; fi
+  done
+  kleeMinty+=(--row "$row<= $((100 ** (i - 1)))")
+done
+refused "the bound of pivots" 1 "Симплекс-метод не дійшов до відповіді за 50 ітерацій: більше ітерацій не дозволено (межа ітерацій)" "${kleeMinty[@]}" --max-iter 50
+# Within the default bound: the first and last tableaux in full, the others in a line each.
+run klee-minty "${kleeMinty[@]}"
+[ "$(grep -c '^Базис' "$work/klee-minty.out")" = 10 ] && grep -qx '… пропущено таблиць: 814 …' "$work/klee-minty.out" &&
+  grep -qx 'Zmax = 1E18' "$work/klee-minty.out" || fail "Klee–Minty: $(grep -c '' "$work/klee-minty.out") lines, $(grep Zmax "$work/klee-minty.out")"
+
 # Every cell blank: nothing happens.
 run blank --objective "" --row " <= "
 [ "$(cat "$work/blank.status")" = 0 ] && [ ! -s "$work/blank.out" ] || fail "a blank problem printed or failed"
@@ -68,6 +101,11 @@ refused "a row with two signs" 2 'tervalan-cli: --row "1 <= 2 <= 3": expected co
 refused "two right-hand sides" 2 'tervalan-cli: --row "1 <= 2 3": expected coefficients, one sign (<=, >=, =) and the right-hand side' --objective "1" --row "1 <= 2 3"
 refused "a tolerance" 2 "tervalan-cli: option '--eps' does not apply to lp" --eps 0.1
 refused "a bad cell" 1 "Таблиця обмежень, рядок 2, стовпець a1: «x» не є числом" --objective "1" --row "1 <= 1" --row "x <= 1"
+refused "a zero denominator" 1 "Таблиця обмежень, рядок 1, стовпець a2: «2/0»: знаменник дробу дорівнює нулю" --objective "1 1" --row "1 2/0 <= 1"
+refused "a longer row" 1 "Обмеження 1 («1 1 1 <= 4») має 3 коефіцієнти, а цільова функція — 2: у кожному обмеженні по одному коефіцієнту на змінну" --objective "3 2" --row "1 1 1 <= 4"
+refused "a shorter row" 1 "Обмеження 2 («1 <= 3») має 1 коефіцієнт, а цільова функція — 2: у кожному обмеженні по одному коефіцієнту на змінну" --objective "3 2" --row "1 1 <= 4" --row "1 <= 3"
+refused "rows of unequal length" 1 "Обмеження 2 («1 <= 3») має 1 коефіцієнт, а обмеження 1 — 2: у кожному обмеженні по одному коефіцієнту на змінну" --row "1 1 <= 4" --row "1 <= 3"
+refused "a bound of pivots not whole" 1 "Межа ітерацій: «0» — потрібне ціле число від 1 до 100000000" --max-iter 0
 rows=()
 for ((i = 0; i < 51; i++)); do rows+=(--row "1 <= 1"); done
 refused "51 rows" 1 "Завелика кількість: допустимо не більше 50 обмежень" --objective "1" "${rows[@]}"

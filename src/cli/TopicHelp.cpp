@@ -109,9 +109,12 @@ const std::map<std::string, TopicText>& Topics() {
          {"Задачі лінійного програмування", "A linear programming problem by the simplex method, in exact fractions.",
           Join({{{"--max, --min", "maximise (default) or minimise the objective"},
                  {"--objective \"C1 C2 ...\"", "the objective's coefficients"},
-                 {"--row \"A1 A2 ... <= B\"", "one constraint, its sign <=, >= or = (also ≤, ≥); repeat per "
-                                              "constraint"}},
-                kSeparatorOption}),
+                 {"--row \"A1 A2 ... <= B\"", "one constraint: as many coefficients as the objective, its "
+                                              "sign <=, >= or = (also ≤, ≥) and B; repeat per constraint. Cells are "
+                                              "decimals (either separator, an exponent) or fractions p/q such as "
+                                              "1/3, read exactly"},
+                 {"--max-iter N", "the bound of the simplex method's pivots (default 10000)"}},
+                kReportOptions, kSeparatorOption}),
           "tervalan-cli lp --max --objective \"3 2\" --row \"1 1 <= 4\" --row \"1 3 <= 6\"\n"
           "  (without --objective and --row: the help page's example)"}},
         {"eval",

@@ -2,7 +2,11 @@
 #include "cli/CliCommand.h"
 #include "runs/LineprogRun.h"
 
+#include "platform/Errors.h"
+#include "platform/Plural.h"
+
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -38,14 +42,39 @@ LineprogRowTexts ParseRow(const std::string& text) {
     return row;
 }
 
+// Every row has as many coefficients as the objective (or, without one, as the first row): a cell left out
+// is no zero on the command line, where nothing shows which column it was.
+void CheckRowLengths(const CliOptions& options, const LineprogInput& input) {
+    if (input.rows.empty()) return;
+    const bool byObjective = options.objective.has_value();
+    const std::size_t n = byObjective ? input.objective.size() : input.rows.front().coefficients.size();
+    const auto coefficients = [](std::size_t count) {
+        return CountText(static_cast<std::int64_t>(count), "коефіцієнт", "коефіцієнти", "коефіцієнтів");
+    };
+    for (std::size_t i = 0; i < input.rows.size(); ++i) {
+        const std::size_t count = input.rows[i].coefficients.size();
+        if (count == n) continue;
+        Raise(ErrorKind::LpRowLength, std::to_string(i + 1) + " («" + options.rows[i] + "»)\n" + coefficients(count) + "\n" +
+                                          (byObjective ? "цільова функція — " : "обмеження 1 — ") + std::to_string(n));
+    }
+}
+
 int RunLpCommand(const CliOptions& options) {
-    ParameterOptions(options, nullptr, 0);  // the simplex method has no parameters
+    // Only the bound of pivots applies; the others are refused as by a topic without a method list.
+    CliOptions others = options;
+    others.parameters.maxIterations.reset();
+    ParameterOptions(others, nullptr, 0);
+    const ParameterTexts parameters = ParameterOptions(options, LineprogParameter, 0);
     // Without a problem, the help page's example.
     LineprogInput input = options.objective || !options.rows.empty() ? LineprogInput{} : LineprogExample();
     input.maximize = options.extremum != "min";
+    input.parameters = parameters;
     if (options.objective) input.objective = SplitCells(*options.objective);
     for (const std::string& row : options.rows) input.rows.push_back(ParseRow(row));
-    return RunWithStatus([&] { RunLineprog(input); });
+    return RunWithStatus([&] {
+        CheckRowLengths(options, input);
+        RunLineprog(input);
+    });
 }
 
 const bool registered = RegisterCliCommand("lp", &RunLpCommand);

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 
+#include "methods/GmpMemory.h"
 #include "platform/Errors.h"
+#include "platform/Plural.h"
 #include "platform/RunControl.h"
 
 namespace {
@@ -46,6 +49,7 @@ void Pivot(Work& w, std::size_t row, std::size_t column) {
     w.t.b[row] /= pivot;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (i == row || sgn(a[i][column]) == 0) continue;
+        run_control::CheckStop();  // a row of long fractions can take a while
         const Rational factor = a[i][column];
         for (std::size_t j = 0; j < a[i].size(); ++j)
             if (sgn(a[row][j]) != 0) a[i][j] -= factor * a[row][j];
@@ -82,9 +86,74 @@ bool IsBasic(const Work& w, std::size_t column) {
     return false;
 }
 
+// The tableaux of a run as they are kept: the first ones in full, the last ones in full in a ring, and the
+// ones that fall out of the ring noted as a step each (the first notes and a ring of the last ones).
+class Keeper {
+public:
+    explicit Keeper(LpSolution& out) : out_(out) {}
+
+    void Record(const LpTableau& t) {
+        const std::size_t number = out_.tableauCount++;
+        if (out_.tableaux.size() < kKeptFirstTableaux) {
+            out_.tableaux.push_back(t);
+            out_.tableaux.back().number = number;
+            return;
+        }
+        if (last_.size() < kKeptLastTableaux) {
+            last_.push_back(t);
+            last_.back().number = number;
+            return;
+        }
+        LpTableau& oldest = last_[lastStart_];
+        Note(oldest);
+        oldest = t;  // reuses the numbers' storage
+        oldest.number = number;
+        lastStart_ = (lastStart_ + 1) % last_.size();
+    }
+
+    // The tableau recorded last, on which the step from it is noted.
+    LpTableau& Back() { return last_.empty() ? out_.tableaux.back() : last_[(lastStart_ + last_.size() - 1) % last_.size()]; }
+
+    // Puts the kept tableaux and steps in order into the solution.
+    void Finish() {
+        for (std::size_t i = 0; i < last_.size(); ++i) out_.tableaux.push_back(std::move(last_[(lastStart_ + i) % last_.size()]));
+        last_.clear();
+        for (std::size_t i = 0; i < lastSteps_.size(); ++i)
+            out_.steps.push_back(std::move(lastSteps_[(stepsStart_ + i) % lastSteps_.size()]));
+        lastSteps_.clear();
+    }
+
+private:
+    void Note(const LpTableau& t) {
+        LpStepNote note;
+        note.number = t.number;
+        note.phase = t.phase;
+        note.value = t.value;
+        note.entering = t.entering;
+        note.choice = t.choice;
+        if (t.entering && t.pivotRow) {
+            const auto r = static_cast<std::size_t>(*t.pivotRow);
+            note.leaving = t.basis[r];
+            note.pivot = t.a[r][static_cast<std::size_t>(*t.entering)];
+        }
+        if (out_.steps.size() < kKeptFirstSteps) out_.steps.push_back(std::move(note));
+        else if (lastSteps_.size() < kKeptLastSteps) lastSteps_.push_back(std::move(note));
+        else {
+            lastSteps_[stepsStart_] = std::move(note);
+            stepsStart_ = (stepsStart_ + 1) % lastSteps_.size();
+        }
+    }
+
+    LpSolution& out_;
+    std::vector<LpTableau> last_;
+    std::size_t lastStart_ = 0;
+    std::vector<LpStepNote> lastSteps_;
+    std::size_t stepsStart_ = 0;
+};
+
 class Simplex {
 public:
-    Simplex(Work& w, LpSolution& out, const SimplexOptions& options) : w_(w), out_(out), options_(options) {}
+    Simplex(Work& w, Keeper& keeper, const SimplexOptions& options) : w_(w), keeper_(keeper), options_(options) {}
 
     // Pivots until no column improves (true) or an improving column has no positive entry (false). The
     // last recorded tableau is the current one; each step is noted on it and the next one recorded.
@@ -104,7 +173,7 @@ public:
             }
             if (!entering) return true;
             const std::optional<std::size_t> row = RatioTest(w_, *entering);
-            LpTableau& current = out_.tableaux.back();
+            LpTableau& current = keeper_.Back();
             current.entering = static_cast<int>(*entering);
             current.choice = bland ? LpChoice::Bland : LpChoice::LargestEstimate;
             if (!row) return false;
@@ -117,20 +186,19 @@ public:
 
     // Pivots on (row, column) and records the new tableau.
     void Step(std::size_t row, std::size_t column) {
-        if (options_.maxPivots > 0 && ++w_.pivots > options_.maxPivots)
-            Raise(ErrorKind::NoConvergence, std::to_string(options_.maxPivots));
+        if (++w_.pivots > options_.maxPivots)
+            Raise(ErrorKind::PivotLimit, CountText(options_.maxPivots, "ітерацію", "ітерації", "ітерацій"));
         Pivot(w_, row, column);
         Record();
     }
 
-    void Record() {
-        out_.tableaux.push_back(w_.t);
-        w_.t.removedRows.clear();
-    }
+    void Record() { keeper_.Record(w_.t); }
+
+    LpTableau& Back() { return keeper_.Back(); }
 
 private:
     Work& w_;
-    LpSolution& out_;
+    Keeper& keeper_;
     const SimplexOptions& options_;
 };
 
@@ -215,7 +283,7 @@ void DriveOutArtificial(Work& w, LpSolution& out, Simplex& simplex) {
             if (!IsArtificial(w, static_cast<int>(j)) && sgn(w.t.a[i][j]) != 0) column = j;
         if (!column) continue;
         run_control::CountIteration();
-        LpTableau& current = out.tableaux.back();
+        LpTableau& current = simplex.Back();
         current.entering = static_cast<int>(*column);
         current.pivotRow = static_cast<int>(i);
         current.choice = LpChoice::DriveOut;
@@ -226,7 +294,7 @@ void DriveOutArtificial(Work& w, LpSolution& out, Simplex& simplex) {
             ++i;
             continue;
         }
-        w.t.removedRows.push_back(w.columns[static_cast<std::size_t>(w.t.basis[i])].number);
+        out.removedRows.push_back(w.columns[static_cast<std::size_t>(w.t.basis[i])].number);
         w.t.a.erase(w.t.a.begin() + static_cast<std::ptrdiff_t>(i));
         w.t.b.erase(w.t.b.begin() + static_cast<std::ptrdiff_t>(i));
         w.t.basis.erase(w.t.basis.begin() + static_cast<std::ptrdiff_t>(i));
@@ -239,12 +307,10 @@ std::vector<Rational> TableauPlan(const LpSolution& solution, const LpTableau& t
     return PlanOf(solution.columns, tableau);
 }
 
-LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options) {
-    LpSolution out;
-    Work w;
-    Build(problem, w, out);
+namespace {
+
+void Solve(const LpProblem& problem, Simplex& simplex, Work& w, LpSolution& out) {
     const std::size_t n = problem.c.size(), columns = w.columns.size();
-    Simplex simplex(w, out, options);
 
     if (out.twoPhases) {
         w.t.phase = 1;
@@ -257,7 +323,7 @@ LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options)
         simplex.Run(true);  // W ≥ 0 is bounded below: phase 1 always ends optimal
         if (sgn(w.t.value) > 0) {
             out.outcome = LpOutcome::Infeasible;
-            return out;
+            return;
         }
         DriveOutArtificial(w, out, simplex);
     }
@@ -272,11 +338,11 @@ LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options)
         out.outcome = LpOutcome::Unbounded;
         out.x = PlanOf(w.columns, w.t);
         out.value = w.t.value;
-        out.ray = RayOf(w, static_cast<std::size_t>(*out.tableaux.back().entering), n);
-        return out;
+        out.ray = RayOf(w, static_cast<std::size_t>(*simplex.Back().entering), n);
+        return;
     }
 
-    out.optimalTableau = out.tableaux.size() - 1;
+    out.optimalTableau = out.tableauCount - 1;
     out.x = PlanOf(w.columns, w.t);
     out.value = w.t.value;
     // y = c_B·B⁻¹, read from the columns of the starting basis (their phase-2 cost is 0).
@@ -296,7 +362,7 @@ LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options)
             continue;
         }
         if (sgn(w.t.b[*row]) == 0) continue;  // a degenerate step: the same vertex
-        LpTableau& optimal = out.tableaux.back();
+        LpTableau& optimal = simplex.Back();
         optimal.entering = static_cast<int>(j);
         optimal.pivotRow = static_cast<int>(*row);
         optimal.choice = LpChoice::AlternativeOptimum;
@@ -304,7 +370,7 @@ LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options)
         out.outcome = LpOutcome::SeveralOptima;
         out.secondX = PlanOf(w.columns, w.t);
         out.secondIsVertex = true;
-        return out;
+        return;
     }
     if (rayColumn) {
         out.outcome = LpOutcome::SeveralOptima;
@@ -312,7 +378,24 @@ LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options)
         out.secondX = out.x;
         for (std::size_t j = 0; j < n; ++j) out.secondX[j] += out.ray[j];
     }
-    return out;
+}
+
+}  // namespace
+
+LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options) {
+    gmp_memory::Install();
+    try {
+        LpSolution out;
+        Work w;
+        Build(problem, w, out);
+        Keeper keeper(out);
+        Simplex simplex(w, keeper, options);
+        Solve(problem, simplex, w, out);
+        keeper.Finish();
+        return out;
+    } catch (const std::bad_alloc&) {
+        Raise(ErrorKind::OutOfMemory);
+    }
 }
 
 Extended RationalToExtended(const Rational& value) {

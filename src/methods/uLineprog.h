@@ -1,14 +1,16 @@
 // Linear programming: the simplex method in exact rational arithmetic (GMP), step by step. Slack,
 // surplus and artificial variables, two phases when artificial ones are needed, the largest-estimate rule
 // with Bland's rule after a step that left the objective unchanged (so a degenerate problem cannot
-// cycle), and the outcomes optimal, several optima, unbounded and infeasible. Every tableau is kept so
-// that a run can show the method's whole path.
+// cycle), and the outcomes optimal, several optima, unbounded and infeasible. The first and the last
+// tableaux are kept in full and the steps between them in a line each, the first and the last of those
+// again, so that a run shows the method's path in bounded memory however many pivots it takes.
 #pragma once
 
 #include <gmpxx.h>
 
 #include "platform/Extended.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -46,18 +48,38 @@ enum class LpChoice {
 };
 
 struct LpTableau {
+    std::size_t number = 0;               // its place in the run: 0, 1, 2 …
     int phase = 2;                        // 1: minimising W, the sum of the artificial variables; 2: the objective
     std::vector<int> basis;               // the basic column of each row
     std::vector<std::vector<Rational>> a; // [row][column], every column (artificial ones too)
     std::vector<Rational> b;
     std::vector<Rational> estimates;      // Δj = Σ c_basis·a_ij − c_j of every column
     Rational value;                       // W or Z at this tableau's plan
-    std::vector<int> removedRows;         // constraint numbers of rows found redundant just before this tableau
     // The step from this tableau, if one was taken or tried.
     std::optional<int> entering;          // column
     std::optional<int> pivotRow;          // none with an entering column: no positive entry (unbounded)
     LpChoice choice = LpChoice::LargestEstimate;
 };
+
+// The step taken from a tableau that is not kept in full: enough for a line.
+struct LpStepNote {
+    std::size_t number = 0;         // the tableau's
+    int phase = 2;
+    Rational value;                 // W or Z at its plan
+    std::optional<int> entering;    // column; none: the last tableau of phase 1, left without a step
+    std::optional<int> leaving;     // column
+    LpChoice choice = LpChoice::LargestEstimate;
+    Rational pivot;
+};
+
+// The most tableaux kept in full (the first and the last ones) and the most steps noted between them.
+inline constexpr std::size_t kKeptFirstTableaux = 5;
+inline constexpr std::size_t kKeptLastTableaux = 5;
+inline constexpr std::size_t kKeptFirstSteps = 100;
+inline constexpr std::size_t kKeptLastSteps = 100;
+
+// The default bound of pivots.
+inline constexpr long kLpMaxPivots = 10000;
 
 enum class LpOutcome { Optimal, SeveralOptima, Unbounded, Infeasible };
 
@@ -67,8 +89,15 @@ struct LpSolution {
     std::vector<LpConstraint> canonical;  // the rows as the tableaux hold them (negative b flipped)
     std::vector<int> flippedRows;         // numbers of the rows multiplied by −1
     bool twoPhases = false;
-    std::vector<LpTableau> tableaux;      // in order; with several optima the last one is the second vertex
-    std::size_t optimalTableau = 0;       // the first optimal tableau (Optimal, SeveralOptima)
+    // The tableaux kept in full, in order: the first kKeptFirstTableaux and the last kKeptLastTableaux of
+    // the run; with several optima the last one is the second vertex.
+    std::vector<LpTableau> tableaux;
+    std::size_t tableauCount = 0;         // every tableau of the run, kept or not
+    // The steps from the tableaux between the kept ones, in order: the first kKeptFirstSteps and the last
+    // kKeptLastSteps of them. Where numbers jump, tableaux were left out.
+    std::vector<LpStepNote> steps;
+    std::size_t optimalTableau = 0;       // the number of the first optimal tableau (Optimal, SeveralOptima)
+    std::vector<int> removedRows;         // constraint numbers of rows found redundant after phase 1
     std::vector<Rational> x;              // the optimal plan (decision variables)
     Rational value;                       // Z there
     std::vector<Rational> duals;          // ∂Z/∂b of each constraint, in row order
@@ -81,11 +110,12 @@ struct LpSolution {
 };
 
 struct SimplexOptions {
-    bool blandAfterStall = true;  // off: the largest-estimate rule throughout, which can cycle
-    long maxPivots = 0;           // 0: no bound; otherwise more pivots raise NoConvergence
+    bool blandAfterStall = true;   // off: the largest-estimate rule throughout, which can cycle
+    long maxPivots = kLpMaxPivots; // more pivots raise PivotLimit
 };
 
-// Solves the problem; stoppable between pivots (run_control). Raises NoConvergence only past maxPivots.
+// Solves the problem; stoppable between pivots and within one (run_control). Raises PivotLimit past
+// maxPivots, and OutOfMemory when the exact numbers outgrow their budget (GmpMemory.h).
 LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options = {});
 
 // The plan of the decision variables at a tableau's basis.

@@ -101,6 +101,13 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return Substitute("Пропущено: визначник порядку %s розкладом за рядком має факторіал порядку доданків, "
                           "це задовго",
                           argument);
+    case ErrorKind::ZeroDenominator: return Substitute("%s: знаменник дробу дорівнює нулю", argument);
+    case ErrorKind::LpRowLength:
+        return SubstituteParts("Обмеження %s має %s, а %s: у кожному обмеженні по одному коефіцієнту на змінну",
+                               argument);
+    case ErrorKind::PivotLimit:
+        return Substitute("Симплекс-метод не дійшов до відповіді за %s: більше ітерацій не дозволено (межа ітерацій)",
+                          argument);
     case ErrorKind::Unknown: break;
     }
     return "Невідома помилка: обчислення перервано";

@@ -45,6 +45,10 @@ enum class ErrorKind {
     TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; the steps; the most allowed)
     FileNotWritten,    // the output could not be saved to a file (argument: the file's name)
     CompareSkipped,    // a method left out of the comparison as too slow for the input (argument: the order)
+    ZeroDenominator,   // a cell typed as a fraction p/q with q = 0 (argument: where, and the text in «»)
+    LpRowLength,       // a constraint with more or fewer coefficients than the objective (argument: the row;
+                       // its count; what it differs from with that count)
+    PivotLimit,        // the simplex method reached its bound of pivots (argument: the bound as a count)
     Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 

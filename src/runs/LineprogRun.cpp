@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
+#include "methods/Trace.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/CellTexts.h"
@@ -17,11 +19,9 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == st
 // typed 1e-999999999 cannot ask for a billion-digit fraction.
 constexpr long kMaxExactExponent = 400;
 
-// A cell as an exact fraction: 0.1 is 1/10, 2,5E-1 is 1/4. Blank is 0; the reading of the other grids
-// checks the text first and raises its errors.
-Rational ExactCell(const std::string& text, const std::string& where) {
-    if (Blank(text)) return 0;
-    const double approximate = ReadCellNumber(text, where);
+// A decimal number as typed, exactly: [sign] digits [separator digits] [E|e [sign] digits], blanks
+// around, either separator. The text is one ReadCellNumber accepted, whose 64-bit value is `approximate`.
+Rational ExactDecimal(const std::string& text, double approximate) {
     const char separator = text.find(',') != std::string::npos ? ',' : '.';
     std::size_t i = text.find_first_not_of(' ');
     const bool negative = text[i] == '-';
@@ -43,10 +43,31 @@ Rational ExactCell(const std::string& text, const std::string& where) {
     if (std::labs(exponent) > kMaxExactExponent) return Rational(approximate);
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
-    Rational value(mpz_class(digits.empty() ? "0" : digits));
+    // Base 10 always: digits after the point such as "08" are no octal number.
+    Rational value(mpz_class(digits.empty() ? "0" : digits, 10));
     if (exponent >= 0) value *= power;
     else value /= power;
+    value.canonicalize();
     return negative ? Rational(-value) : value;
+}
+
+// A cell as an exact fraction: 0.1 is 1/10, 2,5E-1 is 1/4, 1/3 is 1/3 (either part a decimal number). Blank
+// is 0. A text that is no number raises NotANumber or NumberOutOfRange, a zero denominator ZeroDenominator,
+// each naming `where` and the text.
+Rational ExactCell(const std::string& text, const std::string& where) {
+    if (Blank(text)) return 0;
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return ExactDecimal(text, ReadCellNumber(text, where));
+    const std::string quoted = where + ": «" + text + "»";
+    const std::string p = text.substr(0, slash), q = text.substr(slash + 1);
+    double approximateP = 0, approximateQ = 0;
+    const TypedReal readP = Blank(p) ? TypedReal::NotANumber : ReadTypedReal(p, approximateP);
+    const TypedReal readQ = Blank(q) ? TypedReal::NotANumber : ReadTypedReal(q, approximateQ);
+    if (readP == TypedReal::NotANumber || readQ == TypedReal::NotANumber) Raise(ErrorKind::NotANumber, quoted);
+    if (readP == TypedReal::OutOfRange || readQ == TypedReal::OutOfRange) Raise(ErrorKind::NumberOutOfRange, quoted);
+    const Rational denominator = ExactDecimal(q, approximateQ);
+    if (sgn(denominator) == 0) Raise(ErrorKind::ZeroDenominator, quoted);
+    return ExactDecimal(p, approximateP) / denominator;
 }
 
 std::string ObjectiveWhere(std::size_t column) { return "Цільова функція, стовпець C" + std::to_string(column + 1); }
@@ -139,17 +160,29 @@ class TableauWriter {
 public:
     TableauWriter(const LpProblem& problem, const LpSolution& solution) : problem_(problem), solution_(solution) {}
 
-    void WriteTable(std::size_t index) {
-        const LpTableau& t = solution_.tableaux[index];
-        const bool zRow = t.phase == 2;
-        std::string title = solution_.twoPhases ? "Етап " + std::to_string(t.phase) + ", таблиця " : "Таблиця ";
-        title += std::to_string(index) + ": " + PlanText(TableauPlan(solution_, t), false) + "; " + (zRow ? "Z" : "W") +
-                 " = " + LpNumberText(t.value);
-        LogLine(title);
+    // "Етап 1, таблиця 3" or "Таблиця 3".
+    std::string Name(int phase, std::size_t number) const {
+        return (solution_.twoPhases ? "Етап " + std::to_string(phase) + ", таблиця " : "Таблиця ") + std::to_string(number);
+    }
 
+    std::string Title(const LpTableau& t) const {
+        return Name(t.phase, t.number) + ": " + PlanText(TableauPlan(solution_, t), false) + "; " +
+               (t.phase == 2 ? "Z" : "W") + " = " + LpNumberText(t.value);
+    }
+
+    // The columns a tableau shows: the artificial ones only in phase 1.
+    std::vector<std::size_t> Shown(const LpTableau& t) const {
         std::vector<std::size_t> shown;
         for (std::size_t j = 0; j < solution_.columns.size(); ++j)
-            if (!zRow || solution_.columns[j].kind != LpColumnKind::Artificial) shown.push_back(j);
+            if (t.phase == 1 || solution_.columns[j].kind != LpColumnKind::Artificial) shown.push_back(j);
+        return shown;
+    }
+
+    void WriteTable(const LpTableau& t) {
+        const bool zRow = t.phase == 2;
+        LogLine(Title(t));
+
+        const std::vector<std::size_t> shown = Shown(t);
         const bool ratios = t.entering && t.choice != LpChoice::DriveOut;
         const std::size_t k = t.entering ? static_cast<std::size_t>(*t.entering) : 0;
 
@@ -190,9 +223,75 @@ public:
         }
     }
 
+    // A tableau not kept in full: its name, W or Z, and the step taken from it.
+    void WriteNote(const LpStepNote& note) {
+        std::string line = Name(note.phase, note.number) + ": " + (note.phase == 2 ? "Z" : "W") + " = " + LpNumberText(note.value);
+        if (note.entering && note.leaving) {
+            line += "; входить " + ColumnName(solution_.columns[static_cast<std::size_t>(*note.entering)]) + ", виходить " +
+                    ColumnName(solution_.columns[static_cast<std::size_t>(*note.leaving)]) + ", ведучий елемент " +
+                    LpNumberText(note.pivot);
+            if (note.choice == LpChoice::Bland) line += " (правило Бленда)";
+            if (note.choice == LpChoice::DriveOut) line += " (виводимо штучну змінну)";
+        }
+        LogLine(line + ".");
+    }
+
+    // The tableaux kept in full as step tables, one table each (the step taken from it in the title), and the
+    // steps between them as one table, the left-out ones counted.
+    void TraceTables() {
+        std::size_t next = 0;  // the number of the next tableau
+        const auto leftOut = [&](std::size_t number) {
+            if (number > next) trace::Skip(static_cast<std::int64_t>(number - next));
+        };
+        std::size_t s = 0;
+        for (const LpTableau& t : solution_.tableaux) {
+            if (s < solution_.steps.size() && solution_.steps[s].number < t.number) {
+                trace::BeginTable("Кроки, таблиці яких не збережено", {"Таблиця", "Етап", "W або Z", "Входить", "Виходить",
+                                                                        "Ведучий елемент"});
+                for (; s < solution_.steps.size() && solution_.steps[s].number < t.number; ++s) {
+                    const LpStepNote& note = solution_.steps[s];
+                    leftOut(note.number);
+                    const auto column = [&](const std::optional<int>& j) {
+                        return j ? trace::Cell(ColumnName(solution_.columns[static_cast<std::size_t>(*j)])) : trace::Cell();
+                    };
+                    trace::Row({static_cast<std::int64_t>(note.number), note.phase, LpNumberText(note.value), column(note.entering),
+                                column(note.leaving), note.leaving ? trace::Cell(LpNumberText(note.pivot)) : trace::Cell()});
+                    next = note.number + 1;
+                }
+                leftOut(t.number);
+            }
+            next = t.number + 1;
+            const std::vector<std::size_t> shown = Shown(t);
+            const bool ratios = t.entering && t.pivotRow && t.choice != LpChoice::DriveOut;
+            const std::size_t k = t.entering ? static_cast<std::size_t>(*t.entering) : 0;
+            std::vector<std::string> headings = {"Базис"};
+            for (const std::size_t j : shown) headings.push_back(ColumnName(solution_.columns[j]));
+            headings.push_back("b");
+            if (ratios) headings.push_back("b/" + ColumnName(solution_.columns[k]));
+            std::string title = Title(t);
+            if (t.entering && t.pivotRow) {
+                const auto r = static_cast<std::size_t>(*t.pivotRow);
+                title += ". Входить " + ColumnName(solution_.columns[k]) + ", виходить " +
+                         ColumnName(solution_.columns[static_cast<std::size_t>(t.basis[r])]) + ", ведучий елемент " +
+                         LpNumberText(t.a[r][k]);
+            }
+            trace::BeginTable(title, headings);
+            for (std::size_t i = 0; i < t.basis.size(); ++i) {
+                std::vector<trace::Cell> row = {ColumnName(solution_.columns[static_cast<std::size_t>(t.basis[i])])};
+                for (const std::size_t j : shown) row.emplace_back(LpNumberText(t.a[i][j]));
+                row.emplace_back(LpNumberText(t.b[i]));
+                if (ratios) row.push_back(sgn(t.a[i][k]) > 0 ? trace::Cell(LpNumberText(t.b[i] / t.a[i][k])) : trace::Cell("—"));
+                trace::Row(row);
+            }
+            std::vector<trace::Cell> estimates = {t.phase == 2 ? "Z" : "W"};
+            for (const std::size_t j : shown) estimates.emplace_back(LpNumberText(t.estimates[j]));
+            estimates.emplace_back(LpNumberText(t.value));
+            trace::Row(estimates);
+        }
+    }
+
     // The step taken from a tableau, if any.
-    void WriteStep(std::size_t index) {
-        const LpTableau& t = solution_.tableaux[index];
+    void WriteStep(const LpTableau& t) {
         if (!t.entering) return;
         const std::size_t k = static_cast<std::size_t>(*t.entering);
         const std::string entering = ColumnName(solution_.columns[k]);
@@ -295,6 +394,11 @@ void WriteRules(bool minimise, const std::string& objective) {
 
 }  // namespace
 
+std::optional<MethodParameter> LineprogParameter(ParameterKind kind, int) {
+    if (kind == ParameterKind::MaxIterations) return IterationBound(kLpMaxPivots, kMaxRunSteps);
+    return std::nullopt;
+}
+
 LineprogInput LineprogExample() {
     LineprogInput input;
     input.objective = {"2", "3"};
@@ -373,8 +477,9 @@ void RunLineprog(const LineprogInput& input) {
     const std::optional<LpProblem> read = ReadLineprog(input);
     if (!read) return;
     const LpProblem& problem = *read;
+    const ParameterValues used = ReadParameters(input.parameters, LineprogParameter, 0);
     // Everything is computed before the first line, as on every page: a stop leaves the box as it was.
-    const LpSolution solution = SolveSimplex(problem);
+    const LpSolution solution = SolveSimplex(problem, {.maxPivots = static_cast<long>(used.maxIterations)});
 
     std::vector<int> leftOut;
     for (std::size_t i = 0, k = 0; i < input.rows.size(); ++i) {
@@ -382,6 +487,7 @@ void RunLineprog(const LineprogInput& input) {
         else leftOut.push_back(static_cast<int>(i + 1));
     }
     WriteStatement(problem, leftOut);
+    if (!used.note.empty()) LogLine(used.note);
     WriteCanonicalForm(problem, solution);
 
     std::vector<std::string> artificial;
@@ -396,14 +502,20 @@ void RunLineprog(const LineprogInput& input) {
     }
 
     TableauWriter writer(problem, solution);
-    const std::string extremum = problem.maximize ? "Zmax" : "Zmin";
     const bool solved = solution.outcome == LpOutcome::Optimal || solution.outcome == LpOutcome::SeveralOptima;
     bool phaseOneDone = false;
-    for (std::size_t index = 0; index < solution.tableaux.size(); ++index) {
-        const LpTableau& t = solution.tableaux[index];
-        if (t.phase == 2 && solution.twoPhases && solution.tableaux[index - 1].phase == 1) {
-            for (const int number : t.removedRows)
-                LogLine("Обмеження " + std::to_string(number) + " випливає з інших: його рядок вилучено.");
+    int phase = solution.twoPhases ? 1 : 2;
+    std::size_t next = 0;  // the number of the next tableau
+    // Before a tableau or a step of `number` and `phase`: the count of tableaux left out, and the start of
+    // phase 2 (with the end of phase 1 where its last tableau was left out).
+    const auto before = [&](std::size_t number, int itsPhase) {
+        if (number > next) LogLine("… пропущено таблиць: " + std::to_string(number - next) + " …");
+        next = number + 1;
+        if (itsPhase == 2 && phase == 1) {
+            if (!phaseOneDone) LogLine("Мінімум W = 0: допустимий план знайдено, штучні змінні виводимо з задачі.");
+            phaseOneDone = true;
+            for (const int row : solution.removedRows)
+                LogLine("Обмеження " + std::to_string(row) + " випливає з інших: його рядок вилучено.");
             if (problem.maximize) {
                 LogLine("Етап 2: рядок Z за цільовою функцією, шукаємо максимум.");
                 WriteRules(false, "Z");
@@ -411,17 +523,34 @@ void RunLineprog(const LineprogInput& input) {
                 LogLine("Етап 2: рядок Z за цільовою функцією, шукаємо мінімум за тими самими правилами.");
             }
         }
-        writer.WriteTable(index);
-        if (t.phase == 1 && !phaseOneDone && solution.outcome != LpOutcome::Infeasible &&
-            (!t.entering || t.choice == LpChoice::DriveOut)) {
+        phase = itsPhase;
+    };
+    // After a tableau or a step of phase 1 that ends it: its minimum W = 0.
+    const auto phaseOneEnds = [&](int itsPhase, bool stepped, LpChoice choice) {
+        if (itsPhase == 1 && !phaseOneDone && solution.outcome != LpOutcome::Infeasible &&
+            (!stepped || choice == LpChoice::DriveOut)) {
             LogLine("Мінімум W = 0: допустимий план знайдено, штучні змінні виводимо з задачі.");
             phaseOneDone = true;
         }
-        if (solved && index == solution.optimalTableau)
+    };
+    std::size_t s = 0;
+    for (const LpTableau& t : solution.tableaux) {
+        for (; s < solution.steps.size() && solution.steps[s].number < t.number; ++s) {
+            const LpStepNote& note = solution.steps[s];
+            before(note.number, note.phase);
+            writer.WriteNote(note);
+            phaseOneEnds(note.phase, note.entering.has_value(), note.choice);
+        }
+        before(t.number, t.phase);
+        writer.WriteTable(t);
+        phaseOneEnds(t.phase, t.entering.has_value(), t.choice);
+        if (solved && t.number == solution.optimalTableau)
             LogLine(std::string("Усі оцінки ") + (problem.maximize ? "≥ 0" : "≤ 0") + ": план оптимальний.");
-        writer.WriteStep(index);
+        writer.WriteStep(t);
     }
+    if (trace::Tracing()) writer.TraceTables();
 
+    const std::string extremum = problem.maximize ? "Zmax" : "Zmin";
     switch (solution.outcome) {
     case LpOutcome::Infeasible:
         LogLine("Мінімум W = " + AnswerText(solution.tableaux.back().value) +

@@ -12,6 +12,7 @@
 
 #include "methods/LineprogGeometry.h"
 #include "methods/uLineprog.h"
+#include "runs/MethodParameters.h"
 
 inline const std::vector<std::string> kLineprogExtrema = {"Максимум", "Мінімум"};  // ComboBox1, in order
 
@@ -31,7 +32,11 @@ struct LineprogInput {
     bool maximize = true;                 // ComboBox1: "Максимум" (true) or "Мінімум"
     std::vector<std::string> objective;   // the cells C1 … Cn
     std::vector<LineprogRowTexts> rows;   // the constraint rows in page order (their numbers are 1, 2, …)
+    ParameterTexts parameters;            // the bound of pivots ("Межа ітерацій"); nothing: kLpMaxPivots
 };
+
+// The one parameter of the simplex method: its bound of pivots, kLpMaxPivots by default.
+std::optional<MethodParameter> LineprogParameter(ParameterKind kind, int method);
 
 // The help page's example: Z = 2x1 + 3x2 → max, x1 + 2x2 ≤ 8, 3x1 + 2x2 ≤ 12, x1 ≤ 3.
 LineprogInput LineprogExample();
@@ -45,14 +50,18 @@ std::string LpSignText(LpSign sign);
 // otherwise the general number format.
 std::string LpNumberText(const Rational& value);
 
-// The problem the cells hold, exactly (decimal cells become exact fractions: 0.1 is 1/10); nothing while
-// every cell is blank. A cell that is no number raises NotANumber or NumberOutOfRange naming its table, row
-// and column; more than kMaxLineprogVariables variables or kMaxLineprogRows rows raise CountTooLarge.
+// The problem the cells hold, exactly (decimal cells become exact fractions: 0.1 is 1/10, and a cell may
+// hold a fraction p/q: 1/3); nothing while every cell is blank. A cell that is no number raises NotANumber
+// or NumberOutOfRange, a fraction with the denominator 0 ZeroDenominator, naming its table, row and
+// column; more than kMaxLineprogVariables variables or kMaxLineprogRows rows raise CountTooLarge.
 std::optional<LpProblem> ReadLineprog(const LineprogInput& input);
 
-// "Знайти": reads the problem and writes the statement, the canonical form, every simplex tableau with the
-// step taken from it, and the answer (optimal plan, Zmax or Zmin, the dual estimates) or the outcome that
-// there is none. Writes nothing while every cell is blank; a bad cell raises before anything is written.
+// "Знайти": reads the problem and writes the statement, the canonical form, the simplex tableaux with the
+// step taken from each (the first and the last ones in full, the steps between in a line each, a count
+// where those were left out too; see SolveSimplex), and the answer (optimal plan, Zmax or Zmin, the dual
+// estimates) or the outcome that there is none. Writes nothing while every cell is blank; a bad cell raises
+// before anything is written. Reports the kept tableaux as step tables (one per tableau, and one of the
+// steps between them) to whoever listens (trace).
 void RunLineprog(const LineprogInput& input);
 
 // The graphical method's picture with its labels.

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "test_support.h"
+#include "methods/GmpMemory.h"
 #include "methods/LineprogGeometry.h"
 #include "methods/uLineprog.h"
 #include "platform/RunControl.h"
 #include "runs/LineprogRun.h"
+#include "runs/StepTables.h"
 
 namespace {
 
@@ -108,7 +110,8 @@ TEST(SimplexTest, ProblemsWithKnownAnswers) {
     for (const SimplexCase& c : cases) {
         const LpSolution s = SolveSimplex(c.problem, {.maxPivots = 1000});  // a cycle fails instead of hanging
         EXPECT_EQ(s.outcome, c.outcome) << c.name;
-        EXPECT_EQ(s.tableaux.size(), c.tableaux) << c.name;
+        EXPECT_EQ(s.tableauCount, c.tableaux) << c.name;
+        EXPECT_EQ(s.tableaux.size(), c.tableaux) << c.name;  // so few are all kept
         if (c.outcome == LpOutcome::Infeasible) continue;
         EXPECT_EQ(s.x, c.x) << c.name;
         EXPECT_EQ(s.value, c.value) << c.name;
@@ -145,7 +148,7 @@ TEST(SimplexTest, DegenerateProblemCyclesWithoutBlandsRule) {
                                                           {{1, 0, 0, 0}, LE, 1}});
     // The textbook rule returns to the starting basis after six pivots and never ends.
     const auto error = ErrorOf([&] { SolveSimplex(p, {.blandAfterStall = false, .maxPivots = 100}); });
-    EXPECT_EQ(error, ErrorText(ErrorKind::NoConvergence, "100"));
+    EXPECT_EQ(error, ErrorText(ErrorKind::PivotLimit, "100 ітерацій"));
     // With Bland's rule after the first stalled step it ends, and every step after that is Bland's.
     const LpSolution s = SolveSimplex(p);
     EXPECT_EQ(s.tableaux[0].choice, LpChoice::LargestEstimate);
@@ -158,6 +161,111 @@ TEST(SimplexTest, StopsWhenAsked) {
     run.RequestStop();
     const LpProblem p = Problem(true, {2, 3}, {{{1, 2}, LE, 8}});
     EXPECT_EQ(ErrorOf([&] { SolveSimplex(p); }), ErrorText(ErrorKind::Cancelled));
+}
+
+// Klee and Minty's cube: max Σ 10^(n−j)·x_j, 2·Σ_{j<i} 10^(i−j)·x_j + x_i ≤ 100^(i−1); the largest-estimate
+// rule visits all 2^n vertices, and the optimum is x_n = 100^(n−1) (both checked by a separate simplex in
+// exact fractions).
+LpProblem KleeMinty(int n) {
+    LpProblem p{true, {}, {}};
+    mpz_class power;
+    for (int j = 1; j <= n; ++j) {
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n - j));
+        p.c.emplace_back(power);
+    }
+    for (int i = 1; i <= n; ++i) {
+        Vec a(static_cast<std::size_t>(n), Q(0));
+        for (int j = 1; j < i; ++j) {
+            mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(i - j));
+            a[static_cast<std::size_t>(j - 1)] = Q(2 * power);
+        }
+        a[static_cast<std::size_t>(i - 1)] = 1;
+        mpz_ui_pow_ui(power.get_mpz_t(), 100, static_cast<unsigned long>(i - 1));
+        p.rows.push_back(Row(a, LE, Q(power), i));
+    }
+    return p;
+}
+
+LineprogInput KleeMintyInput(int n) {
+    const LpProblem p = KleeMinty(n);
+    LineprogInput input;
+    for (const Q& c : p.c) input.objective.push_back(c.get_str());
+    for (const LpConstraint& row : p.rows) {
+        LineprogRowTexts texts;
+        for (const Q& a : row.a) texts.coefficients.push_back(a.get_str());
+        texts.rightSide = row.b.get_str();
+        input.rows.push_back(texts);
+    }
+    return input;
+}
+
+// A long run keeps its first and last tableaux in full and the steps between in a line each, the first
+// and the last of those again; the numbers say which were left out.
+TEST(SimplexTest, LongRunKeepsFirstAndLastTableaux) {
+    const int n = 8;  // 2^8 tableaux
+    const LpSolution s = SolveSimplex(KleeMinty(n));
+    ASSERT_EQ(s.outcome, LpOutcome::Optimal);
+    Vec x(n, Q(0));
+    x[n - 1] = Q(mpz_class("100000000000000"));
+    EXPECT_EQ(s.x, x);
+    EXPECT_EQ(s.value, Q(mpz_class("100000000000000")));
+    EXPECT_EQ(s.tableauCount, 256u);
+    EXPECT_EQ(s.optimalTableau, 255u);
+    std::vector<std::size_t> kept, noted;
+    for (const LpTableau& t : s.tableaux) kept.push_back(t.number);
+    for (const LpStepNote& note : s.steps) noted.push_back(note.number);
+    EXPECT_EQ(kept, (std::vector<std::size_t>{0, 1, 2, 3, 4, 251, 252, 253, 254, 255}));
+    ASSERT_EQ(noted.size(), kKeptFirstSteps + kKeptLastSteps);
+    EXPECT_EQ(noted.front(), 5u);
+    EXPECT_EQ(noted[kKeptFirstSteps - 1], 104u);
+    EXPECT_EQ(noted[kKeptFirstSteps], 151u);
+    EXPECT_EQ(noted.back(), 250u);
+    // A note is the step its tableau took: the pivot of a kept neighbour's step matches its own.
+    for (const LpStepNote& note : s.steps) {
+        ASSERT_TRUE(note.entering && note.leaving) << note.number;
+        EXPECT_GT(sgn(note.pivot), 0) << note.number;
+    }
+    ExpectCertificate(KleeMinty(n), s, "Klee–Minty");
+
+    CapturedLines out;
+    RunLineprog(KleeMintyInput(n));
+    const auto count = [&](const std::string& prefix) {
+        return std::count_if(out.lines.begin(), out.lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count("… пропущено таблиць: 46 …"), 1);
+    EXPECT_EQ(count("Таблиця 5: Z = "), 1);
+    EXPECT_EQ(count("Таблиця 250: Z = "), 1);
+    EXPECT_EQ(count("Таблиця 105:"), 0);
+    EXPECT_EQ(count("Таблиця 251: x1 = "), 1);  // in full again
+    EXPECT_EQ(count("Базис"), 10);
+    EXPECT_EQ(out.lines.back().rfind("Двоїсті оцінки", 0), 0u);
+}
+
+// The bound of pivots ends a run with its message, from the method and from the page's parameter.
+TEST(SimplexTest, PivotBound) {
+    EXPECT_EQ(ErrorOf([] { SolveSimplex(KleeMinty(10), {.maxPivots = 50}); }), ErrorText(ErrorKind::PivotLimit, "50 ітерацій"));
+    LineprogInput input = KleeMintyInput(10);
+    input.parameters.maxIterations = "21";
+    CapturedLines out;
+    EXPECT_EQ(ErrorOf([&] { RunLineprog(input); }), ErrorText(ErrorKind::PivotLimit, "21 ітерацію"));
+    EXPECT_TRUE(out.lines.empty());
+    // Exactly enough pivots: the answer, with the bound named.
+    input = KleeMintyInput(4);
+    input.parameters.maxIterations = "15";
+    RunLineprog(input);
+    EXPECT_NE(std::find(out.lines.begin(), out.lines.end(), "  з параметрами: межа ітерацій 15"), out.lines.end());
+    EXPECT_EQ(out.lines[out.lines.size() - 2], "Zmax = 1000000");
+}
+
+// Exact numbers beyond their memory budget end the run with the program's message, and the next run
+// works.
+TEST(SimplexTest, OutOfMemoryIsReported) {
+    const LpProblem p = KleeMinty(12);
+    const std::size_t saved = gmp_memory::SetBudget(4096);
+    const auto error = ErrorOf([&] { SolveSimplex(p); });
+    gmp_memory::SetBudget(saved);
+    EXPECT_EQ(error, ErrorText(ErrorKind::OutOfMemory));
+    EXPECT_EQ(SolveSimplex(KleeMinty(3)).value, 10000);
 }
 
 // Ten variables and ten rows: x_j ≤ j and the sum of all ≤ 40, maximise Σ (11 − j)·x_j; the greedy answer
@@ -274,7 +382,7 @@ TEST(GraphicalMethodTest, AgreesWithSimplex) {
 // ----- The page's cells and texts -----
 
 LineprogInput Input(bool maximize, std::vector<std::string> objective, std::vector<LineprogRowTexts> rows) {
-    return {maximize, std::move(objective), std::move(rows)};
+    return {maximize, std::move(objective), std::move(rows), {}};
 }
 
 TEST(LineprogRunTest, ReadsCellsExactly) {
@@ -290,6 +398,108 @@ TEST(LineprogRunTest, ReadsCellsExactly) {
     EXPECT_EQ(problem->rows[1].number, 3);
     EXPECT_EQ(problem->rows[1].a, (Vec{0, Q(1, 1000)}));
     EXPECT_EQ(problem->rows[1].sign, EQ);
+}
+
+// Every cell is read in base 10 exactly (digits after the point that start with 0 are no octal number),
+// with either separator, an exponent, or as a fraction p/q.
+TEST(LineprogRunTest, ExactCellTexts) {
+    const struct {
+        const char* text;
+        Q value;
+    } cases[] = {
+        {"0.25", Q(1, 4)},      {"0.75", Q(3, 4)},      {"0.125", Q(1, 8)},     {"0.08", Q(2, 25)},
+        {"0.85", Q(17, 20)},    {"0.95", Q(19, 20)},    {"0,09", Q(9, 100)},    {"007", 7},
+        {"1e-3", Q(1, 1000)},   {"2.5E+2", 250},        {"0,0625e1", Q(5, 8)},  {"-0,5", Q(-1, 2)},
+        {"  3 ", 3},            {"+4", 4},              {"1/3", Q(1, 3)},       {"-2/5", Q(-2, 5)},
+        {"6/-4", Q(-3, 2)},     {" 1.5 / 0,25 ", 6},    {"1e2/3", Q(100, 3)},   {"0.1", Q(1, 10)},
+        {"123456789.987654321", Q(mpz_class("123456789987654321"), mpz_class("1000000000"))},
+    };
+    for (const auto& c : cases) {
+        const auto problem = ReadLineprog(Input(true, {c.text}, {}));
+        ASSERT_TRUE(problem) << c.text;
+        EXPECT_EQ(problem->c, Vec{c.value}) << c.text;
+    }
+    const struct {
+        const char* text;
+        ErrorKind kind;
+    } refused[] = {
+        {"1/0", ErrorKind::ZeroDenominator},  {"2/0,00", ErrorKind::ZeroDenominator}, {"1/", ErrorKind::NotANumber},
+        {"/3", ErrorKind::NotANumber},        {"1/2/3", ErrorKind::NotANumber},       {"1//2", ErrorKind::NotANumber},
+        {"0x10", ErrorKind::NotANumber},      {"1.2.3", ErrorKind::NotANumber},       {"1e", ErrorKind::NotANumber},
+        {"1e999/2", ErrorKind::NumberOutOfRange},
+    };
+    for (const auto& c : refused) {
+        const std::string where = "Таблиця обмежень, рядок 2, стовпець b: «" + std::string(c.text) + "»";
+        EXPECT_EQ(ErrorOf([&] { ReadLineprog(Input(true, {"1"}, {{{"1"}, LE, "1"}, {{"1"}, LE, c.text}})); }),
+                  ErrorText(c.kind, where))
+            << c.text;
+    }
+}
+
+// Problems typed with decimals and fractions, their optima found by vertex enumeration in exact fractions
+// and by scipy.optimize.linprog (which agrees to its rounding).
+TEST(LineprogRunTest, DecimalProblems) {
+    const struct {
+        const char* name;
+        LineprogInput input;
+        Vec x;
+        Q value;
+    } cases[] = {
+        {"0.25 and 0.75", Input(true, {"0.25", "0.75"}, {{{"1", "1"}, LE, "1"}}), {0, 1}, Q(3, 4)},
+        {"0.85, 0.95, 0.08, 0.125",
+         Input(true, {"0.85", "0.95"}, {{{"0.08", "0.125"}, LE, "1"}, {{"1", "1"}, LE, "10"}}), {Q(50, 9), Q(40, 9)},
+         Q(161, 18)},
+        {"a minimum with a decimal comma",
+         Input(false, {"0,125", "0,08"}, {{{"1", "1"}, GE, "1,5"}, {{"1", "-1"}, LE, "0,25"}, {{"0", "1"}, LE, "0,95"}}),
+         {Q(11, 20), Q(19, 20)}, Q(579, 4000)},
+        {"fractions", Input(true, {"1", "1"}, {{{"1/3", "1"}, LE, "1"}, {{"1", "1/3"}, LE, "1"}}), {Q(3, 4), Q(3, 4)}, Q(3, 2)},
+        {"a ≥ row with a negative right-hand side",
+         Input(true, {"0.25", "1"}, {{{"1", "1"}, LE, "1"}, {{"0.75", "-0.5"}, GE, "-0.125"}}), {Q(3, 10), Q(7, 10)}, Q(31, 40)},
+        {"exponents", Input(true, {"2.5E-1", "1e-1"}, {{{"0,08", "0.85"}, LE, "2.5E+0"}, {{"1", "0"}, LE, "0.95"}}),
+         {Q(19, 20), Q(1212, 425)}, Q(17771, 34000)},
+    };
+    for (const auto& c : cases) {
+        const auto problem = ReadLineprog(c.input);
+        ASSERT_TRUE(problem) << c.name;
+        const LpSolution s = SolveSimplex(*problem);
+        ASSERT_EQ(s.outcome, LpOutcome::Optimal) << c.name;
+        EXPECT_EQ(s.x, c.x) << c.name;
+        EXPECT_EQ(s.value, c.value) << c.name;
+        ExpectCertificate(*problem, s, c.name);
+    }
+}
+
+// The kept tableaux as step tables: one per tableau (the step in its title), and the steps between.
+TEST(LineprogRunTest, StepTables) {
+    StepTables steps;
+    {
+        const trace::ListenerScope listening(&steps);
+        CapturedLines out;
+        RunLineprog(LineprogExample());
+    }
+    const std::vector<StepTable>& tables = steps.Tables();
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[0].title, "Таблиця 0: x1 = 0, x2 = 0; Z = 0. Входить x2, виходить s1, ведучий елемент 2");
+    EXPECT_EQ(tables[0].headings, (std::vector<std::string>{"Базис", "x1", "x2", "s1", "s2", "s3", "b", "b/x2"}));
+    EXPECT_EQ(tables[1].rows[0].cells,
+              (std::vector<StepCell>{"x2", "1/2", "1", "1/2", "0", "0", "4", "8"}));
+    EXPECT_EQ(tables[2].title, "Таблиця 2: x1 = 2, x2 = 3; Z = 13");
+    EXPECT_EQ(tables[2].rows.back().cells, (std::vector<StepCell>{"Z", "0", "0", "5/4", "1/4", "0", "13"}));
+
+    StepTables longRun;
+    {
+        const trace::ListenerScope listening(&longRun);
+        CapturedLines out;
+        RunLineprog(KleeMintyInput(8));
+    }
+    const std::vector<StepTable>& all = longRun.Tables();
+    ASSERT_EQ(all.size(), kKeptFirstTableaux + 1 + kKeptLastTableaux);
+    const StepTable& between = all[kKeptFirstTableaux];
+    EXPECT_EQ(between.rows.size(), kKeptFirstSteps + kKeptLastSteps);
+    EXPECT_EQ(between.AllRows(), 246);
+    EXPECT_EQ(between.rows[kKeptFirstSteps].leftOutBefore, 46);
+    EXPECT_EQ(between.rows[0].cells[0], StepCell(5));
+    EXPECT_EQ(all.back().title.rfind("Таблиця 255: ", 0), 0u);
 }
 
 TEST(LineprogRunTest, BlankPageDoesNothing) {
