@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# tervalan-cli lp: the spellings of a constraint's sign and of a decimal, the default problem, and the
-# refusals (usage errors exit 2, bad cells and sizes exit 1 with nothing on standard output).
-# Usage: cli_lp_test.sh TERVALAN_CLI
+# tervalan-cli lp: the spellings of a constraint's sign and of a decimal, the default problem, the
+# refusals (usage errors exit 2, bad cells and sizes exit 1 with nothing on standard output), the bound of
+# pivots and exhausted memory.
+# Usage: cli_lp_test.sh TERVALAN_CLI [no-memory-limit]
 set -u
 cli="$1"
+memoryLimit="${2:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -90,6 +92,42 @@ refused "the bound of pivots" 1 "Симплекс-метод не дійшов �
 run klee-minty "${kleeMinty[@]}"
 [ "$(grep -c '^Базис' "$work/klee-minty.out")" = 10 ] && grep -qx '… пропущено таблиць: 814 …' "$work/klee-minty.out" &&
   grep -qx 'Zmax = 1E18' "$work/klee-minty.out" || fail "Klee–Minty: $(grep -c '' "$work/klee-minty.out") lines, $(grep Zmax "$work/klee-minty.out")"
+
+# Exhausted memory: at the smallest address-space limit at which the command line starts with a 40×40
+# problem of 15-digit decimals (found with an option it refuses before reading the problem), its exact
+# fractions (tens of megabytes) do not fit; the message is ours, not GMP's.
+seed=12345
+digits() {
+  local text="0."
+  for ((k = 0; k < 15; k++)); do
+    seed=$(((seed * 1103515245 + 12345) % 2147483648))
+    text+=$((seed / 65536 % 10))
+  done
+  printf '%s' "$text"
+}
+dense=(--min --objective "$(for ((j = 0; j < 40; j++)); do digits; printf ' '; done)")
+for ((i = 0; i < 40; i++)); do
+  row=""
+  for ((j = 0; j < 40; j++)); do row+="$(digits) "; done
+  dense+=(--row "$row>= $(digits)")
+done
+if [ "$memoryLimit" != "no-memory-limit" ]; then
+  limit=""
+  for ((kb = 20000; kb <= 400000; kb += 1000)); do
+    (ulimit -v "$kb" && "$cli" lp "${dense[@]}" --eps 1 >/dev/null 2>&1)
+    if [ $? = 2 ]; then limit="$kb"; break; fi
+  done
+  if [ -z "$limit" ]; then
+    fail "no address-space limit lets the command line start"
+  else
+    (ulimit -v "$limit"; "$cli" lp "${dense[@]}" >"$work/memory.out" 2>"$work/memory.err")
+    status=$?
+    if [ "$status" != 1 ] || [ -s "$work/memory.out" ] ||
+      [ "$(cat "$work/memory.err")" != "Недостатньо пам'яті для цього обчислення: зменште розмір задачі" ]; then
+      fail "out of memory at ${limit} KiB: status $status, stderr: $(head -c 200 "$work/memory.err")"
+    fi
+  fi
+fi
 
 # Every cell blank: nothing happens.
 run blank --objective "" --row " <= "

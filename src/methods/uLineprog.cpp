@@ -36,7 +36,10 @@ void PriceOut(Work& w) {
     for (std::size_t i = 0; i < w.t.basis.size(); ++i) {
         const Rational& cb = w.cost[static_cast<std::size_t>(w.t.basis[i])];
         if (sgn(cb) == 0) continue;
-        for (std::size_t j = 0; j < columns; ++j) w.t.estimates[j] += cb * w.t.a[i][j];
+        for (std::size_t j = 0; j < columns; ++j) {
+            run_control::CheckStop();
+            w.t.estimates[j] += cb * w.t.a[i][j];
+        }
         w.t.value += cb * w.t.b[i];
     }
     for (std::size_t j = 0; j < columns; ++j) w.t.estimates[j] -= w.cost[j];
@@ -49,10 +52,12 @@ void Pivot(Work& w, std::size_t row, std::size_t column) {
     w.t.b[row] /= pivot;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (i == row || sgn(a[i][column]) == 0) continue;
-        run_control::CheckStop();  // a row of long fractions can take a while
         const Rational factor = a[i][column];
-        for (std::size_t j = 0; j < a[i].size(); ++j)
-            if (sgn(a[row][j]) != 0) a[i][j] -= factor * a[row][j];
+        for (std::size_t j = 0; j < a[i].size(); ++j) {
+            if (sgn(a[row][j]) == 0) continue;
+            run_control::CheckStop();  // one operation on long fractions can take a millisecond
+            a[i][j] -= factor * a[row][j];
+        }
         w.t.b[i] -= factor * w.t.b[row];
     }
     const Rational factor = w.t.estimates[column];
@@ -106,7 +111,7 @@ public:
         }
         LpTableau& oldest = last_[lastStart_];
         Note(oldest);
-        oldest = t;  // reuses the numbers' storage
+        Assign(oldest, t);
         oldest.number = number;
         lastStart_ = (lastStart_ + 1) % last_.size();
     }
@@ -124,6 +129,23 @@ public:
     }
 
 private:
+    // `to = from`, reusing the numbers' storage, a row at a time so that a stop is not kept waiting.
+    static void Assign(LpTableau& to, const LpTableau& from) {
+        to.a.resize(from.a.size());
+        for (std::size_t i = 0; i < from.a.size(); ++i) {
+            run_control::CheckStop();
+            to.a[i] = from.a[i];
+        }
+        to.phase = from.phase;
+        to.basis = from.basis;
+        to.b = from.b;
+        to.estimates = from.estimates;
+        to.value = from.value;
+        to.entering = from.entering;
+        to.pivotRow = from.pivotRow;
+        to.choice = from.choice;
+    }
+
     void Note(const LpTableau& t) {
         LpStepNote note;
         note.number = t.number;
