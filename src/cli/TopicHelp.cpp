@@ -113,8 +113,10 @@ const std::map<std::string, TopicText>& Topics() {
                                               "sign <=, >= or = (also ≤, ≥) and B; repeat per constraint. Cells are "
                                               "decimals (either separator, an exponent) or fractions p/q such as "
                                               "1/3, read exactly"},
-                 {"--max-iter N", "the bound of the simplex method's pivots (default 10000)"}},
-                kReportOptions, kSeparatorOption}),
+                 {"--max-iter N", "the bound of the simplex method's pivots (default 10000)"},
+                 {"--steps", "the kept tableaux after the page's lines, as tab-separated tables"},
+                 {"--steps-csv FILE", "the same tables written to FILE as CSV"}},
+                kSeparatorOption}),
           "tervalan-cli lp --max --objective \"3 2\" --row \"1 1 <= 4\" --row \"1 3 <= 6\"\n"
           "  (without --objective and --row: the help page's example)"}},
         {"eval",
