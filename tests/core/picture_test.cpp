@@ -349,7 +349,7 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
     EXPECT_EQ(curve.front(), (PlotPoint{0, 1}));
     EXPECT_EQ(curve.back(), (PlotPoint{1, 16}));
     ASSERT_FALSE(exact.notes.empty());
-    EXPECT_NE(exact.notes.back().find("= 13.56"), std::string::npos) << exact.notes.back();  // 16 − 2.44140625
+    EXPECT_NE(exact.notes.back().find("= -13.56"), std::string::npos) << exact.notes.back();  // 2.44140625 − 16
 
     // 100000 Runge-Kutta steps: a few thousand points, the first and the last among them, x increasing.
     const Picture many = PictureOf("y", [] {
