@@ -171,10 +171,13 @@ void MonteCarloChecks(double a, double b, const IntegralParameters& parameters, 
     AddCheck(checks::DigitsCheck(area, spread, "3σ"));
 }
 
-// The cells of a refining rule's answer from the passes it took: Simpson's pass k has 2k cells, the double
-// recount's last pass 2^(passes + 1).
+// The cells of a refining rule's answer from the passes it counted: Simpson starts on 8 cells and each
+// counted pass doubles them (its first pass is not counted); the double recount's last pass has
+// 2^(passes + 1).
 double RefinedCells(int method, std::uint64_t passes) {
-    return method == kSimpson ? 2.0 * static_cast<double>(passes) : std::ldexp(1.0, static_cast<int>(passes) + 1);
+    constexpr double kSimpsonFirstCells = 8;
+    const int doublings = static_cast<int>(std::min<std::uint64_t>(passes, 1000));
+    return method == kSimpson ? std::ldexp(kSimpsonFirstCells, doublings) : std::ldexp(1.0, doublings + 1);
 }
 
 // The rule on `cells` cells of [a; b] (Simpson's cells in pairs): the fine and finest grids of Runge's check.

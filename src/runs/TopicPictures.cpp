@@ -450,7 +450,7 @@ void DiffequaPicture(double a, double b, double y0, int method, double y, Pictur
         }
         if (line.empty()) line = {{a, y0}, {b, y}};
         const bool few = line.size() <= 60;
-        picture.Add("Ламана (xk; yk)", PlotRole::Method, few ? PlotShape::LineDots : PlotShape::Line, std::move(line));
+        picture.Add("Ламана (xₖ; yₖ)", PlotRole::Method, few ? PlotShape::LineDots : PlotShape::Line, std::move(line));
         picture.Add("y(A)", PlotRole::Node, PlotShape::Dots, {{a, y0}});
         picture.Add("y(B)", PlotRole::Result, PlotShape::Dots, {{b, y}});
         picture.labels.push_back({{b, y}, "y(B) ≈ " + Short(y), PlotRole::Result});

@@ -331,7 +331,7 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
         input.parameters.step = "0.25";
         RunDiffequa(input);
     });
-    ExpectPoints(Series(p, "Ламана (xk; yk)").points,
+    ExpectPoints(Series(p, "Ламана (xₖ; yₖ)").points,
                  {{0, 1}, {0.25, 1.25}, {0.5, 1.5625}, {0.75, 1.953125}, {1, 2.44140625}}, 0);
     EXPECT_EQ(Series(p, "y(B)").points, (std::vector<PlotPoint>{{1, 2.44140625}}));
 
@@ -357,7 +357,7 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
         input.parameters.step = "0.00001";
         RunDiffequa(input);
     });
-    const auto& line = Series(many, "Ламана (xk; yk)").points;
+    const auto& line = Series(many, "Ламана (xₖ; yₖ)").points;
     EXPECT_LE(line.size(), 2 * kMostLinePoints + 1);
     EXPECT_GE(line.size(), kMostLinePoints);
     EXPECT_EQ(line.front(), (PlotPoint{0, 1}));
