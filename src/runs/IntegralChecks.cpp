@@ -111,6 +111,19 @@ RungeEstimate EstimateByRunge(const RungeGrids& grids, int nominal) {
     return result;
 }
 
+// The digits an estimated error leaves: `estimate` words the figure ("оцінка за Рунге ≈ 0.001"); an estimate
+// whose order was not confirmed leaves them unknown.
+Check EstimatedDigits(double value, double error, const std::string& estimate, bool sure) {
+    Check digits = checks::DigitsUnknown("");
+    const int count = checks::TrustedDigits(value, error);
+    digits.numbers = value == 0 ? "відповідь 0, " + estimate
+                                : estimate + ", тож вірних значущих цифр приблизно " + std::to_string(count) +
+                                      " з 15 надрукованих";
+    if (!sure) digits.numbers += " (порядок не підтверджено)";
+    else digits.status = value == 0 || count > 0 ? CheckStatus::Met : CheckStatus::NotMet;
+    return digits;
+}
+
 // Runge's check and the digits it leaves. `allowed` is the tolerance a refining rule promises (infinite for a
 // fixed step, which promises nothing).
 void AddRungeChecks(const std::string& name, const RungeGrids& grids, int order, double allowed,
@@ -121,20 +134,8 @@ void AddRungeChecks(const std::string& name, const RungeGrids& grids, int order,
                                                              : CheckStatus::NotMet;
     AddCheck({name, status, kRungeWhy, estimate.numbers, CheckStage::After});
     if (!digitsFromRunge) return;
-    Check digits = checks::DigitsUnknown("");
-    if (!std::isfinite(estimate.error)) {
-        digits.numbers = "оцінки за Рунге немає";
-        AddCheck(digits);
-        return;
-    }
-    const double value = grids.coarse;
-    const int count = checks::TrustedDigits(value, estimate.error);
-    digits.numbers = value == 0 ? "відповідь 0, оцінка за Рунге ≈ " + Num(estimate.error)
-                                : "оцінка за Рунге ≈ " + Num(estimate.error) + ", тож вірних значущих цифр приблизно " +
-                                      std::to_string(count) + " з 15 надрукованих";
-    if (!estimate.sure) digits.numbers += " (порядок не підтверджено)";
-    else digits.status = value == 0 || count > 0 ? CheckStatus::Met : CheckStatus::NotMet;
-    AddCheck(digits);
+    if (!std::isfinite(estimate.error)) return AddCheck(checks::DigitsUnknown("оцінки за Рунге немає"));
+    AddCheck(EstimatedDigits(grids.coarse, estimate.error, "оцінка за Рунге ≈ " + Num(estimate.error), estimate.sure));
 }
 
 Check TooLong(const std::string& name, double steps) {
@@ -168,7 +169,7 @@ void MonteCarloChecks(double a, double b, const IntegralParameters& parameters, 
     check.numbers = "N=" + std::to_string(parameters.monteCarloPoints) + ", прямокутник площею " + Num(box) +
                     ", 3σ≈" + Num(spread);
     AddCheck(check);
-    AddCheck(checks::DigitsCheck(area, spread, "3σ"));
+    AddCheck(EstimatedDigits(area, spread, "з імовірністю 99,7 % похибка менша за 3σ≈" + Num(spread), true));
 }
 
 // The cells of a refining rule's answer from the passes it counted: Simpson starts on 8 cells and each
