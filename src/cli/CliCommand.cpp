@@ -25,6 +25,17 @@ CliCommandFunction FindCliCommand(const std::string& topic) {
     return found == Commands().end() ? nullptr : found->second;
 }
 
+namespace {
+// A list text as typed: a hyphen where the list has an en dash ("Рунге-Кутти" for "Рунге–Кутти") still
+// names the method, as the list was spelt before.
+bool SpelledAlike(std::string item, const std::string& typed) {
+    static const std::string kEnDash = "–";
+    for (std::size_t at = item.find(kEnDash); at != std::string::npos; at = item.find(kEnDash, at + 1))
+        item.replace(at, kEnDash.size(), "-");
+    return item == typed;
+}
+}  // namespace
+
 int ResolveMethod(const std::string& method, const std::vector<std::string>& items,
                   const std::vector<std::string>& aliases, const std::vector<std::string>& legacy) {
     if (!method.empty() && method.find_first_not_of("0123456789") == std::string::npos && method.size() < 4) {
@@ -32,7 +43,7 @@ int ResolveMethod(const std::string& method, const std::vector<std::string>& ite
         if (position < static_cast<int>(items.size())) return position;
     }
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == method || (i < aliases.size() && aliases[i] == method) ||
+        if (items[i] == method || SpelledAlike(items[i], method) || (i < aliases.size() && aliases[i] == method) ||
             (i < legacy.size() && !legacy[i].empty() && legacy[i] == method))
             return static_cast<int>(i);
     throw CliUsageError("unknown method '" + method + "'");

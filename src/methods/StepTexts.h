@@ -124,11 +124,12 @@ inline const std::string kPointsOverCurve = "точок між віссю і к�
 // Differential equations.
 inline std::string OdeTitle(const std::string& method, double h) { return method + ", h = " + Number(h); }
 inline const std::string kEulerTitle = "Метод Ейлера";
-inline const std::string kRungeKuttaTitle = "Метод Рунге-Кутти";
+inline const std::string kRungeKuttaTitle = "Метод Рунге–Кутти";
 inline const std::string kAdamsTitle = "Метод Адамса";
 inline const std::string kMilneTitle = "Метод Мілна";
-inline const std::vector<std::string> kEulerHeadings = {"k", "x_k", "y_k", "f(x_k, y_k)"};
-inline const std::vector<std::string> kRungeKuttaHeadings = {"k", "x_k", "y_k"};
-inline const std::vector<std::string> kPredictorHeadings = {"k", "x_k", "ỹ_k (прогноз)", "y_k"};
+inline const std::vector<std::string> kEulerHeadings = {"k", "xₖ", "yₖ", "f(xₖ, yₖ)"};
+// A node's row has the four slopes of the step that leaves it; the last node has none.
+inline const std::vector<std::string> kRungeKuttaHeadings = {"k", "xₖ", "yₖ", "k₁", "k₂", "k₃", "k₄"};
+inline const std::vector<std::string> kPredictorHeadings = {"k", "xₖ", "ỹₖ (прогноз)", "yₖ"};
 
 }  // namespace step_texts

@@ -24,14 +24,20 @@ struct March {
     double X(Extended k) const { return StoreDouble(a + k * step); }
 };
 
-// One classical fourth-order step from node k, where the solution is y.
-double RungeKuttaStep(const March& m, std::int64_t k, double y) {
+// The four slopes of one classical fourth-order step.
+struct Slopes {
+    double k1, k2, k3, k4;
+};
+
+// One classical fourth-order step from node k, where the solution is y; its slopes into `slopes` if given.
+double RungeKuttaStep(const March& m, std::int64_t k, double y, Slopes* slopes = nullptr) {
     const double x = m.X(k);
     const double xHalf = m.X(k + 0.5L);
     const double k1 = FormulaValueXY(x, y);
     const double k2 = FormulaValueXY(xHalf, StoreDouble(y + Extended(k1) * m.step / 2));
     const double k3 = FormulaValueXY(xHalf, StoreDouble(y + Extended(k2) * m.step / 2));
     const double k4 = FormulaValueXY(m.X(k + 1), StoreDouble(y + Extended(k3) * m.step));
+    if (slopes) *slopes = {k1, k2, k3, k4};
     return StoreDouble(((Extended(k2) + k3) * 2 + k1 + k4) / 6 * m.step + y);
 }
 
@@ -69,7 +75,9 @@ std::int64_t OdeSteps(double a, double b) { return OdeSteps(a, b, OdeStep); }
 
 std::int64_t OdeSteps(double a, double b, double step) {
     if (a == b) return 0;
-    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / step));
+    const Extended steps = std::round(std::fabs(Extended(b) - a) / step);
+    if (!(steps < kMostOdeSteps)) return kMostOdeSteps;  // also a step of 0 or NaN
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(steps));
 }
 
 double EulerMethodWith(double a, double b, double y0, const OdeParameters& parameters) {
@@ -94,13 +102,20 @@ double RungeKuttaMethodWith(double a, double b, double y0, const OdeParameters& 
     double y = y0;
     BeginMarch(step_texts::kRungeKuttaTitle, m, step_texts::kRungeKuttaHeadings);
     const bool traced = trace::Tracing();
-    if (traced) trace::Row({0, m.X(0), y});
     run_control::MarchProgress progress(0, static_cast<double>(m.n));
     for (std::int64_t k = 0; k < m.n; ++k) {
         progress.At(static_cast<double>(k));
-        y = RungeKuttaStep(m, k, y);
-        if (traced) [[unlikely]] trace::NumberRow({Extended(k + 1), m.X(k + 1), y});
+        if (traced) [[unlikely]] {
+            // Node k's row carries the slopes of the step that leaves it.
+            Slopes s{};
+            const double next = RungeKuttaStep(m, k, y, &s);
+            trace::NumberRow({Extended(k), m.X(k), y, s.k1, s.k2, s.k3, s.k4});
+            y = next;
+        } else {
+            y = RungeKuttaStep(m, k, y);
+        }
     }
+    if (traced) trace::Row({m.n, m.X(m.n), y});
     return Finished(m, y);
 }
 

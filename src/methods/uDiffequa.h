@@ -12,8 +12,11 @@ struct OdeParameters {
     double step = OdeStep;
 };
 
-// The number of steps from a to b: |b - a| / step rounded to the nearest whole number, 0 for a = b and
-// at least 1 otherwise. The steps have the signed length (b - a) / n, so the march ends at b (a > b:
+// More steps than any march can take (the runs refuse far fewer): a count this large is given as this.
+inline constexpr std::int64_t kMostOdeSteps = std::int64_t{1} << 62;
+
+// The number of steps from a to b: |b - a| / step rounded to the nearest whole number, 0 for a = b, at
+// least 1 otherwise and never above kMostOdeSteps (an interval of 1e300 steps does not wrap around). The steps have the signed length (b - a) / n, so the march ends at b (a > b:
 // it runs backwards); node k is a + k * (b - a) / n.
 std::int64_t OdeSteps(double a, double b);  // step OdeStep
 std::int64_t OdeSteps(double a, double b, double step);

@@ -85,15 +85,19 @@ void RunDiffequa(const DiffequaInput& input) {
     PictureSteps drawn;
     trace::WorkScope work;
     const double y = kMethods[input.method](a, b, y0, {used.step});
+    // Everything the lines show is computed before the first of them: a run that fails writes no answer.
+    const double slopeAtB = FormulaValueXY(b, y);
     const std::optional<ExactSolution> exact = ReadExactSolution(input, a, b);
+    const std::optional<double> exactAtB = exact ? std::optional<double>(exact->atB) : std::nullopt;
     LogLine("Метод " + kDiffequaMethods[input.method]);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таке значення y(B)=" + FloatToStr(y));
-    LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(FormulaValueXY(b, y)));
-    if (exact)
-        LogLine("  точний розв'язок y(B)=" + FloatToStr(exact->atB) + ", похибка " + FloatToStr(std::fabs(y - exact->atB)));
+    LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(slopeAtB));
+    if (exact)  // the error is signed as everywhere: approximate − exact
+        LogLine("  точний розв'язок y(B)=" + FloatToStr(exact->atB) + ", похибка " +
+                FloatToStr(static_cast<Extended>(y) - exact->atB));
     LogWork(kStepsWord, work.Count());
-    trace::Unheard([&] { DiffequaChecksAfter(a, b, y0, input.method, used.step, y); });
+    trace::Unheard([&] { DiffequaChecksAfter(a, b, y0, input.method, used.step, y, exactAtB); });
     DiffequaPicture(a, b, y0, input.method, y, drawn, exact ? &exact->curve : nullptr);
 }

@@ -8,7 +8,7 @@
 #include "runs/PageInput.h"
 
 // The items of the page's method list, in order.
-inline const std::vector<std::string> kDiffequaMethods = {"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"};
+inline const std::vector<std::string> kDiffequaMethods = {"Ейлера", "Рунге–Кутти", "Мілна", "Адамса"};
 
 // A page opens with FormulaPageInput's defaults: "x*x", A = "0", B = "10", the first method, y(A) = "0".
 using DiffequaInput = FormulaPageInput;
@@ -20,5 +20,6 @@ double ReadInitialValue(const std::string& text);
 std::optional<MethodParameter> DiffequaParameter(ParameterKind kind, int method);
 
 // Reads A, B, y(A) and the step, runs the method, then writes "Метод …", the step when it is not the
-// default, y(B), and the formula with f(B, y(B)). Errors are raised; the lines written before one stay.
+// default, y(B), the formula with f(B, y(B)) and, with an exact solution, its value at B and the error
+// (approximate − exact). Errors are raised before any line is written: a failed run shows no answer.
 void RunDiffequa(const DiffequaInput& input);

@@ -47,14 +47,16 @@ PointCheckState DifferentialChecksBefore(const LabelledGrid& points, const Label
 void DifferentialChecksAfter(const PointCheckState& state, const LabelledGrid& points,
                              const std::vector<Extended>& results);
 
-// Integrals: the integrand finite on [A; B]; after: Runge's estimate (the rule again with half the step,
-// or Monte Carlo's statistical spread) with the rule's order, and the digits to trust. `passesBefore` is
+// Integrals: the integrand finite on [A; B]; after: Runge's estimate (the rule again with half and a quarter
+// of the step, or Monte Carlo's statistical spread) with the rule's order, and the digits to trust. `passesBefore` is
 // the run's count of passes when the rule started (Simpson's and the double recount's last cell count).
 std::uint64_t IntegralChecksBefore(double a, double b);
 void IntegralChecksAfter(double a, double b, int method, const IntegralParameters& parameters, double area,
                          std::uint64_t passesBefore);
 
-// Differential equations: the step and |h·∂f/∂y| along the path against the method's stability bound;
-// after: Runge's estimate of the error at B (the method again with h/2) and the digits to trust.
+// Differential equations: the step and h·∂f/∂y along the path against the method's interval of stability;
+// after: Runge's estimate of the error at B (the method again with h/2 and h/4) and the digits to trust,
+// which come from the true error when the exact solution's value at B is given.
 void DiffequaChecksBefore(double a, double b, double y0, int method, double step);
-void DiffequaChecksAfter(double a, double b, double y0, int method, double step, double yB);
+void DiffequaChecksAfter(double a, double b, double y0, int method, double step, double yB,
+                         std::optional<double> exactAtB = std::nullopt);

@@ -12,6 +12,7 @@
 #include "platform/FloatCheck.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
+#include "runs/DiffequaRun.h"
 
 namespace {
 
@@ -436,10 +437,9 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
 void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps,
                      const std::vector<PlotPoint>* exact) {
     if (!CollectingPicture()) return;
-    static const char* const kNames[] = {"Ейлера", "Рунге-Кутти", "Мілна", "Адамса"};
     const auto rows = steps.LastRows();
     DrawPicture([&](Picture& picture) {
-        picture.title = "Розв'язок методом " + std::string(kNames[std::clamp(method, 0, 3)]);
+        picture.title = "Розв'язок методом " + kDiffequaMethods[std::clamp(method, 0, 3)];
         picture.yTitle = "y(x)";
         // Euler and Runge-Kutta write y in column 2, the predictor-corrector methods in column 3.
         const std::size_t yColumn = method >= 2 ? 3 : 2;
@@ -450,14 +450,14 @@ void DiffequaPicture(double a, double b, double y0, int method, double y, Pictur
         }
         if (line.empty()) line = {{a, y0}, {b, y}};
         const bool few = line.size() <= 60;
-        picture.Add("Ламана (xk; yk)", PlotRole::Method, few ? PlotShape::LineDots : PlotShape::Line, std::move(line));
+        picture.Add("Ламана (xₖ; yₖ)", PlotRole::Method, few ? PlotShape::LineDots : PlotShape::Line, std::move(line));
         picture.Add("y(A)", PlotRole::Node, PlotShape::Dots, {{a, y0}});
         picture.Add("y(B)", PlotRole::Result, PlotShape::Dots, {{b, y}});
         picture.labels.push_back({{b, y}, "y(B) ≈ " + Short(y), PlotRole::Result});
         if (exact && !exact->empty()) {
             picture.Add("Точний розв'язок", PlotRole::Function, PlotShape::Line, *exact);
             if (const double atB = exact->back().y; std::isfinite(atB))
-                picture.notes.push_back("Похибка в B: |y(B) − y точне(B)| = " + Short(std::fabs(y - atB)));
+                picture.notes.push_back("Похибка в B: y(B) − y точне(B) = " + Short(y - atB));
         }
     });
 }

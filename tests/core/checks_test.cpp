@@ -142,7 +142,7 @@ TEST(Checks, EachConditionMetAndNotMet) {
          "Підінтегральна функція скінченна на [A; B]", kMet},
         {"1/x through 0", "1/x", [] { RunIntegral({"1/x", "-1", "1", 3}); },
          "Підінтегральна функція скінченна на [A; B]", kNotMet},
-        // h·∂f/∂y = −1 for y' = −10(y + 1) with h = 0.1: within Euler's −2, outside Milne's 0.
+        // h·∂f/∂y = −1 for y' = −10(y + 1) with h = 0.1: within Euler's [−2; 0], outside Milne's [−0.844; −0.3].
         {"Euler stable", "-10*(y+1)", [] { RunDiffequa({"-10*(y+1)", "0", "2", 0, "1"}); },
          "Стійкість: h·∂f/∂y у межах стійкості", kMet},
         {"Euler unstable", "-30*(y+1)", [] { RunDiffequa({"-30*(y+1)", "0", "2", 0, "1"}); },
@@ -204,6 +204,7 @@ TEST(Checks, CollectingChangesNoResult) {
         {"Simpson", "sin(x)", [] { RunIntegral({"sin(x)", "0", "3", 5}); }},
         {"Monte Carlo with rnd in f", "x*rnd", [] { RunIntegral({"x*rnd", "0", "1", 4, "0", {.maxIterations = "500"}}); }},
         {"Milne", "x+y", [] { RunDiffequa({"x+y", "0", "1", 2, "1"}); }},
+        {"Euler with an exact solution", "x+y", [] { RunDiffequa({"x+y", "0", "1", 0, "1", {}, "2*exp(x)-x-1"}); }},
         {"derivative", "x", [] {
              DifferentialInput input;
              RunDifferential(input);

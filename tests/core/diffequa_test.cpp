@@ -26,8 +26,50 @@ TEST(OdeMethods, StepCount) {
         {0, 10, 100}, {0, 1, 10}, {0, 3, 30}, {10, 0, 100}, {-2, 5, 70}, {5, 5, 0},
         {0, 0.3, 3},   // 2.9999999999999996 steps round to 3
         {0, 0.01, 1},  // at least one step when the ends differ
+        {0, 1e300, kMostOdeSteps},  // 10^301 steps: held at the most, not wrapped round to one step
+        {-1e300, 1e300, kMostOdeSteps},
     };
     for (const auto& row : rows) EXPECT_EQ(OdeSteps(row.a, row.b), row.n) << row.a << ", " << row.b;
+}
+
+// On y' = λy with the step h = 1 a method's answers die out while z = h·λ lies in its interval of stability
+// and grow past every bound outside it. The intervals (the roots of the predictor-corrector schemes'
+// characteristic polynomials, found independently): Euler [−2; 0], Runge-Kutta [−2.7853; 0], Milne
+// [−0.84427; −0.3] (its spurious root passes −1 exactly at z = −3/10), Adams [−1.28482; 0]. Outside, the
+// growth per step is 1.1, 1.054, 1.027 and 1.034 (Milne at −0.2 and −0.9), 1.022 (Adams at −1.32).
+TEST(OdeMethods, StabilityIntervalsOnTheRealAxis) {
+    constexpr double kSteps = 3000;
+    const struct {
+        const char* name;
+        OdeMethodWith method;
+        double z;
+        bool stable;
+    } rows[] = {
+        {"Euler", EulerMethodWith, -1.9, true},
+        {"Euler", EulerMethodWith, -2.1, false},
+        {"Runge-Kutta", RungeKuttaMethodWith, -2.75, true},
+        {"Runge-Kutta", RungeKuttaMethodWith, -2.82, false},
+        {"Milne", MilneMethodWith, -0.2, false},
+        {"Milne", MilneMethodWith, -0.35, true},
+        {"Milne", MilneMethodWith, -0.5, true},
+        {"Milne", MilneMethodWith, -0.8, true},
+        {"Milne", MilneMethodWith, -0.9, false},
+        {"Adams", AdamsMethodWith, -0.1, true},
+        {"Adams", AdamsMethodWith, -1.25, true},
+        {"Adams", AdamsMethodWith, -1.32, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " at h·λ = " + std::to_string(row.z));
+        UseFormula(std::to_string(row.z) + "*y");
+        double y = 0;
+        const auto error = ErrorOf([&] { y = row.method(0, kSteps, 1, {1.0}); });
+        if (row.stable) {
+            ASSERT_FALSE(error) << *error;
+            EXPECT_LT(std::fabs(y), 1e-6);
+        } else {
+            EXPECT_TRUE(error || std::fabs(y) > 1e6) << y;
+        }
+    }
 }
 
 TEST(OdeMethods, MarchEndsAtB) {

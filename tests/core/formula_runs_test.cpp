@@ -111,7 +111,7 @@ TEST(DiffequaRun, Lines) {
         {"y' = 1 from 0 to 1", "1", Diffequa("1", 0, "0", "1"),
          {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1", "  Кроків: 10"}},
         {"y' = 1 backwards from y(3) = 5", "1", Diffequa("1", 1, "3", "1", "5"),
-         {"Метод Рунге-Кутти", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1", "  Кроків: 20"}},
+         {"Метод Рунге–Кутти", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1", "  Кроків: 20"}},
         {"y(A) with a fraction and blanks", "1", Diffequa("1", 3, "0", "1", " -1.25 "),
          {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1", "  Кроків: 10"}},
         {"no step: y(A), and f(B, y(A))", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
@@ -127,13 +127,13 @@ TEST(DiffequaRun, Lines) {
         {"the exact solution", "y",
          [] { RunDiffequa({"y", "0", "1", 0, "1", {}, "2^(4*x)"}); },
          {"Метод Ейлера", "  видає таке значення y(B)=2.5937424601", "  для рівняння: y = 2.5937424601",
-          "  точний розв'язок y(B)=16, похибка 13.4062575399", "  Кроків: 10"}},
+          "  точний розв'язок y(B)=16, похибка -13.4062575399", "  Кроків: 10"}},  // approximate − exact
         {"an exact solution with y", "y", [] { RunDiffequa({"y", "0", "1", 0, "1", {}, "exp(y)"}); }, {},
          "Точний розв'язок y(x)= — формула від x, без y"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
-        // Euler samples the nodes before B, never B itself; f(B, y) does.
-        {"fault in f(B, y) keeps two lines", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0),
-         {"Метод Ейлера", "  видає таке значення y(B)=0"}, FormulaFault(ErrorKind::FloatZeroDivide, "x=10, y=0")},
+        // Euler samples the nodes before B, never B itself; f(B, y) does, and the failed run shows no answer.
+        {"fault in f(B, y) writes no answer", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0), {},
+         FormulaFault(ErrorKind::FloatZeroDivide, "x=10, y=0")},
     };
     for (const RunCase& c : cases) Check(c);
 }

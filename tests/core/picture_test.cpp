@@ -331,7 +331,7 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
         input.parameters.step = "0.25";
         RunDiffequa(input);
     });
-    ExpectPoints(Series(p, "Ламана (xk; yk)").points,
+    ExpectPoints(Series(p, "Ламана (xₖ; yₖ)").points,
                  {{0, 1}, {0.25, 1.25}, {0.5, 1.5625}, {0.75, 1.953125}, {1, 2.44140625}}, 0);
     EXPECT_EQ(Series(p, "y(B)").points, (std::vector<PlotPoint>{{1, 2.44140625}}));
 
@@ -349,7 +349,7 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
     EXPECT_EQ(curve.front(), (PlotPoint{0, 1}));
     EXPECT_EQ(curve.back(), (PlotPoint{1, 16}));
     ASSERT_FALSE(exact.notes.empty());
-    EXPECT_NE(exact.notes.back().find("= 13.56"), std::string::npos) << exact.notes.back();  // 16 − 2.44140625
+    EXPECT_NE(exact.notes.back().find("= -13.56"), std::string::npos) << exact.notes.back();  // 2.44140625 − 16
 
     // 100000 Runge-Kutta steps: a few thousand points, the first and the last among them, x increasing.
     const Picture many = PictureOf("y", [] {
@@ -357,7 +357,7 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
         input.parameters.step = "0.00001";
         RunDiffequa(input);
     });
-    const auto& line = Series(many, "Ламана (xk; yk)").points;
+    const auto& line = Series(many, "Ламана (xₖ; yₖ)").points;
     EXPECT_LE(line.size(), 2 * kMostLinePoints + 1);
     EXPECT_GE(line.size(), kMostLinePoints);
     EXPECT_EQ(line.front(), (PlotPoint{0, 1}));

@@ -370,9 +370,17 @@ TEST(OdeSteps, TheMarchAndThePredictor) {
     ExpectRows(steps.tables[0], {{0, 0, 1, 1}, {1, 0.1, 1.1, 1.1}, {2, 0.2, 1.21, 1.21}, {3, 0.3, 1.331}});
     EXPECT_EQ(steps.work, 3);
 
+    // Runge-Kutta: each node's row has the four slopes of the step that leaves it; the last node has none.
+    // On y' = y with h = 0.1: k1 = y, k2 = y + h·k1/2, k3 = y + h·k2/2, k4 = y + h·k3 (exact fractions).
+    steps = StepsOf([] { RungeKuttaMethodWith(0, 0.2, 1, {0.1}); });
+    EXPECT_EQ(steps.tables[0].title, "Метод Рунге–Кутти, h = 0.1");
+    EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"k", "xₖ", "yₖ", "k₁", "k₂", "k₃", "k₄"}));
+    ExpectRows(steps.tables[0], {{0, 0, 1, 1, 1.05, 1.0525, 1.10525},
+                                 {1, 0.1, 1.1051708333333334, 1.1051708333333334, 1.160429375, 1.1631923020833332,
+                                  1.2214900635416666},
+                                 {2, 0.2, 1.2214025708506944}});
+
     UseFormula("1");
-    steps = StepsOf([] { RungeKuttaMethodWith(0, 0.2, 0, {0.1}); });
-    ExpectRows(steps.tables[0], {{0, 0, 0}, {1, 0.1, 0.1}, {2, 0.2, 0.2}});
     // Adams and Milne: three Runge-Kutta steps without a predictor, then predictor and corrector (both
     // exact on y' = 1).
     for (const OdeMethodWith method : {AdamsMethodWith, MilneMethodWith}) {

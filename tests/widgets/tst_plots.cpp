@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("interpolation") << 2 << "Вузли таблиці";
         QTest::newRow("integrals") << 3 << "Точки обчислення f";
         QTest::newRow("derivative") << 4 << "Дотичні";
-        QTest::newRow("ode") << 6 << "Ламана (xk; yk)";
+        QTest::newRow("ode") << 6 << "Ламана (xₖ; yₖ)";
     }
     void pageDrawsItsRunAndClearTakesItAway() {
         QFETCH(int, number);
