@@ -325,7 +325,8 @@ struct SlopeSpan {
     double lo = 0, hi = 0, least = 0;
 };
 
-// The least |f′| on [lo; hi] from `samples` + 1 points, where every one stands above its noise with one sign.
+// The least |f′| on [lo; hi] from `samples` + 1 points, less each one's noise, where every one stands above
+// its noise with one sign.
 SlopeSpan LeastSlope(double lo, double hi, int samples, double a, double b) {
     SlopeSpan span{false, lo, hi, kInfinity};
     double sign = 0;
@@ -336,7 +337,8 @@ SlopeSpan LeastSlope(double lo, double hi, int samples, double a, double b) {
         const double s = d.value > 0 ? 1 : -1;
         if (sign != 0 && s != sign) return span;
         sign = s;
-        span.least = std::min(span.least, std::fabs(d.value));
+        // What the difference cannot resolve comes off: m₁ must not exceed the true |f′|.
+        span.least = std::min(span.least, std::fabs(d.value) - d.noise);
     }
     span.found = span.least > 0;
     return span;
