@@ -22,7 +22,7 @@ expect() {
 }
 
 expect "the page's lines come first" 0 "  видає такий корінь x=1.41421356237544" -- equation -f "x*x-2" -a 0 -b 2 -m tangent --checks
-expect "a check line" 0 "✗ Умова Фур'є для початку дотичних: x₀=1, f(x₀)=0.841470984807897, f″(x₀)≈-0.841549052665869 — Дотичні, проведені з кінця, де f(x₀)·f″(x₀) > 0, наближаються до кореня з одного боку й не виходять за відрізок." -- equation -f "sin(x)" -a 1 -b 5 -m tangent --checks
+expect "a check line" 0 "✗ Умова Фур'є для початку дотичних: x₀=1, f(x₀)=0.841470984807897, f″(x₀)≈-0.841470994055271 — Дотичні, проведені з кінця, де f(x₀)·f″(x₀) > 0, наближаються до кореня з одного боку й не виходять за відрізок." -- equation -f "sin(x)" -a 1 -b 5 -m tangent --checks
 expect "a refused run shows its checks" 1 "✗ f(A)·f(B) < 0: f(A)=1, f(B)=5 — Метод шукає корінь між кінцями A і B: різні знаки f на кінцях гарантують, що корінь там є." -- equation -f "x*x+1" -a 0 -b 2 --checks
 expect "no checks without --checks" 0 "" -- linear
 if "$cli" linear </dev/null | grep -q "^[✓✗?] "; then failed=$((failed + 1)); echo "FAILED: checks printed without --checks"; fi

@@ -131,8 +131,8 @@ done
 # The steps: --steps prints the method's tables after the page's lines, also when the method fails (the
 # rows up to the failure); --steps-csv writes them for a spreadsheet, ';' and decimal commas under ','.
 tab=$'\t'
-bisectionHead="$(printf 'Метод половинного поділу\nk\ta_k\tb_k\tx_k = (a_k + b_k)/2\tf(x_k)\tb_k − a_k\n0\t1\t2\t1.5\t0.25\t1')"
-expect "--steps after the page's lines" 0 "$(printf 'Метод половинного поділу\n  з параметрами: ε=0.3, межа ітерацій 1000000\n  видає такий корінь x=1.375\n  для рівняння: x*x-2 = -0.109375\n  Ітерацій: 2\n\n%s\n1\t1\t1.5\t1.25\t-0.4375\t0.5' "$bisectionHead")" "" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --eps 0.3 --steps --decimal-separator .
+bisectionHead="$(printf 'Метод половинного поділу\nk\taₖ\tbₖ\txₖ = (aₖ + bₖ)/2\tf(xₖ)\tbₖ − aₖ\n0\t1\t2\t1.5\t0.25\t1')"
+expect "--steps after the page's lines" 0 "$(printf 'Метод половинного поділу\n  з параметрами: ε=0.3, межа ітерацій 1000000\n  видає такий корінь x=1.375\n  для рівняння: x*x-2 = -0.109375\n  Ітерацій: 2\n\n%s\n1\t1\t1.5\t1.25\t-0.4375\t0.5\n2\t1.25\t1.5\t1.375\t-0.109375\t0.25' "$bisectionHead")" "" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --eps 0.3 --steps --decimal-separator .
 expect "--steps of a method that fails" 1 "$(printf '\n%s' "$bisectionHead")" "Метод не збігається: розв'язок не знайдено за 1 ітерацій" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --max-iter 1 --steps --decimal-separator .
 "$cli" integral -f x -a 0 -b 1 --step 0.25 --decimal-separator , --steps-csv "$work/steps.csv" >/dev/null 2>&1
 if [ "$(cat "$work/steps.csv")" != "$(printf 'Ліві прямокутники: n = 4, h = 0,25\nk;x_k;f(x_k)\n0;0;0\n1;0,25;0,25\n2;0,5;0,5\n3;0,75;0,75')" ]; then

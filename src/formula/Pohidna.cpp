@@ -142,3 +142,42 @@ double SecondDerivative(double x) {
     const double b = FirstDerivative(x);
     return StoreDouble((static_cast<Extended>(a) - b) / kDerivativeStep);
 }
+
+namespace {
+bool Within(double x, double lo, double hi) { return lo <= x && x <= hi; }
+
+// (f(x) − f(x − h)) / h.
+double BackwardDerivative(double x) {
+    const double t = StoreDouble(x - kDerivativeStep);
+    const double a = FormulaValue(x);
+    const double b = FormulaValue(t);
+    return StoreDouble((static_cast<Extended>(a) - b) / kDerivativeStep);
+}
+}  // namespace
+
+double FirstDerivativeWithin(double x, double lo, double hi) {
+    if (!Within(x, lo, hi) || StoreDouble(x + kDerivativeStep) <= hi) return FirstDerivative(x);
+    if (StoreDouble(x - kDerivativeStep) >= lo) return BackwardDerivative(x);
+    if (!(hi > lo)) return FirstDerivative(x);  // a single point: no difference stays on it
+    const double a = FormulaValue(hi);
+    const double b = FormulaValue(lo);
+    return StoreDouble((static_cast<Extended>(a) - b) / (static_cast<Extended>(hi) - lo));
+}
+
+double SecondDerivativeWithin(double x, double lo, double hi) {
+    if (!Within(x, lo, hi) || StoreDouble(StoreDouble(x + kDerivativeStep) + kDerivativeStep) <= hi)
+        return SecondDerivative(x);
+    const double s = StoreDouble(x - kDerivativeStep);
+    if (StoreDouble(s - kDerivativeStep) >= lo) {
+        const double a = BackwardDerivative(x);
+        const double b = BackwardDerivative(s);
+        return StoreDouble((static_cast<Extended>(a) - b) / kDerivativeStep);
+    }
+    if (!(hi > lo)) return SecondDerivative(x);
+    // [lo; hi] narrower than two steps: the second difference over its ends and middle.
+    const double m = StoreDouble((static_cast<Extended>(lo) + hi) / 2);
+    const Extended fl = FormulaValue(lo), fm = FormulaValue(m), fh = FormulaValue(hi);
+    const Extended left = static_cast<Extended>(m) - lo, right = static_cast<Extended>(hi) - m;
+    if (!(left > 0) || !(right > 0)) return 0;
+    return StoreDouble(2 * ((fh - fm) / right - (fm - fl) / left) / (left + right));
+}

@@ -45,3 +45,10 @@ double FormulaValueXY(double x, double y);
 // (f(x + h) - f(x)) / h with h = 1e-6, and the same difference of FirstDerivative.
 double FirstDerivative(double x);
 double SecondDerivative(double x);
+
+// The same differences for a method that may evaluate f only on [lo; hi]: at x on [lo; hi] they are the
+// forward differences above wherever their points stay inside (the same bits), the backward ones
+// (f(x) − f(x − h)) / h where x + h would pass hi, and across [lo; hi] itself where it is narrower than
+// the step. At x outside [lo; hi] (an iterate that has left it) they are the forward differences.
+double FirstDerivativeWithin(double x, double lo, double hi);
+double SecondDerivativeWithin(double x, double lo, double hi);

@@ -22,17 +22,17 @@ inline std::string Superscript(long long value) {
 inline std::string Number(Extended value) { return FloatToStr(value); }
 
 // Roots.
-inline const std::vector<std::string> kRootHeadings = {"k", "x_k", "f(x_k)", "|x_k − x_{k−1}|"};
+inline const std::vector<std::string> kRootHeadings = {"k", "xₖ", "f(xₖ)", "|xₖ − xₖ₋₁|"};
 inline std::string ChordTitle(bool fixedEndB, double fixedEnd) {
     return std::string("Метод хорд, нерухомий кінець ") + (fixedEndB ? "b = " : "a = ") + Number(fixedEnd);
 }
 inline const std::string kTangentTitle = "Метод дотичних";
 inline const std::string kCombinedTitle = "Комбінований метод: хорди і дотичні";
-inline const std::vector<std::string> kCombinedHeadings = {"k",           "x_k (хорди)",      "f(x_k) (хорди)",
-                                                           "x_k (дотичні)", "f(x_k) (дотичні)", "|різниця|"};
+inline const std::vector<std::string> kCombinedHeadings = {"k",           "xₖ (хорди)",      "f(xₖ) (хорди)",
+                                                           "xₖ (дотичні)", "f(xₖ) (дотичні)", "|різниця|"};
 inline const std::string kBisectionTitle = "Метод половинного поділу";
-inline const std::vector<std::string> kBisectionHeadings = {"k", "a_k", "b_k", "x_k = (a_k + b_k)/2", "f(x_k)",
-                                                            "b_k − a_k"};
+inline const std::vector<std::string> kBisectionHeadings = {"k", "aₖ", "bₖ", "xₖ = (aₖ + bₖ)/2", "f(xₖ)",
+                                                            "bₖ − aₖ"};
 inline std::string SimpleIterationTitle(double lambda) {
     return "Метод простої ітерації: φ(x) = x + λ·f(x), λ = −1/f′(a) = " + Number(lambda);
 }

@@ -43,15 +43,21 @@ double ChordStep(double p, double a, double b, bool fixedEndB) {
     return StoreDouble(p - Divide(fp * (Extended(p) - a), fpAgain - fa));
 }
 
+// The interval the derivatives' differences stay on.
+struct Interval {
+    double lo, hi;
+    Interval(double a, double b) : lo(std::fmin(a, b)), hi(std::fmax(a, b)) {}
+};
+
 // p − f(p) / f'(p).
-double TangentStep(double p) {
+double TangentStep(double p, const Interval& ends) {
     const Extended fp = FormulaValue(p);
-    const Extended dp = FirstDerivative(p);
+    const Extended dp = FirstDerivativeWithin(p, ends.lo, ends.hi);
     return StoreDouble(p - Divide(fp, dp));
 }
 
 // The tangent's first iterate, from TangentStartEnd.
-double TangentStart(double a, double b) { return TangentStep(TangentStartEnd(a, b)); }
+double TangentStart(double a, double b) { return TangentStep(TangentStartEnd(a, b), Interval(a, b)); }
 
 Extended Distance(double u, double v) { return std::fabs(Extended(u) - v); }
 
@@ -87,20 +93,34 @@ void TraceIterate(int k, double x, double previous) {
 }  // namespace
 
 double TangentStartEnd(double a, double b) {
-    if (Extended(FormulaValue(b)) * SecondDerivative(b) > 0) return b;
-    if (Extended(FormulaValue(a)) * SecondDerivative(a) > 0) return a;
-    return std::fabs(FirstDerivative(a)) >= std::fabs(FirstDerivative(b)) ? a : b;
+    const Interval ends(a, b);
+    if (Extended(FormulaValue(b)) * SecondDerivativeWithin(b, ends.lo, ends.hi) > 0) return b;
+    if (Extended(FormulaValue(a)) * SecondDerivativeWithin(a, ends.lo, ends.hi) > 0) return a;
+    return std::fabs(FirstDerivativeWithin(a, ends.lo, ends.hi)) >= std::fabs(FirstDerivativeWithin(b, ends.lo, ends.hi))
+               ? a
+               : b;
 }
 
-bool EndpointTest(double a) {
-    const Extended d1 = FirstDerivative(a);
-    const Extended d2 = SecondDerivative(a);
-    return d1 * d2 > 0;
+ChordFixedEnd ChooseChordFixedEnd(double a, double b) {
+    const Interval ends(a, b);
+    const double fa = FormulaValue(a);
+    const double fb = FormulaValue(b);
+    if (fb == 0) return {true, true};
+    if (fa == 0) return {false, true};
+    const bool atA = Extended(fa) * SecondDerivativeWithin(a, ends.lo, ends.hi) > 0;
+    const bool atB = Extended(fb) * SecondDerivativeWithin(b, ends.lo, ends.hi) > 0;
+    if (atA != atB) return {atB, true};
+    return {std::fabs(fb) >= std::fabs(fa), false};
+}
+
+double SimpleIterationFactor(double a, double b) {
+    const Interval ends(a, b);
+    return StoreDouble(Divide(-1, FirstDerivativeWithin(a, ends.lo, ends.hi)));
 }
 
 double ChordMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
-    const bool s = EndpointTest(a);
+    const bool s = ChooseChordFixedEnd(a, b).atB;
     double x = ChordThroughEnds(a, b);
     if (trace::Tracing()) {
         // The chord through both ends is the first step from the moving end.
@@ -123,8 +143,9 @@ double ChordMethodWith(double a, double b, const RootParameters& parameters) {
 }
 
 double TangentMethodWith(double a, double b, const RootParameters& parameters) {
+    const Interval ends(a, b);
     const double start = TangentStartEnd(a, b);
-    double x = TangentStep(start);
+    double x = TangentStep(start, ends);
     if (trace::Tracing()) {
         trace::BeginTable(step_texts::kTangentTitle, step_texts::kRootHeadings);
         TraceIterate(0, start, start);
@@ -132,7 +153,7 @@ double TangentMethodWith(double a, double b, const RootParameters& parameters) {
     }
     for (int pass = 1;; ++pass) {
         const double p = x;
-        x = TangentStep(p);
+        x = TangentStep(p, ends);
         if (trace::Tracing()) TraceIterate(pass + 1, x, p);
         if (Distance(p, x) < parameters.eps) {  // strictly less, unlike the others
             trace::ReportWork(pass + 1);
@@ -145,7 +166,8 @@ double TangentMethodWith(double a, double b, const RootParameters& parameters) {
 
 double CombinedMethodWith(double a, double b, const RootParameters& parameters) {
     RequireRootBetween(a, b);
-    const bool s = EndpointTest(a);
+    const Interval ends(a, b);
+    const bool s = ChooseChordFixedEnd(a, b).atB;
     double t = TangentStart(a, b);
     double c = ChordThroughEnds(a, b);
     const auto traceRow = [](int k, double c, double t) {
@@ -157,7 +179,7 @@ double CombinedMethodWith(double a, double b, const RootParameters& parameters) 
     }
     for (int pass = 1;; ++pass) {
         c = ChordStep(c, a, b, s);
-        t = TangentStep(t);
+        t = TangentStep(t, ends);
         if (trace::Tracing()) traceRow(pass + 1, c, t);
         // The root lies between the two newest values, which now differ by at most ε: their mean is
         // within ε / 2 of it.
@@ -187,8 +209,11 @@ double BisectionMethodWith(double a, double b, const RootParameters& parameters)
         if (leftPositive != middlePositive || fa == 0) b = m;
         else a = m;
         if (Distance(b, a) <= parameters.eps) {
+            const double answer = StoreDouble((Extended(a) + b) / 2);
+            // The last halving's interval and its midpoint, the answer.
+            if (trace::Tracing()) trace::Row({pass, a, b, answer, TracedValue(answer), Distance(b, a)});
             trace::ReportWork(pass);
-            return StoreDouble((Extended(a) + b) / 2);
+            return answer;
         }
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         run_control::CountIteration();
@@ -197,7 +222,7 @@ double BisectionMethodWith(double a, double b, const RootParameters& parameters)
 
 double SimpleIterationMethodWith(double a, double b, const RootParameters& parameters) {
     // x = φ(x) with φ(x) = x − f(x) / f'(a): the slope at the left end, fixed.
-    const double lambda = StoreDouble(Divide(-1, FirstDerivative(a)));
+    const double lambda = SimpleIterationFactor(a, b);
     const double x0 = StoreDouble((Extended(a) + b) / 2);
     double x = StoreDouble(Extended(FormulaValue(x0)) * lambda + x0);
     if (trace::Tracing()) {

@@ -96,6 +96,26 @@ Check DigitsCheck(double value, double error, const std::string& source) {
     return check;
 }
 
+int TrustedPlaces(double error) {
+    error = std::fabs(error);
+    if (!std::isfinite(error)) return 0;
+    if (error == 0) return 15;
+    return static_cast<int>(std::clamp(std::floor(-std::log10(2 * error)), 0.0, 15.0));
+}
+
+Check DigitsOrPlacesCheck(double value, double error, const std::string& source) {
+    const int places = TrustedPlaces(error);
+    if ((value != 0 && TrustedDigits(value, error) > 0) || places == 0) return DigitsCheck(value, error, source);
+    Check check;
+    check.name = "Вірні цифри відповіді";
+    check.stage = CheckStage::After;
+    check.status = CheckStatus::Met;
+    check.numbers = "похибка ≤ " + Num(error) + " (" + source + "): відповідь близька до 0, тож значущих цифр " +
+                    "не гарантовано, але вірних знаків після коми приблизно " + std::to_string(places);
+    check.why = "Біля нуля точність відповіді вимірюють абсолютною похибкою: скільки знаків після коми вірні.";
+    return check;
+}
+
 Check DigitsUnknown(const std::string& reason) {
     Check check;
     check.name = "Вірні цифри відповіді";

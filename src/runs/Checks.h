@@ -65,6 +65,12 @@ double SamplePoint(double a, double b, int k);
 int TrustedDigits(double value, double error);
 // The after-check of the digits to trust, from the error bound and where it comes from.
 Check DigitsCheck(double value, double error, const std::string& source);
+// How many decimal places after the point an absolute error bound leaves correct (0 … 15): the place of
+// weight 10^−k is correct while error ≤ 10^−k / 2.
+int TrustedPlaces(double error);
+// DigitsCheck for an answer that may lie at or near 0, where significant digits say nothing: when the
+// error leaves no significant digit (or the answer is 0) but some decimal places, it counts those places.
+Check DigitsOrPlacesCheck(double value, double error, const std::string& source);
 // The same when no bound could be found: status unknown with the reason.
 Check DigitsUnknown(const std::string& reason);
 

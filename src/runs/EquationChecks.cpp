@@ -1,6 +1,9 @@
 // The equations page's checks: the conditions under which chords, tangents, the combined method,
 // bisection and simple iteration converge to the root on [A; B], and how close the answer is.
+// Every value of f they take lies on [A; B]; their derivatives are differences with a step scaled to x,
+// and a sign is read from one only where it stands above the difference's rounding noise.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,6 +13,7 @@
 #include "formula/Pohidna.h"
 #include "methods/uRivnana.h"
 #include "platform/Extended.h"
+#include "platform/Plural.h"
 #include "runs/Checks.h"
 #include "runs/TopicChecks.h"
 
@@ -19,18 +23,87 @@ namespace {
 
 enum : int { kChord, kTangent, kCombined, kBisection, kIteration };
 
-// Rounds of narrowing the interval on which m₁ is taken.
-constexpr int kResidualPasses = 3;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A difference gives a sign only where it exceeds its rounding noise this many times.
+constexpr double kNoiseMargin = 2;
+// Sample points on the neighbourhood of the answer where f′ is checked for the error bound.
+constexpr int kNearSamples = 20;
+// Neighbouring numbers on each side of the answer from which f's own rounding noise is read.
+constexpr int kNoiseNeighbours = 8;
 
 bool UsesDerivatives(int method) { return method == kChord || method == kTangent || method == kCombined; }
 
-// g at the sample points of [a; b]; `fault` names the first point where g could not be computed.
+std::string PointText(int count) { return CountText(count, "точці", "точках", "точках"); }
+
+// A derivative by differences, with what its difference quotient cannot tell: the rounding noise
+// (≈ ε·|f| / hⁿ) and the truncation seen as the change from the step h to 2h.
+struct Estimate {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    double noise = kInfinity;
+    bool Significant() const { return std::fabs(value) > kNoiseMargin * noise; }
+};
+
+// f′ (order 1) or f″ (order 2) at x by one difference of step h: central (direction 0), or one-sided
+// towards +h or −h (direction ±1), each of the second order of accuracy.
+Estimate Difference(int order, double x, double h, int direction) {
+    const auto f = [](double t) { return static_cast<Extended>(FormulaValue(t)); };
+    const Extended eps = DBL_EPSILON, hh = Extended(h) * h;
+    Estimate estimate;
+    if (direction == 0) {
+        const Extended left = f(x - h), middle = order == 2 ? f(x) : 0, right = f(x + h);
+        if (order == 1) {
+            estimate.value = static_cast<double>((right - left) / (2 * h));
+            estimate.noise = static_cast<double>(eps * (std::fabs(left) + std::fabs(right)) / (2 * h));
+        } else {
+            estimate.value = static_cast<double>((right - 2 * middle + left) / hh);
+            estimate.noise = static_cast<double>(eps * (std::fabs(left) + 2 * std::fabs(middle) + std::fabs(right)) / hh);
+        }
+        return estimate;
+    }
+    const double d = direction * h;
+    const Extended f0 = f(x), f1 = f(x + d), f2 = f(x + 2 * d);
+    if (order == 1) {
+        estimate.value = static_cast<double>((-3 * f0 + 4 * f1 - f2) / (2 * d));
+        estimate.noise = static_cast<double>(eps * (3 * std::fabs(f0) + 4 * std::fabs(f1) + std::fabs(f2)) / (2 * h));
+    } else {
+        const Extended f3 = f(x + 3 * d);
+        estimate.value = static_cast<double>((2 * f0 - 5 * f1 + 4 * f2 - f3) / hh);
+        estimate.noise = static_cast<double>(
+            eps * (2 * std::fabs(f0) + 5 * std::fabs(f1) + 4 * std::fabs(f2) + std::fabs(f3)) / hh);
+    }
+    return estimate;
+}
+
+// f′ (order 1) or f″ (order 2) at x on [lo; hi] from values on [lo; hi] only: central differences inside,
+// one-sided ones near an end. The step is a power of two near ε^(1/3)·s for f′ and ε^(1/4)·s for f″,
+// s = max(|x|, min(1, B − A)), which balances the rounding and the truncation of each formula; on a short
+// interval it shrinks until the points fit. The same difference with the step doubled measures the
+// truncation, which joins the noise.
+Estimate Derivative(int order, double x, double lo, double hi) {
+    if (!(hi > lo)) return {};
+    const double scale = std::max(std::fabs(x), std::min(1.0, hi - lo));
+    const double ideal = (order == 1 ? std::cbrt(DBL_EPSILON) : std::sqrt(std::sqrt(DBL_EPSILON))) * scale;
+    double h = std::exp2(std::round(std::log2(ideal)));
+    const int oneSidedWidth = order == 1 ? 2 : 3;
+    // Room for the one-sided formulas of step 2h at either end.
+    while (h > 0 && (oneSidedWidth + 1) * 2 * h > hi - lo) h /= 2;
+    if (!(h > 0)) return {};
+    int direction = 0;
+    if (x - 2 * h < lo || x + 2 * h > hi) direction = x + oneSidedWidth * 2 * h <= hi ? 1 : -1;
+    Estimate fine = Difference(order, x, h, direction);
+    const Estimate coarse = Difference(order, x, 2 * h, direction);
+    fine.noise += std::fabs(fine.value - coarse.value);
+    return fine;
+}
+
+// The estimates at the sample points of [a; b]; `fault` names the first point where one could not be made.
 struct Samples {
-    std::vector<double> xs, values;
+    std::vector<double> xs;
+    std::vector<Estimate> values;
     std::string fault;
 };
 
-Samples Sample(double a, double b, const std::function<double(double)>& g) {
+Samples Sample(double a, double b, const std::function<Estimate(double)>& g) {
     Samples samples;
     samples.fault = checks::Quietly([&] {
         for (int k = 0; k <= checks::kSamples; ++k) {
@@ -42,49 +115,49 @@ Samples Sample(double a, double b, const std::function<double(double)>& g) {
     return samples;
 }
 
-// The sign check of f′ or f″: the points between samples where the sign changes (at most three named).
-Check SignCheck(double a, double b, const std::string& name, const std::function<double(double)>& g,
-                const std::string& why) {
+// The sign check of f′ or f″: a change of sign between two samples whose values stand above their noise
+// (at most three named); samples within the noise leave the sign unknown there.
+Check SignCheck(double a, double b, int order, const std::string& name, const std::string& why) {
     Check check{name, CheckStatus::Met, why, "", CheckStage::Before};
-    const Samples s = Sample(a, b, g);
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const Samples s = Sample(lo, hi, [&](double x) { return Derivative(order, x, lo, hi); });
     if (!s.fault.empty()) {
         check.status = CheckStatus::Unknown;
         check.numbers = "не обчислюється на [A; B]: " + s.fault;
         return check;
     }
     std::string changes;
-    int count = 0;
-    double lastSign = 0;
+    int count = 0, unclear = 0;
+    double lastSign = 0, lastX = 0, unclearFrom = 0, unclearTo = 0, least = kInfinity, most = -kInfinity;
     for (std::size_t k = 0; k < s.values.size(); ++k) {
-        const double sign = (s.values[k] > 0) - (s.values[k] < 0);
-        if (sign == 0) continue;
+        const Estimate& e = s.values[k];
+        least = std::min(least, e.value);
+        most = std::max(most, e.value);
+        if (!e.Significant()) {
+            if (unclear++ == 0) unclearFrom = s.xs[k];
+            unclearTo = s.xs[k];
+            continue;
+        }
+        const double sign = e.value > 0 ? 1 : -1;
         if (lastSign != 0 && sign != lastSign) {
-            if (++count <= 3) changes += (changes.empty() ? "" : ", ") + Num((s.xs[k - 1] + s.xs[k]) / 2);
+            if (++count <= 3) changes += (changes.empty() ? "" : ", ") + Num((lastX + s.xs[k]) / 2);
         }
         lastSign = sign;
+        lastX = s.xs[k];
     }
-    const auto [lo, hi] = std::minmax_element(s.values.begin(), s.values.end());
-    const std::string range = "від " + Num(*lo) + " до " + Num(*hi) + " у " +
-                              std::to_string(checks::kSamples + 1) + " точках";
-    if (count == 0) {
-        check.numbers = range;
+    check.numbers = "від " + Num(least) + " до " + Num(most) + " у " + PointText(static_cast<int>(s.values.size()));
+    if (count > 0) {
+        check.status = CheckStatus::NotMet;
+        check.numbers += "; змінює знак біля x≈" + changes + (count > 3 ? " та ще " + std::to_string(count - 3) : "");
         return check;
     }
-    check.status = CheckStatus::NotMet;
-    check.numbers = range + "; змінює знак біля x≈" + changes + (count > 3 ? " та ще " + std::to_string(count - 3) : "");
-    return check;
-}
-
-// The least |f′| on [lo; hi] where f′ keeps its sign there; 0 where it changes sign or cannot be computed.
-double LeastSlope(double lo, double hi) {
-    const Samples slopes = Sample(lo, hi, FirstDerivative);
-    if (!slopes.fault.empty()) return 0;
-    double least = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < slopes.values.size(); ++k) {
-        if ((slopes.values[k] > 0) != (slopes.values[0] > 0)) return 0;
-        least = std::min(least, std::fabs(slopes.values[k]));
+    if (unclear > 0) {
+        check.status = CheckStatus::Unknown;
+        check.numbers += "; у " + PointText(unclear) +
+                         (unclear == 1 ? " (x=" + Num(unclearFrom) + ")" : " (x від " + Num(unclearFrom) + " до " + Num(unclearTo) + ")") +
+                         " значення не більше похибки обчислення, тож знак там невідомий";
     }
-    return least;
+    return check;
 }
 
 Check BracketCheck(double a, double b, int method) {
@@ -110,33 +183,79 @@ Check BracketCheck(double a, double b, int method) {
     return check;
 }
 
+// f(c)·f″(c) > 0 at an end c, judged by f″ above its noise: met, not met, or unknown.
+CheckStatus ConvexTowards(double fc, const Estimate& d2) {
+    if (fc == 0) return CheckStatus::Met;
+    if (!d2.Significant()) return CheckStatus::Unknown;
+    return (fc > 0) == (d2.value > 0) ? CheckStatus::Met : CheckStatus::NotMet;
+}
+
+std::string SecondDerivativeText(const std::string& at, const Estimate& d2) {
+    std::string text = "f″(" + at + ")≈" + Num(d2.value);
+    if (!d2.Significant()) text += " (у межах похибки обчислення ≈" + Num(kNoiseMargin * d2.noise) + ")";
+    return text;
+}
+
 // Newton's start x0 must satisfy f(x0)·f″(x0) > 0, or the first tangent may leave [A; B].
 Check FourierCheck(double a, double b) {
     Check check{"Умова Фур'є для початку дотичних", CheckStatus::Met,
                 "Дотичні, проведені з кінця, де f(x₀)·f″(x₀) > 0, наближаються до кореня з одного боку й не "
                 "виходять за відрізок.",
                 "", CheckStage::Before};
-    double x0 = 0, f0 = 0, d2 = 0;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    double x0 = 0, f0 = 0;
+    Estimate d2;
     const std::string fault = checks::Quietly([&] {
         x0 = TangentStartEnd(a, b);  // the end the method starts its tangents from
         f0 = FormulaValue(x0);
-        d2 = SecondDerivative(x0);
+        d2 = Derivative(2, x0, lo, hi);
     });
     if (!fault.empty()) {
         check.status = CheckStatus::Unknown;
         check.numbers = fault;
         return check;
     }
-    check.numbers = "x₀=" + Num(x0) + ", f(x₀)=" + Num(f0) + ", f″(x₀)≈" + Num(d2);
+    check.numbers = "x₀=" + Num(x0) + ", f(x₀)=" + Num(f0) + ", " + SecondDerivativeText("x₀", d2);
     if (f0 == 0) check.numbers += " (x₀ — уже корінь)";
-    else if (!(static_cast<Extended>(f0) * d2 > 0)) check.status = CheckStatus::NotMet;
+    check.status = ConvexTowards(f0, d2);
+    return check;
+}
+
+// The chords' fixed end c must satisfy f(c)·f″(c) > 0, or the chords may cross the root and leave [A; B].
+Check FixedEndCheck(double a, double b) {
+    Check check{"Нерухомий кінець хорд: f(c)·f″(c) > 0", CheckStatus::Met,
+                "Хорди з нерухомого кінця c, де f(c)·f″(c) > 0, наближаються до кореня з боку другого кінця й не "
+                "виходять за відрізок.",
+                "", CheckStage::Before};
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    ChordFixedEnd end;
+    double fc = 0;
+    Estimate d2;
+    const std::string fault = checks::Quietly([&] {
+        end = ChooseChordFixedEnd(a, b);
+        fc = FormulaValue(end.atB ? b : a);
+        d2 = Derivative(2, end.atB ? b : a, lo, hi);
+    });
+    if (!fault.empty()) {
+        check.status = CheckStatus::Unknown;
+        check.numbers = fault;
+        return check;
+    }
+    const std::string c = end.atB ? "B" : "A";
+    check.numbers = "c=" + c + "=" + Num(end.atB ? b : a) + ", f(" + c + ")=" + Num(fc) + ", " + SecondDerivativeText(c, d2);
+    if (fc == 0) check.numbers += " (корінь на цьому кінці)";
+    if (!end.byCondition)
+        check.numbers += "; умова не вибирає одного кінця (на обох кінцях виконана або не виконана), тож нерухомим "
+                         "узято кінець, де |f| більше";
+    check.status = ConvexTowards(fc, d2);
     return check;
 }
 
 // Simple iteration's φ(x) = x − f(x)/f′(A): |φ′| ≤ q < 1 and φ mapping [A; B] into itself.
 void IterationChecks(double a, double b) {
+    const double lo = std::min(a, b), hi = std::max(a, b);
     double slope = 0;
-    const std::string fault = checks::Quietly([&] { slope = FirstDerivative(a); });
+    const std::string fault = checks::Quietly([&] { slope = -1 / SimpleIterationFactor(a, b); });
     Check contraction{"|φ′(x)| < 1 на [A; B]", CheckStatus::Met,
                       "Ітерація x = φ(x) збігається, якщо φ стискає: |φ′(x)| ≤ q < 1; чим менше q, тим швидше.", "",
                       CheckStage::Before};
@@ -149,30 +268,132 @@ void IterationChecks(double a, double b) {
         AddCheck(inside);
         return;
     }
-    const Samples dphi = Sample(a, b, [&](double x) { return 1 - FirstDerivative(x) / slope; });
+    const Samples dphi = Sample(lo, hi, [&](double x) {
+        const Estimate d = Derivative(1, x, lo, hi);
+        return Estimate{1 - d.value / slope, d.noise / std::fabs(slope)};
+    });
     if (!dphi.fault.empty()) {
         contraction.status = CheckStatus::Unknown;
         contraction.numbers = dphi.fault;
     } else {
         std::size_t at = 0;
         for (std::size_t k = 0; k < dphi.values.size(); ++k)
-            if (std::fabs(dphi.values[k]) > std::fabs(dphi.values[at])) at = k;
-        const double q = std::fabs(dphi.values[at]);
+            if (std::fabs(dphi.values[k].value) > std::fabs(dphi.values[at].value)) at = k;
+        const double q = std::fabs(dphi.values[at].value);
         contraction.numbers = "φ(x) = x − f(x)/f′(A), f′(A)≈" + Num(slope) + "; найбільше |φ′|≈" + Num(q) +
                               " при x=" + Num(dphi.xs[at]);
         if (!(q < 1)) contraction.status = CheckStatus::NotMet;
     }
-    const Samples phi = Sample(a, b, [&](double x) { return x - FormulaValue(x) / slope; });
+    const Samples phi = Sample(lo, hi, [&](double x) { return Estimate{x - FormulaValue(x) / slope, 0}; });
     if (!phi.fault.empty()) {
         inside.status = CheckStatus::Unknown;
         inside.numbers = phi.fault;
     } else {
-        const auto [lo, hi] = std::minmax_element(phi.values.begin(), phi.values.end());
-        inside.numbers = "φ на [A; B] від " + Num(*lo) + " до " + Num(*hi);
-        if (*lo < std::min(a, b) || *hi > std::max(a, b)) inside.status = CheckStatus::NotMet;
+        double least = kInfinity, most = -kInfinity;
+        for (const Estimate& e : phi.values) {
+            least = std::min(least, e.value);
+            most = std::max(most, e.value);
+        }
+        inside.numbers = "φ на [A; B] від " + Num(least) + " до " + Num(most);
+        if (least < lo || most > hi) inside.status = CheckStatus::NotMet;
     }
     AddCheck(contraction);
     AddCheck(inside);
+}
+
+// f's own rounding noise at x: twice the largest departure of f from the straight line through the outer
+// ones of 2·kNoiseNeighbours + 1 neighbouring numbers around x (on [lo; hi]); 0 where f is exact there.
+double ValueNoise(double x, double lo, double hi) {
+    const double ulp = std::nextafter(std::fabs(x), kInfinity) - std::fabs(x);
+    const double width = 2 * kNoiseNeighbours * ulp;
+    double start = std::max(lo, x - kNoiseNeighbours * ulp);
+    if (start + width > hi) start = std::max(lo, hi - width);
+    std::vector<Extended> values;
+    for (int k = 0; k <= 2 * kNoiseNeighbours; ++k) values.push_back(FormulaValue(std::min(hi, start + k * ulp)));
+    Extended largest = 0;
+    const int n = 2 * kNoiseNeighbours;
+    for (int k = 0; k <= n; ++k) {
+        const Extended line = values[0] + (values[n] - values[0]) * k / n;
+        largest = std::max(largest, std::fabs(values[k] - line));
+    }
+    return static_cast<double>(2 * largest);
+}
+
+// An interval [lo; hi] on which f′ keeps its sign, and the least |f′| there.
+struct SlopeSpan {
+    bool found = false;
+    double lo = 0, hi = 0, least = 0;
+};
+
+// The least |f′| on [lo; hi] from `samples` + 1 points, less each one's noise, where every one stands above
+// its noise with one sign.
+SlopeSpan LeastSlope(double lo, double hi, int samples, double a, double b) {
+    SlopeSpan span{false, lo, hi, kInfinity};
+    double sign = 0;
+    for (int k = 0; k <= samples; ++k) {
+        const double x = k == samples ? hi : static_cast<double>(lo + (static_cast<Extended>(hi) - lo) * k / samples);
+        const Estimate d = Derivative(1, x, a, b);
+        if (!d.Significant()) return span;
+        const double s = d.value > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return span;
+        sign = s;
+        // What the difference cannot resolve comes off: m₁ must not exceed the true |f′|.
+        span.least = std::min(span.least, std::fabs(d.value) - d.noise);
+    }
+    span.found = span.least > 0;
+    return span;
+}
+
+// What bounds the root's error |x − ξ| ≤ (|f(x)| + δ) / m₁, δ being f's rounding noise at x.
+struct ErrorBound {
+    double residual = 0, noise = 0, slope = std::numeric_limits<double>::quiet_NaN();
+    bool found = false;      // m₁ and the bound
+    SlopeSpan used;          // where m₁ was taken
+    double error = kInfinity;
+    bool bracketed = false;  // f changes sign across [x − ε/2; x + ε/2]
+};
+
+// The bound: m₁ the least |f′| between x and the far end of the last bracket (for the bracketing methods
+// the interval of half-width ε/2 around x, for the others the end of [A; B] where f has the other sign),
+// taken together with the least |f′| on the neighbourhood of x that the bound itself leaves for the root.
+// Where f′ comes near 0 on that neighbourhood (a multiple root, or f′ = 0 at the root), there is no bound.
+ErrorBound BoundError(double a, double b, int method, double eps, double x) {
+    ErrorBound bound;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const double fx = FormulaValue(x);
+    bound.residual = std::fabs(fx);
+    bound.noise = ValueNoise(x, lo, hi);
+    const double r0 = bound.residual + bound.noise;
+
+    SlopeSpan far;
+    if (method == kBisection || method == kCombined) {
+        const double left = std::max(lo, x - eps / 2), right = std::min(hi, x + eps / 2);
+        const double fl = FormulaValue(left), fr = FormulaValue(right);
+        bound.bracketed = fl == 0 || fr == 0 || (fl > 0) != (fr > 0);
+        if (bound.bracketed) far = LeastSlope(left, right, checks::kSamples, lo, hi);
+    } else {
+        const double fa = FormulaValue(lo), fb = FormulaValue(hi);
+        const bool towardsA = fa == 0 || fx == 0 || (fa > 0) != (fx > 0);
+        const bool towardsB = fb == 0 || fx == 0 || (fb > 0) != (fx > 0);
+        if (towardsA || towardsB) {
+            const bool useA = towardsA && (!towardsB || x - lo <= hi - x);
+            far = useA ? LeastSlope(lo, x, checks::kSamples, lo, hi) : LeastSlope(x, hi, checks::kSamples, lo, hi);
+        }
+    }
+
+    const Estimate d = Derivative(1, x, lo, hi);
+    bound.slope = d.value;
+    if (!d.Significant()) return bound;
+    // The neighbourhood of x where the root must lie if |f′| stays near |f′(x)|; f′ must keep its sign
+    // and its size there for the bound to hold.
+    const double ulp = std::nextafter(std::fabs(x), kInfinity) - std::fabs(x);
+    const double r = std::max(4 * r0 / std::fabs(d.value), 64 * ulp);
+    const SlopeSpan near = LeastSlope(std::max(lo, x - r), std::min(hi, x + r), kNearSamples, lo, hi);
+    if (!near.found || r0 / near.least > r / 2) return bound;
+    bound.found = true;
+    bound.used = far.found && far.least <= near.least ? far : near;
+    bound.error = r0 / bound.used.least;
+    return bound;
 }
 
 }  // namespace
@@ -181,12 +402,13 @@ void EquationChecksBefore(double a, double b, int method) {
     if (!CollectingChecks()) return;
     AddCheck(BracketCheck(a, b, method));
     if (UsesDerivatives(method) || method == kIteration)
-        AddCheck(SignCheck(a, b, "f′ зберігає знак на [A; B]", FirstDerivative,
+        AddCheck(SignCheck(a, b, 1, "f′ зберігає знак на [A; B]",
                            "Якщо f′ не змінює знак, корінь на відрізку єдиний, а хорди й дотичні рухаються до нього "
                            "монотонно."));
     if (UsesDerivatives(method))
-        AddCheck(SignCheck(a, b, "f″ зберігає знак на [A; B]", SecondDerivative,
+        AddCheck(SignCheck(a, b, 2, "f″ зберігає знак на [A; B]",
                            "Від знака f″ залежить, який кінець нерухомий для хорд і з якого кінця починати дотичні."));
+    if (method == kChord || method == kCombined) AddCheck(FixedEndCheck(a, b));
     if (method == kTangent || method == kCombined) AddCheck(FourierCheck(a, b));
     if (method == kIteration) IterationChecks(a, b);
 }
@@ -197,45 +419,48 @@ void EquationChecksAfter(double a, double b, int method, double eps, double root
                  "Умови, перевірені на [A; B], гарантують лише корінь на цьому відрізку.",
                  "x*=" + Num(root) + ", [A; B]=[" + Num(std::min(a, b)) + "; " + Num(std::max(a, b)) + "]",
                  CheckStage::After};
-    if (root < std::min(a, b) || root > std::max(a, b)) inside.status = CheckStatus::NotMet;
+    const bool onInterval = !(root < std::min(a, b) || root > std::max(a, b));
+    if (!onInterval) inside.status = CheckStatus::NotMet;
     AddCheck(inside);
 
-    // |x* − x| ≤ |f(x*)| / m₁ with m₁ the least |f′| between x and x*: first on [A; B], then again on the
-    // smaller interval around x that the first bound leaves for x*, where f′ is usually far from 0.
-    double residual = 0;
-    const std::string fault = checks::Quietly([&] { residual = std::fabs(FormulaValue(root)); });
-    bool bounded = fault.empty() && inside.status != CheckStatus::NotMet;
-    double lo = std::min(a, b), hi = std::max(a, b), m1 = 0, bound = std::numeric_limits<double>::infinity();
-    for (int pass = 0; bounded && pass < kResidualPasses; ++pass) {
-        const double least = LeastSlope(lo, hi);
-        if (!(least > 0)) {
-            bounded = pass > 0;
-            break;
-        }
-        m1 = least;
-        bound = std::min(bound, residual / m1);
-        if (bound == 0) break;
-        lo = std::max(lo, root - bound);
-        hi = std::min(hi, root + bound);
-    }
-    const bool brackets = method == kBisection || method == kCombined;
-    double error = bounded ? bound : std::numeric_limits<double>::infinity();
-    if (brackets) error = std::min(error, eps / 2);
     Check residualCheck{"Нев'язка |f(x*)|", CheckStatus::Unknown,
-                        "Похибку кореня оцінює |x* − x| ≤ |f(x*)| / m₁, де m₁ — найменше |f′| між x і x*.", "",
-                        CheckStage::After};
-    if (!fault.empty()) residualCheck.numbers = fault;
-    else {
+                        "Похибку кореня оцінює |x* − ξ| ≤ |f(x*)| / m₁, де m₁ — найменше |f′| між x* і коренем ξ; "
+                        "біля кратного кореня f′ прямує до 0, і така оцінка неможлива.",
+                        "", CheckStage::After};
+    double residual = 0;
+    ErrorBound bound;
+    std::string fault = checks::Quietly([&] { residual = std::fabs(FormulaValue(root)); });
+    if (fault.empty() && onInterval) fault = checks::Quietly([&] { bound = BoundError(a, b, method, eps, root); });
+    std::string reason;
+    if (!fault.empty()) {
+        residualCheck.numbers = fault;
+        reason = "похибку не оцінено: " + fault;
+    } else {
         residualCheck.numbers = "|f(x*)|=" + Num(residual);
-        if (bounded) residualCheck.numbers += ", m₁≈" + Num(m1) + ", оцінка похибки " + Num(bound);
-        else residualCheck.numbers += "; m₁ невідоме: f′ змінює знак, дорівнює 0 або корінь поза [A; B]";
-        if (brackets) residualCheck.numbers += "; корінь між двома наближеннями: похибка ≤ ε/2=" + Num(eps / 2);
-        if (bounded || brackets) residualCheck.status = error <= eps ? CheckStatus::Met : CheckStatus::NotMet;
+        if (bound.noise > 0) residualCheck.numbers += " (похибка обчислення f≈" + Num(bound.noise) + ")";
+        if (!onInterval) {
+            reason = "корінь поза [A; B], де перевірено f′";
+            residualCheck.numbers += "; m₁ невідоме: " + reason;
+        } else if (bound.found) {
+            residualCheck.numbers += ", m₁≈" + Num(bound.used.least) + " (найменше |f′| на [" + Num(bound.used.lo) +
+                                     "; " + Num(bound.used.hi) + "]), оцінка похибки " + Num(bound.error);
+        } else {
+            reason = "f′(x*)≈" + Num(bound.slope) + ": біля x* f′ близька до 0, корінь може бути кратним";
+            residualCheck.numbers += "; " + reason + ", і оцінка похибки за нев'язкою невідома";
+        }
+        if (bound.bracketed)
+            residualCheck.numbers += "; f(x* − ε/2) і f(x* + ε/2) різних знаків: похибка ≤ ε/2=" + Num(eps / 2);
         residualCheck.numbers += " (ε=" + Num(eps) + ")";
     }
+    double error = bound.found ? bound.error : kInfinity;
+    if (bound.bracketed) error = std::min(error, eps / 2);
+    if (std::isfinite(error)) residualCheck.status = error <= eps ? CheckStatus::Met : CheckStatus::NotMet;
     AddCheck(residualCheck);
 
-    if (bounded || brackets)
-        AddCheck(checks::DigitsCheck(root, error, error == bound ? "за нев'язкою" : "ε/2: корінь між двома наближеннями"));
-    else AddCheck(checks::DigitsCheck(root, eps, "за ε та останньою зміною, без гарантії"));
+    if (std::isfinite(error))
+        AddCheck(checks::DigitsOrPlacesCheck(root, error,
+                                             bound.found && error == bound.error ? "за нев'язкою"
+                                                                                 : "ε/2: корінь між x* − ε/2 і x* + ε/2"));
+    else AddCheck(checks::DigitsUnknown(reason + "; остання зміна наближення менша за ε=" + Num(eps) +
+                                        ", але це не гарантує похибки"));
 }

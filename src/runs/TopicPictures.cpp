@@ -111,7 +111,7 @@ void EquationPicture(double a, double b, int method, double root, PictureSteps& 
         range.Take(a);
         range.Take(b);
         range.Take(root);
-        const bool s = method == kBisection || method == kIteration ? false : EndpointTest(a);
+        const bool s = method == kBisection || method == kIteration ? false : ChooseChordFixedEnd(a, b).atB;
         std::vector<double> xs, ts;
         std::size_t all = rows.size();
         if (method == kCombined) {
@@ -130,7 +130,7 @@ void EquationPicture(double a, double b, int method, double root, PictureSteps& 
 
         if (method == kIteration) {
             // x = φ(x) with φ(x) = x − f(x)/f′(A), as the method takes it.
-            const double lambda = StoreDouble(Divide(-1, FirstDerivative(a)));
+            const double lambda = SimpleIterationFactor(a, b);
             const auto phi = [lambda](double x) { return StoreDouble(Extended(FOrNan(x)) * lambda + x); };
             picture.title = "Проста ітерація: x = φ(x)";
             picture.yTitle = "y";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -98,7 +99,7 @@ TEST(Checks, EachConditionMetAndNotMet) {
     const CheckCase cases[] = {
         {"root bracketed", "x*x-2", Equation("x*x-2", kChord, "0", "2"), "f(A)·f(B) < 0", kMet},
         {"no root bracketed", "x*x+1", Equation("x*x+1", kChord, "0", "2"), "f(A)·f(B) < 0", kNotMet},
-        {"f′ of one sign", "x*x-2", Equation("x*x-2", kTangent, "0", "2"), "f′ зберігає знак на [A; B]", kMet},
+        {"f′ of one sign", "x*x-2", Equation("x*x-2", kTangent, "1", "2"), "f′ зберігає знак на [A; B]", kMet},
         {"f′ changes sign at 0", "x*x-2", Equation("x*x-2", kTangent, "-1", "2"), "f′ зберігає знак на [A; B]", kNotMet},
         {"f″ changes sign at 0", "x*x*x-2", Equation("x*x*x-2", kTangent, "-1", "2"), "f″ зберігає знак на [A; B]",
          kNotMet},
@@ -176,6 +177,139 @@ TEST(Checks, TrustedDigits) {
         {1e-300, 1e-310, 10},
     };
     for (const Case& c : cases) EXPECT_EQ(checks::TrustedDigits(c.value, c.error), c.digits) << c.value << " ± " << c.error;
+}
+
+// The roots' checks on the cases where a check can go wrong: the mark and the number it shows. A claimed
+// number of digits is compared with the digits that are right against the root computed independently
+// (mpmath, 30 digits): the claim may be smaller, never larger.
+TEST(Checks, RootErrorClaimsHold) {
+    const SeparatorScope separator(".");
+    constexpr int kChord = 0, kTangent = 1, kCombined = 2, kBisection = 3, kIteration = 4;
+    constexpr CheckStatus kMet = CheckStatus::Met, kUnknown = CheckStatus::Unknown;
+    const double cubic = 2.09455148154232659;  // x³ − 2x − 5
+    const double power = 0.474694439119246553;  // (1 − x)^2.5 = 0.2: 1 − 0.2^0.4
+    const double arctan = 0.546302489843790513;  // tan 0.5
+    struct Case {
+        const char* name;
+        const char* formula;
+        int method;
+        const char* a;
+        const char* b;
+        double root;           // the true root
+        CheckStatus digits;    // the mark of "Вірні цифри відповіді"
+        std::string shown;     // a piece of that check's numbers
+    } const cases[] = {
+        // Sound cases stay ✓ with every method.
+        {"chords", "x^3-2*x-5", kChord, "2", "3", cubic, kMet, "приблизно 5 з 15"},
+        {"tangents", "x^3-2*x-5", kTangent, "2", "3", cubic, kMet, "приблизно 13 з 15"},
+        {"combined", "x^3-2*x-5", kCombined, "2", "3", cubic, kMet, "приблизно 5 з 15"},
+        {"bisection", "x^3-2*x-5", kBisection, "2", "3", cubic, kMet, "приблизно 5 з 15"},
+        {"simple iteration", "x^3-2*x-5", kIteration, "2", "3", cubic, kMet, "приблизно 6 з 15"},
+        // f″ at B = 1 by a backward difference: no value of f is asked for beyond B.
+        {"tangents next to a branch point", "(1-x)^2.5-0.2", kTangent, "0", "1", power, kMet, "приблизно 12 з 15"},
+        {"combined next to a branch point", "(1-x)^2.5-0.2", kCombined, "0", "1", power, kMet, "приблизно 4 з 15"},
+        // f′(A) = 0: the fixed end is B, where f·f″ > 0, and the chords come to 1 from the left.
+        {"chords with f′(A) = 0", "x^10-1", kChord, "0", "1.3", 1, kMet, "приблизно 3 з 15"},
+        {"tangents with f′(A) = 0", "x^10-1", kTangent, "0", "1.3", 1, kMet, "приблизно 9 з 15"},
+        // A triple root: f′ vanishes there, the residual bounds nothing.
+        {"bisection, triple root", "(x-1)^3", kBisection, "0", "3", 1, kMet, "ε/2"},
+        {"tangents, triple root", "(x-1)^3", kTangent, "0", "3", 1, kUnknown, "корінь може бути кратним"},
+        {"chords, triple root expanded", "x^3-3*x^2+3*x-1", kChord, "0", "3", 1, kUnknown, "корінь може бути кратним"},
+        {"simple iteration, triple root expanded", "x^3-3*x^2+3*x-1", kIteration, "0", "3", 1, kUnknown,
+         "корінь може бути кратним"},
+        {"bisection, triple root expanded", "x^3-3*x^2+3*x-1", kBisection, "0", "3", 1, kMet, "приблизно 4 з 15"},
+        // A root next to 0: decimal places, not "0 significant digits".
+        {"bisection next to 0", "sin(x)", kBisection, "-1", "0.5", 0, kMet, "знаків після коми приблизно 4"},
+        // A root found outside [A; B]: no bound, and no ✓ from ε.
+        {"tangents leaving the interval", "sin(x)", kTangent, "1", "5", 0, kUnknown, "не гарантує"},
+        {"arctan", "arctan(x)-0.5", kTangent, "0", "1", arctan, kMet, "приблизно 12 з 15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        CapturedLines captured;
+        CheckList list;
+        {
+            const ChecksScope scope(&list);
+            RunEquation({c.formula, c.a, c.b, c.method});
+        }
+        ASSERT_GE(captured.lines.size(), 2u);
+        const std::string& rootLine = captured.lines[captured.lines.size() - 3];
+        const std::size_t at = rootLine.find("x=");
+        ASSERT_NE(at, std::string::npos) << rootLine;
+        const double answer = std::stod(rootLine.substr(at + 2));
+        const auto digits = std::find_if(list.begin(), list.end(), [](const Check& k) { return k.name == "Вірні цифри відповіді"; });
+        ASSERT_NE(digits, list.end());
+        EXPECT_EQ(digits->status, c.digits) << CheckLine(*digits);
+        EXPECT_NE(digits->numbers.find(c.shown), std::string::npos) << digits->numbers;
+        if (digits->status != kMet) continue;
+        // The claim against the truth: significant digits, or decimal places for a root at 0.
+        const double error = std::fabs(answer - c.root);
+        const std::size_t claimAt = digits->numbers.find("приблизно ");
+        ASSERT_NE(claimAt, std::string::npos);
+        const int claimed = std::stoi(digits->numbers.substr(claimAt + std::string("приблизно ").size()));
+        const int right = c.root == 0 ? checks::TrustedPlaces(error) : checks::TrustedDigits(c.root, error);
+        EXPECT_LE(claimed, right) << "answer " << answer << ", error " << error;
+        EXPECT_GE(claimed, 1);
+    }
+}
+
+// f′ and f″ read by differences whose noise is estimated: a sign only where the value stands above it.
+TEST(Checks, DerivativeSignsAboveTheirNoise) {
+    const SeparatorScope separator(".");
+    constexpr int kChord = 0, kTangent = 1;
+    const struct {
+        const char* name;
+        const char* formula;
+        int method;
+        const char* a;
+        const char* b;
+        std::string check;
+        CheckStatus status;
+        std::string shown;
+    } cases[] = {
+        // f″ = −2x/(1 + x²)² is 0 at A = 0 and negative after: no change of sign near 0.0025.
+        {"arctan: f″ is 0 at A", "arctan(x)-0.5", kTangent, "0", "1", "f″ зберігає знак на [A; B]",
+         CheckStatus::Unknown, "у 1 точці (x=0) значення не більше похибки"},
+        // f″ = 90x⁸ ≥ 0: below the noise near 0, never of the other sign.
+        {"x^10: f″ vanishes at A", "x^10-1", kChord, "0", "1.3", "f″ зберігає знак на [A; B]", CheckStatus::Unknown,
+         "(x від 0 до "},
+        {"x^10: the fixed end B", "x^10-1", kChord, "0", "1.3", "Нерухомий кінець хорд: f(c)·f″(c) > 0",
+         CheckStatus::Met, "c=B=1.3"},
+        // f′ = −2.5(1 − x)^1.5 vanishes at B: the difference next to it is no sign change.
+        {"a branch point at B", "(1-x)^2.5-0.2", kTangent, "0", "1", "f′ зберігає знак на [A; B]",
+         CheckStatus::Unknown, "у 1 точці (x=1)"},
+        {"f″ of one sign to B", "(1-x)^2.5-0.2", kTangent, "0", "1", "f″ зберігає знак на [A; B]", CheckStatus::Met,
+         "у 201 точці"},
+        // A true change of sign is still seen: f″ = 6(x − 1).
+        {"a true inflection", "(x-1)^3", kTangent, "0", "3", "f″ зберігає знак на [A; B]", CheckStatus::NotMet,
+         "змінює знак біля x≈0.9975"},
+        {"f″ at the cubic's ends", "x^3-2*x-5", kTangent, "2", "3", "f″ зберігає знак на [A; B]", CheckStatus::Met,
+         "від 12 до 18 у 201 точці"},
+        // Neither end has f·f″ > 0 (f″ = −sin x changes sign at π): the chords keep the end where |f| is larger.
+        {"no end meets the condition", "sin(x)", kChord, "1", "5", "Нерухомий кінець хорд: f(c)·f″(c) > 0",
+         CheckStatus::NotMet, "узято кінець, де |f| більше"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckList list = ChecksOf(c.formula, Equation(c.formula, c.method, c.a, c.b));
+        const auto found = std::find_if(list.begin(), list.end(), [&](const Check& k) { return k.name == c.check; });
+        ASSERT_NE(found, list.end());
+        EXPECT_EQ(found->status, c.status) << CheckLine(*found);
+        EXPECT_NE(found->numbers.find(c.shown), std::string::npos) << found->numbers;
+    }
+}
+
+TEST(Checks, TrustedPlaces) {
+    const struct {
+        double error;
+        int places;
+    } cases[] = {{5e-5, 4}, {5.1e-5, 3}, {0.05, 1}, {0.5, 0}, {1e-13, 12}, {0, 15}};
+    for (const auto& c : cases) EXPECT_EQ(checks::TrustedPlaces(c.error), c.places) << c.error;
+    // Significant digits where there are some; places only where there are none.
+    EXPECT_NE(checks::DigitsOrPlacesCheck(2.5, 1e-3, "").numbers.find("значущих цифр приблизно 3"), std::string::npos);
+    EXPECT_NE(checks::DigitsOrPlacesCheck(-1.5e-5, 5e-5, "").numbers.find("після коми приблизно 4"), std::string::npos);
+    EXPECT_EQ(checks::DigitsOrPlacesCheck(0, 5e-5, "").status, CheckStatus::Met);
 }
 
 // Runge's estimate at B for Runge-Kutta on y' = y: |y(h/2) − y(h)|·16/15, close to the true error e − y(1).

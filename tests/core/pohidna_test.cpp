@@ -1,5 +1,5 @@
-// The current formula: compile status, values at x and at x and y, forward-difference derivatives and
-// what a failed compile leaves.
+// The current formula: compile status, values at x and at x and y, forward-difference derivatives (also kept
+// on an interval) and what a failed compile leaves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,6 +165,31 @@ TEST(CurrentFormula, ForwardDifferences) {
     ASSERT_EQ(SetFormula("x*x*x"), 0);
     EXPECT_NEAR(FirstDerivative(2), 12, 6 * kH + 2 * 8 * first);
     EXPECT_NEAR(SecondDerivative(2), 12, 12 * kH + 8 * 4 * second);
+}
+
+// The differences kept on [lo; hi]: the forward ones bit for bit wherever their points fit, backward ones at
+// hi, the chord of [lo; hi] when it is narrower than the step; sqrt(1 − x) fails at any x > 1.
+TEST(CurrentFormula, DifferencesWithinAnInterval) {
+    ASSERT_EQ(SetFormula("x*x*x"), 0);
+    EXPECT_EQ(FirstDerivativeWithin(2, 2, 3), FirstDerivative(2));
+    EXPECT_EQ(SecondDerivativeWithin(2, 2, 3), SecondDerivative(2));
+    EXPECT_EQ(FirstDerivativeWithin(5, 2, 3), FirstDerivative(5));  // an iterate outside: as before
+    const double first = 4 * 27 * kEps / kH, second = 4 * 4 * 27 * kEps / (kH * kH);
+    EXPECT_NEAR(FirstDerivativeWithin(3, 2, 3), 27, 9 * kH + first);       // 27 − 9h: from below
+    EXPECT_LT(FirstDerivativeWithin(3, 2, 3), 27);
+    EXPECT_NEAR(SecondDerivativeWithin(3, 2, 3), 18, 18 * kH + second);
+    // [1; 1 + 2^-22] is narrower than the step: (f(hi) − f(lo)) / (hi − lo) = 3 + 3·2^-22 + 2^-44.
+    const double hi = 1 + std::ldexp(1.0, -22);
+    EXPECT_NEAR(FirstDerivativeWithin(1, 1, hi), 3 + 3 * std::ldexp(1.0, -22), 8 * kEps * std::ldexp(1.0, 22));
+    EXPECT_NEAR(SecondDerivativeWithin(1, 1, hi), 6, 16 * kEps * std::ldexp(1.0, 46));
+
+    ASSERT_EQ(SetFormula("sqrt(1-x)"), 0);
+    EXPECT_EQ(ErrorOf([] { FirstDerivativeWithin(1, 0, 1); }), std::nullopt);
+    EXPECT_EQ(ErrorOf([] { SecondDerivativeWithin(1, 0, 1); }), std::nullopt);
+    EXPECT_EQ(ErrorOf([] { SecondDerivativeWithin(1 - kH, 0, 1); }), std::nullopt);
+    EXPECT_EQ(ErrorOf([] { FirstDerivativeWithin(1, 1 - kH / 4, 1); }), std::nullopt);
+    EXPECT_EQ(ErrorOf([] { SecondDerivativeWithin(1, 1 - kH / 4, 1); }), std::nullopt);
+    EXPECT_NE(ErrorOf([] { SecondDerivative(1); }), std::nullopt);
 }
 
 TEST(CurrentFormula, DerivativesDrawInTheirOrder) {

@@ -37,7 +37,8 @@ TEST(RootMethods, Values) {
         // A zero at an end is a bracketed root.
         {"bisection, root at b", "x-10", BisectionMethod, 0, 10, 10, RootEps},
         {"chord, root at a", "x*x-100", ChordMethod, 10, 20, 10},
-        // The first chord lands on the root at the fixed end b; the step from there stays.
+        // The first chord lands on the root at the fixed end b (a zero at an end fixes it); the step from there
+        // stays.
         {"chord, root at the fixed end b", "x*x-100", ChordMethod, 0, 10, 10},
         {"combined, root at the fixed end b", "x*x-100", CombinedMethod, 0, 10, 10, RootEps / 2},
         {"combined, a tangent from far away", "x*x-100", CombinedMethod, 0, 11, 10, RootEps / 2},
@@ -66,24 +67,78 @@ TEST(RootMethods, Values) {
     }
 }
 
-TEST(RootMethods, EndpointTestPicksTheFixedEnd) {
-    UseFormula("x*x");
-    EXPECT_TRUE(EndpointTest(0));   // f'(0) ~ 1e-6, f''(0) ~ 2
-    EXPECT_FALSE(EndpointTest(-1));  // f' < 0 < f''
-    UseFormula("5");
-    EXPECT_FALSE(EndpointTest(0));  // 0 * 0 is not > 0
+// The chords' fixed end is where f·f″ > 0; a zero of f at an end fixes that end; where no single end meets
+// the condition, the end where |f| is larger.
+TEST(RootMethods, ChordFixedEnd) {
+    const struct {
+        const char* formula;
+        double a, b;
+        bool atB, byCondition;
+    } cases[] = {
+        {"x*x-2", 1, 2, true, true},
+        {"x*x-2", -2, -1, false, true},
+        {"2-x*x", 1, 2, true, true},
+        {"x^3-2*x-5", 2, 3, true, true},
+        // f′(0) = 0: f′·f″ at A says nothing, f(B)·f″(B) > 0 does.
+        {"x^10-1", 0, 1.3, true, true},
+        // f″ ≥ 0 vanishing at B, where f(1) < 0: only A meets the condition, and nothing beyond B is asked for.
+        {"(1-x)^2.5-0.2", 0, 1, false, true},
+        {"x*x-100", 0, 10, true, true},
+        {"x*x-100", 10, 20, false, true},
+        // f·f″ = −sin² x < 0 at both ends: |sin 5| > |sin 1|.
+        {"sin(x)", 1, 5, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.formula) + " on [" + std::to_string(c.a) + "; " + std::to_string(c.b) + "]");
+        UseFormula(c.formula);
+        const ChordFixedEnd end = ChooseChordFixedEnd(c.a, c.b);
+        EXPECT_EQ(end.atB, c.atB);
+        EXPECT_EQ(end.byCondition, c.byCondition);
+    }
+}
+
+// No method asks for f beyond [A; B] where the interval ends at a branch point of f; only the tangents'
+// own iterates may leave it. The roots by mpmath.
+TEST(RootMethods, NoValueBeyondTheEnds) {
+    const double power = 0.474694439119246553;  // 1 − 0.2^0.4
+    const struct {
+        const char* name;
+        const char* formula;
+        RootMethod method;
+        double a, b, expected, tolerance;
+    } cases[] = {
+        {"tangent", "(1-x)^2.5-0.2", TangentMethod, 0, 1, power, 1e-12},
+        {"combined", "(1-x)^2.5-0.2", CombinedMethod, 0, 1, power, RootEps / 2},
+        {"chord", "(1-x)^2.5-0.2", ChordMethod, 0, 1, power, RootEps},
+        // φ′ = 1 − (1 − x)^1.5 ≈ 0.62 at the root: the last step of 1e-4 leaves up to q/(1 − q)·ε ≈ 1.6e-4.
+        {"simple iteration", "(1-x)^2.5-0.2", SimpleIterationMethod, 0, 1, power, 1.7e-4},
+        {"tangent, ends reversed", "(1-x)^2.5-0.2", TangentMethod, 1, 0, power, 1e-12},
+        {"tangent, branch point at A", "sqrt(x-1)-0.5", TangentMethod, 1, 2, 1.25, 1e-12},
+        {"combined, branch point at A", "sqrt(x-1)-0.5", CombinedMethod, 1, 2, 1.25, RootEps / 2},
+        // Chords from the fixed end B, where f·f″ > 0 (f′(0) = 0 fixed A before, and the chords ran away).
+        {"chord, f′(A) = 0", "x^10-1", ChordMethod, 0, 1.3, 1, 4e-4},
+        {"combined, f′(A) = 0", "x^10-1", CombinedMethod, 0, 1.3, 1, RootEps / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        double x = 0;
+        EXPECT_EQ(ErrorOf([&] { x = c.method(c.a, c.b); }), std::nullopt);
+        EXPECT_NEAR(x, c.expected, c.tolerance);
+    }
 }
 
 TEST(RootMethods, EachWrittenEvaluationIsMadeOnce) {
     // With rnd*0 in the formula every evaluation is one draw of the generator.
-    // Chord: 6 for f'(a) and f''(a), 3 for the chord through the ends, 3 per step (f(p) twice). On x-1 the
-    // first chord lands on 1 and one step confirms it (fixed end a); on x*x-1 the steps towards the fixed
-    // end b run c -> (2c + 1) / (c + 2) from 0.5 and the ninth moves less than RootEps.
+    // Chord: 10 for the fixed end (f at both ends, f'' at both by four values each), 3 for the chord through
+    // the ends, 3 per step (f(p) twice). On x-1 the first chord lands on 1 and one step confirms it; on
+    // x*x-1 the steps towards the fixed end b run c -> (2c + 1) / (c + 2) from 0.5 and the ninth moves less
+    // than RootEps.
     // Bisection: f(a) anew and f(m) in each of 14 passes over [0, 1].
     const struct { const char* formula; RootMethod method; double a, b; int draws; } rows[] = {
         // Each of the bracketing methods first evaluates f(a) and f(b) once.
-        {"rnd*0+x-1", ChordMethod, 0, 2, 2 + 6 + 3 + 3},
-        {"rnd*0+x*x-1", ChordMethod, 0, 2, 2 + 6 + 3 + 3 * 9},
+        {"rnd*0+x-1", ChordMethod, 0, 2, 2 + 10 + 3 + 3},
+        {"rnd*0+x*x-1", ChordMethod, 0, 2, 2 + 10 + 3 + 3 * 9},
         {"rnd*0", BisectionMethod, 0, 1, 2 + 2 * 14},
     };
     for (const auto& row : rows) {

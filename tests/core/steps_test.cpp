@@ -124,7 +124,9 @@ TEST(RootSteps, BisectionHalvesTheInterval) {
     double root = 0;
     const Steps steps = StepsOf([&] { root = BisectionMethodWith(1, 2, {0.3, RootMaxIterations}); });
     ASSERT_EQ(steps.tables.size(), 1u);
-    ExpectRows(steps.tables[0], {{0, 1, 2, 1.5, 0.25, 1}, {1, 1, 1.5, 1.25, -0.4375, 0.5}});
+    // The last row is the last halving's interval and its midpoint, the answer.
+    ExpectRows(steps.tables[0],
+               {{0, 1, 2, 1.5, 0.25, 1}, {1, 1, 1.5, 1.25, -0.4375, 0.5}, {2, 1.25, 1.5, 1.375, -0.109375, 0.25}});
     EXPECT_EQ(steps.work, 2);
     EXPECT_EQ(root, 1.375);
 }
