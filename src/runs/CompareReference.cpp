@@ -66,12 +66,13 @@ Reference Guarded(const std::string& name, Compute&& compute) {
 
 // ---- Integrals ----
 
-// Halvings of [A; B] the quadrature may make: at most 2^15 − 1 intervals of 15 points (about 5·10^5
-// evaluations), and pieces down to 2^-14 of the interval.
-constexpr unsigned kKronrodDepth = 14;
-// Each piece is halved until its |K15 − G7| is below this share of its own integral; the estimate |K15 − G7|
-// is that of the lower rule, so the answer (K15) is usually far better than the error it reports.
+// The pieces the quadrature may cut [A; B] into: 15 evaluations each, at most 3·10^5 in all.
+constexpr int kKronrodMostPieces = 20'000;
+// It halves the piece of largest error until the errors add up to this share of ∫|f|. A piece's error is
+// |K15 − G7|, the estimate of the lower rule, so the answer (K15) is usually far better than it reports.
 constexpr long double kKronrodTolerance = 1e-15L;
+// The pieces between two fresh sums of the running totals.
+constexpr std::size_t kKronrodRecount = 256;
 
 // ---- ODE ----
 
@@ -102,17 +103,61 @@ constexpr int kRefinementMostSweeps = 20;
 
 Reference IntegralReference(double a, double b) {
     return Guarded(kKronrodName, [&](Reference& reference) {
+        using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 15>;
         const double lo = std::min(a, b), hi = std::max(a, b);
         Evaluations evaluations;
-        // The nodes lie strictly inside each piece; rounding a node to a 64-bit real keeps it in [lo; hi].
-        const auto f = [&](long double x) -> long double {
-            evaluations.Add();
-            return FormulaValue(Inside(x, lo, hi));
+        struct Piece {
+            long double from, to, value, error, l1;
+            bool operator<(const Piece& other) const { return error < other.error; }
         };
-        long double error = 0, l1 = 0;
-        const long double value = boost::math::quadrature::gauss_kronrod<long double, 15>::integrate(
-            f, static_cast<long double>(a), static_cast<long double>(b), kKronrodDepth, kKronrodTolerance, &error,
-            &l1);
+        // One piece by G7–K15 on [−1; 1] mapped onto it: its nodes lie strictly inside, and rounding a node
+        // to a 64-bit real keeps it in [lo; hi].
+        const auto integrate = [&](long double from, long double to) {
+            const long double middle = from + (to - from) / 2, half = (to - from) / 2;
+            const auto f = [&](long double t) -> long double {
+                evaluations.Add();
+                return FormulaValue(Inside(middle + half * t, lo, hi));
+            };
+            long double error = 0, l1 = 0;
+            const long double value = Kronrod::integrate(f, -1.0L, 1.0L, 0, 0.0L, &error, &l1);
+            return Piece{from, to, half * value, half * error, half * l1};
+        };
+        // Global adaptation: the piece of largest error is halved until the errors add up to the tolerance.
+        std::vector<Piece> pieces{integrate(lo, hi)}, finished;
+        long double value = pieces[0].value, error = pieces[0].error, l1 = pieces[0].l1;
+        while (!pieces.empty() && error > kKronrodTolerance * l1 &&
+               static_cast<int>(pieces.size() + finished.size()) < kKronrodMostPieces) {
+            std::pop_heap(pieces.begin(), pieces.end());
+            const Piece worst = pieces.back();
+            pieces.pop_back();
+            const long double middle = worst.from + (worst.to - worst.from) / 2;
+            // A piece too narrow for distinct 64-bit nodes stays as it is.
+            if (static_cast<double>(middle) == static_cast<double>(worst.from) ||
+                static_cast<double>(middle) == static_cast<double>(worst.to)) {
+                finished.push_back(worst);
+                continue;
+            }
+            value -= worst.value;
+            error -= worst.error;
+            l1 -= worst.l1;
+            for (const Piece& part : {integrate(worst.from, middle), integrate(middle, worst.to)}) {
+                pieces.push_back(part);
+                std::push_heap(pieces.begin(), pieces.end());
+                value += part.value;
+                error += part.error;
+                l1 += part.l1;
+            }
+            // Now and then the totals afresh, so that no rounding of the running sums builds up.
+            if (pieces.size() % kKronrodRecount == 0) {
+                value = error = l1 = 0;
+                for (const std::vector<Piece>* list : {&pieces, &finished})
+                    for (const Piece& piece : *list) {
+                        value += piece.value;
+                        error += piece.error;
+                        l1 += piece.l1;
+                    }
+            }
+        }
         reference.evaluations = evaluations.count;
         if (!std::isfinite(value) || !std::isfinite(error)) {
             reference.failure = kNotFinite;
@@ -120,7 +165,7 @@ Reference IntegralReference(double a, double b) {
         }
         // f comes in 64-bit reals: each value carries a rounding of its own, at least half a unit.
         const long double accuracy = error + l1 * kRoundingUnit;
-        reference.values = {value};
+        reference.values = {b < a ? -value : value};
         reference.accuracy = accuracy;
         reference.reached = WithinTarget(accuracy, std::max(std::fabs(value), l1));
     });

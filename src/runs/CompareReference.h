@@ -26,7 +26,8 @@ struct Reference {
     std::int64_t evaluations = 0;  // the evaluations of f (or sweeps of refinement) it took
 };
 
-// ∫ f from a to b (b < a allowed) by adaptive Gauss–Kronrod G7–K15, halving each interval up to a depth.
+// ∫ f from a to b (b < a allowed) by globally adaptive Gauss–Kronrod G7–K15: the piece of largest error
+// |K15 − G7| is halved until the errors add up to 10^-15 of ∫|f|, or a bound of pieces is reached.
 Reference IntegralReference(double a, double b);
 // y(b) of y′ = f(x, y), y(a) = y0, by Dormand–Prince 5(4) with an adaptive step at two tolerances.
 Reference OdeReference(double a, double b, double y0);

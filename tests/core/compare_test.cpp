@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ∫ over [1; 0]: the integral changes its sign.
         ReferenceCase{"ExpIntegralBackwards", [] { return CompareOn("exp(x)", "1", "0", CompareIntegral); },
                       {-1.718281828459045235360287471352662L}, 1e-15L},
+        // ∫₀¹ dx/√x = 2: the pieces shrink toward the singularity at 0, where f is never evaluated.
+        ReferenceCase{"SingularAtAnEnd", [] { return CompareOn("1/sqrt(x)", "0", "1", CompareIntegral); },
+                      {2.0L}, 1e-14L},
         ReferenceCase{"CubicRoot", [] { return CompareOn("x^3-2*x-5", "2", "3", CompareEquation); },
                       {2.094551481542326591482386540579303L}, 2.5e-16L},
         // y′ = x + y, y(0) = 1: y = 2eˣ − x − 1, y(1) = 2e − 2.
@@ -212,11 +215,12 @@ TEST(Compare, MilneCloserThanRungeKuttaOnXPlusY) {
 // A reference that cannot reach the target says so and how close it came; one that cannot be computed leaves
 // every difference "?"; one whose accuracy cannot be told says why.
 TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
-    // 1/√x on [0; 1]: the singularity at 0 keeps the quadrature from its target (the true value is 2).
-    const CompareTable singular = CompareOn("1/sqrt(x)", "0", "1", CompareIntegral);
+    // sin(1/x) on [0; 1] oscillates without end near 0: the quadrature runs out of pieces short of its
+    // target, and the accuracy it names still covers the true value sin 1 − Ci 1 (mpmath).
+    const CompareTable singular = CompareOn("sin(1/x)", "0", "1", CompareIntegral);
     ASSERT_TRUE(singular.standard && singular.standard->accuracy);
     EXPECT_FALSE(singular.standard->reached);
-    EXPECT_LE(std::fabs(singular.standard->values[0] - 2), *singular.standard->accuracy);
+    EXPECT_LE(std::fabs(singular.standard->values[0] - 0.504067061906928371989856117741L), *singular.standard->accuracy);
     EXPECT_NE(singular.reference.find("обчислений лише з точністю ≈ "), std::string::npos) << singular.reference;
 
     // y′ = 1 + y², y(0) = 0 is tan x, which leaves every number before x = 2.
