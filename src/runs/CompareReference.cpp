@@ -24,8 +24,9 @@ const std::string kNewtonName = "метод Ньютона, уточнений �
 const std::string kRefinementName = "метод Гаусса з вибором головного елемента й ітераційним уточненням";
 const std::string kNoSignChange = "f не змінює знак поблизу знайденої точки (корінь, можливо, кратний)";
 const std::string kNewtonLeft = "метод Ньютона виходить за відрізок [A; B]";
-const std::string kOdeWorkSpent = "крок зменшувався без кінця, і за ";  // + the count, + kOdeWorkSpentEnd
-const std::string kOdeWorkSpentEnd = " f кінця відрізка не досягнуто";
+const std::string kOdeWorkSpent = "за ";  // + the count of evaluations, + kOdeWorkSpentEnd
+const std::string kOdeWorkSpentEnd = " f кінця відрізка не досягнуто: крок довелося брати надто малим";
+const std::string kOdeStepFailed = "крок зменшувався без кінця, кінця відрізка не досягнуто";
 const std::string kNotFinite = "значення не скінченне";
 
 // The stop request is checked once per this many evaluations of f.
@@ -203,6 +204,10 @@ Reference OdeReference(double a, double b, double y0) {
         } catch (const OdeWorkSpent&) {
             reference.evaluations = evaluations.count;
             reference.failure = kOdeWorkSpent + CountText(evaluations.count, "обчислення", "обчислення", "обчислень") + kOdeWorkSpentEnd;
+        } catch (const odeint::odeint_error&) {
+            // The step controller gave up on a step it could not shrink enough.
+            reference.evaluations = evaluations.count;
+            reference.failure = kOdeStepFailed;
         }
     });
 }
