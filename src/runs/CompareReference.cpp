@@ -67,8 +67,9 @@ Reference Guarded(const std::string& name, Compute&& compute) {
 
 // ---- Integrals ----
 
-// The pieces the quadrature may cut [A; B] into: 15 evaluations each, at most 3·10^5 in all.
-constexpr int kKronrodMostPieces = 20'000;
+// The pieces the quadrature may cut [A; B] into: each halving integrates two new pieces of 15 points, so
+// at most about 3·10^5 evaluations in all.
+constexpr int kKronrodMostPieces = 10'000;
 // It halves the piece of largest error until the errors add up to this share of ∫|f|. A piece's error is
 // |K15 − G7|, the estimate of the lower rule, so the answer (K15) is usually far better than it reports.
 constexpr long double kKronrodTolerance = 1e-15L;

@@ -222,6 +222,8 @@ TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
     EXPECT_FALSE(singular.standard->reached);
     EXPECT_LE(std::fabs(singular.standard->values[0] - 0.504067061906928371989856117741L), *singular.standard->accuracy);
     EXPECT_NE(singular.reference.find("обчислений лише з точністю ≈ "), std::string::npos) << singular.reference;
+    // Its work has a bound: 10000 pieces, each halving two integrations of 15 points.
+    EXPECT_LE(singular.standard->evaluations, 300'000);
 
     // y′ = 1 + y², y(0) = 0 is tan x, which leaves every number before x = 2.
     const CompareTable blowUp = CompareOn("1+y*y", "0", "2", CompareDiffequa);
@@ -274,6 +276,23 @@ TEST(Compare, LinearWorkForEveryMethod) {
     for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_FALSE(table.rows[k].work.empty()) << k;
     const std::vector<std::string> lines = CompareLines(table);
     EXPECT_EQ(lines.back().rfind("Різниця = результат − еталон; еталон (метод Гаусса", 0), 0u) << lines.back();
+}
+
+// A stop request reaches the references too (between methods the comparison checks it itself).
+TEST(Compare, ReferencesStopOnRequest) {
+    run_control::RunState state;
+    const run_control::RunScope scope(state);
+    state.RequestStop();
+    UseFormula("sin(1/x)");
+    EXPECT_EQ(ErrorOf([] { IntegralReference(0, 1); }), ErrorText(ErrorKind::Cancelled));
+    UseFormula("x+y");
+    EXPECT_EQ(ErrorOf([] { OdeReference(0, 1, 1); }), ErrorText(ErrorKind::Cancelled));
+    const LinearInput input = DecimalSystem();
+    Vector2D A;
+    Vector1D B;
+    std::int32_t n = 0;
+    ReadSystem(input.grid, A, B, n);
+    EXPECT_EQ(ErrorOf([&] { LinearReference(A, B, n); }), ErrorText(ErrorKind::Cancelled));
 }
 
 TEST(Compare, StopRequestEndsTheComparison) {
