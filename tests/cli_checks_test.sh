@@ -28,8 +28,19 @@ expect "no checks without --checks" 0 "" -- linear
 if "$cli" linear </dev/null | grep -q "^[✓✗?] "; then failed=$((failed + 1)); echo "FAILED: checks printed without --checks"; fi
 
 expect "the compare heading" 0 "$(printf 'Метод\tРезультат\tОбсяг роботи\tЧас, мс\tРізниця')" -- equation --compare
-expect "the compare reference" 0 "Різниця від точного значення 1000/3 (=333.333333333333)" -- integral --compare --exact 1000/3
-expect "interpolation compares its three formulas" 0 "Різниця від методу Лагранжа" -- interpolate --compare
+expect "the compare reference" 0 "Різниця = результат − точне значення 1000/3 (=333.333333333333)" -- integral --compare --exact 1000/3
+expect "interpolation compares its three formulas" 0 "Різниця = результат − результат методу Лагранжа" -- interpolate --compare
+# Without --exact, a reference outside the list: e − 1 = 1.718281828459045… (mpmath), with its accuracy.
+expect "the computed reference" 0 "Різниця = результат − еталон; еталон (адаптивна квадратура Гаусса–Кронрода G7–K15) = 1.71828182845905, обчислений з точністю ≈ 2E-16" -- integral -f "exp(x)" -a 0 -b 1 --compare
+# Monte Carlo's count of points is its own: Simpson and the double recount keep their bounds and answer.
+out="$("$cli" integral -f "exp(x)" -a 0 -b 1 -m monte-carlo --max-iter 1000 --compare --decimal-separator . </dev/null 2>/dev/null)"
+status=$?
+if [ "$status" != 0 ] || ! grep -q "^Монте-Карло	[0-9.]*	точок: 1000	" <<<"$out" ||
+  ! grep -q "^Сімпсона	1\.718[0-9]*	проходів: " <<<"$out" || ! grep -q "^подвійного перерахунку	1\.718[0-9]*	проходів: " <<<"$out"; then
+  failed=$((failed + 1)); echo "FAILED: each method's own parameters (status $status)"; echo "$out" | sed 's/^/    /'
+fi
+expect "a parameter the selected method lacks" 2 "" -- equation --compare --step 0.1
+expect "an unknown method" 2 "" -- integral -m nothing --compare
 expect "a bad exact value" 1 "" -- integral --compare --exact "x+1"
 expect "one method: nothing to compare" 2 "" -- differentiate --compare
 expect "--exact with a vector answer" 2 "" -- linear --compare --exact 1

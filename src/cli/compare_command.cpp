@@ -4,13 +4,28 @@
 #include <iostream>
 
 #include "cli/PointGridOptions.h"
+#include "cli/TopicHelp.h"
 #include "formula/Pohidna.h"
 #include "runs/Compare.h"
 
 namespace {
 
-FormulaPageInput FormulaInput(const CliOptions& options) {
-    return {options.formula, options.a, options.b, 0, options.y0, options.parameters};
+// The method -m selects and the parameters given for it, refused as the topic's run refuses them; the
+// comparison applies them only to the methods that have the very same parameter.
+struct Selected {
+    int method = 0;
+    ParameterTexts parameters;
+};
+
+Selected SelectedMethod(const CliOptions& options) {
+    const CliMethodList* list = TopicMethods(options.topic);
+    if (!list) return {};
+    const int method = ResolveMethod(options.method, list->items, list->aliases, list->legacy);
+    return {method, ParameterOptions(options, list->parameters, method)};
+}
+
+FormulaPageInput FormulaInput(const CliOptions& options, const Selected& selected) {
+    return {options.formula, options.a, options.b, selected.method, options.y0, selected.parameters, {}};
 }
 
 // The topics with a formula compile -f and refuse it as their run does.
@@ -29,14 +44,16 @@ void CheckCompareUsage(const CliOptions& options) {
         throw CliUsageError("--exact does not apply to " + topic);
 }
 
-CompareTable Compare(const CliOptions& options) {
+CompareTable Compare(const CliOptions& options, const Selected& selected) {
     const std::string& topic = options.topic;
-    if (topic == "equation") return UseFormula(options, false), CompareEquation(FormulaInput(options), options.exact);
-    if (topic == "integral") return UseFormula(options, false), CompareIntegral(FormulaInput(options), options.exact);
-    if (topic == "ode") return UseFormula(options, true), CompareDiffequa(FormulaInput(options), options.exact);
+    const FormulaPageInput formula = FormulaInput(options, selected);
+    if (topic == "equation") return UseFormula(options, false), CompareEquation(formula, options.exact);
+    if (topic == "integral") return UseFormula(options, false), CompareIntegral(formula, options.exact);
+    if (topic == "ode") return UseFormula(options, true), CompareDiffequa(formula, options.exact);
     if (topic == "linear") {
         LinearInput input;
-        input.parameters = options.parameters;
+        input.method = selected.method;
+        input.parameters = selected.parameters;
         input.grid = SystemGridFromOptions(options);
         return CompareLinear(input);
     }
@@ -53,7 +70,8 @@ CompareTable Compare(const CliOptions& options) {
 
 int RunCompareCommand(const CliOptions& options) {
     CheckCompareUsage(options);
+    const Selected selected = SelectedMethod(options);
     return RunWithStatus([&] {
-        for (const std::string& line : CompareLines(Compare(options))) std::cout << line << '\n';
+        for (const std::string& line : CompareLines(Compare(options, selected))) std::cout << line << '\n';
     });
 }

@@ -16,10 +16,38 @@
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
 #include "platform/RunControl.h"
+#include "runs/CompareReference.h"
 #include "runs/LabelledGrid.h"
 #include "runs/PageInput.h"
+#include "runs/WorkLine.h"
 
 namespace {
+
+// The line under the table: how the differences are measured ("Різниця " + one of these).
+const std::string kFromExact = "= результат − точне значення ";
+const std::string kFromReference = "= результат − еталон; еталон (";
+const std::string kReachedAccuracy = ", обчислений з точністю ≈ ";
+const std::string kLowerAccuracy = ", обчислений лише з точністю ≈ ";
+const std::string kLowerAccuracyEnd = ": точнішого досягти не вдалося, різниці, менші за цю, не значущі";
+const std::string kUnknownAccuracy = ", точність якого невідома: ";
+const std::string kNoReference = "невідома (?): еталон (";
+const std::string kNoReferenceEnd = ") не обчислено: ";
+const std::string kFromRow = "= результат − результат методу ";
+const std::string kNoAnswer = "невідома: жоден метод не дав відповіді";
+const std::string kUnknownDifference = "?";
+
+// A count's word in a table cell: the output box's closing word ("Ітерацій") with a small first letter.
+std::string CellWord(const std::string& word) {
+    std::string cell = word;
+    // Cyrillic capitals: А … Я (U+0410 … U+042F) are 0xD0 0x90 … 0xD0 0xAF; Є, І, Ї (U+0404, U+0406, U+0407)
+    // are 0xD0 0x84, 0x86, 0x87. Their small letters are 32 and 80 code points on.
+    if (cell.size() < 2 || static_cast<unsigned char>(cell[0]) != 0xD0) return cell;
+    const unsigned code = 0x400 + (static_cast<unsigned char>(cell[1]) & 0x3F);
+    const unsigned small = code >= 0x410 && code <= 0x42F ? code + 0x20 : code >= 0x400 && code <= 0x40F ? code + 0x50 : code;
+    cell[0] = static_cast<char>(0xC0 | (small >> 6));
+    cell[1] = static_cast<char>(0x80 | (small & 0x3F));
+    return cell;
+}
 
 // What a method's row reports of its work: passes counted by the run, or a count known from the input.
 struct Work {
@@ -58,29 +86,57 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
     return row;
 }
 
-double LargestDifference(const std::vector<double>& a, const std::vector<double>& b) {
-    double most = 0;
-    for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k)
-        most = std::max(most, static_cast<double>(std::fabs(static_cast<Extended>(a[k]) - b[k])));
-    return most;
+// The difference a − b of largest size, with its sign.
+double LargestDifference(const std::vector<double>& a, const std::vector<Extended>& b) {
+    Extended most = 0;
+    for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+        const Extended difference = static_cast<Extended>(a[k]) - b[k];
+        if (std::fabs(difference) > std::fabs(most)) most = difference;
+    }
+    return static_cast<double>(most);
 }
 
-// Differences from row `reference` (or from `exact` when given), and the sentence naming it.
-void Measure(CompareTable& table, int reference, const std::optional<double>& exact, const std::string& exactText) {
-    if (exact) {
-        table.reference = "від точного значення " + exactText + " (=" + FloatToStr(*exact) + ")";
-        for (CompareRow& row : table.rows)
-            if (row.ok) row.difference = LargestDifference(row.values, std::vector<double>(row.values.size(), *exact));
-        return;
-    }
-    if (reference < 0) {
-        table.reference = "жоден метод не дав відповіді";
-        return;
-    }
-    table.referenceRow = reference;
-    table.reference = "від методу " + table.rows[reference].method;
+void MeasureFrom(CompareTable& table, const std::vector<Extended>& values) {
     for (CompareRow& row : table.rows)
-        if (row.ok) row.difference = LargestDifference(row.values, table.rows[reference].values);
+        if (row.ok) row.difference = LargestDifference(row.values, values);
+}
+
+// An accuracy estimate in two significant digits, rounded up: "4.5E-17".
+std::string AccuracyText(Extended accuracy) {
+    if (!(accuracy > 0)) return FloatToStr(0);
+    const Extended unit = std::pow(10.0L, std::floor(std::log10(accuracy)) - 1);
+    return FloatToStr(std::ceil(accuracy / unit) * unit);
+}
+
+std::string ValuesText(const std::vector<Extended>& values) {
+    if (values.size() == 1) return FloatToStr(values[0]);
+    std::string text;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        text += (k ? " x" : "x") + std::to_string(k + 1) + "=" + FloatToStr(values[k]);
+    return text;
+}
+
+// Differences from `exact` when the student gave it; otherwise from the reference `compute` gives.
+void MeasureFromReference(CompareTable& table, const std::optional<double>& exact, const std::string& exactText,
+                          const std::function<Reference()>& compute) {
+    if (exact) {
+        table.reference = kFromExact + exactText + " (=" + FloatToStr(*exact) + ")";
+        MeasureFrom(table, {static_cast<Extended>(*exact)});
+        return;
+    }
+    run_control::CheckStop();
+    const Reference reference = compute();
+    table.standard = reference;
+    if (reference.values.empty()) {
+        table.reference = kNoReference + reference.name + kNoReferenceEnd + reference.failure;
+        return;
+    }
+    std::string text = kFromReference + reference.name + ") = " + ValuesText(reference.values);
+    if (!reference.accuracy) text += kUnknownAccuracy + reference.failure;
+    else if (reference.reached) text += kReachedAccuracy + AccuracyText(*reference.accuracy);
+    else text += kLowerAccuracy + AccuracyText(*reference.accuracy) + kLowerAccuracyEnd;
+    table.reference = text;
+    MeasureFrom(table, reference.values);
 }
 
 // The row with the least `measure` among those that succeeded (-1: none).
@@ -105,10 +161,31 @@ std::optional<double> ReadExact(const std::optional<std::string>& text) {
     return ReadEndField(*text, "Точне значення", whole);
 }
 
+// The parameter texts `method` runs with in a comparison: what the student typed for the selected method,
+// where `method` has that very parameter (the same field, default and bounds); its own defaults otherwise.
+// So Monte Carlo's count of points never becomes Simpson's bound of passes.
+ParameterTexts SharedTexts(const ParameterTexts& texts, ParameterTable table, int selected, int method) {
+    ParameterTexts shared;
+    for (const ParameterKind kind : kParameterKinds) {
+        const std::optional<MethodParameter> own = table(kind, method), typed = table(kind, selected);
+        if (own && typed && own->label == typed->label && own->defaultValue == typed->defaultValue &&
+            own->largest == typed->largest)
+            shared[kind] = texts[kind];
+    }
+    return shared;
+}
+
+ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable table, int selected, int method,
+                                   std::size_t methods) {
+    const bool known = selected >= 0 && static_cast<std::size_t>(selected) < methods;
+    return ReadParameters(known ? SharedTexts(texts, table, selected, method) : ParameterTexts{}, table, method);
+}
+
 // The integrals page's rule parameters for `method`, as its run sets them.
 IntegralParameters IntegralParametersOf(const IntegralInput& input, int method, double a, double b) {
     enum : int { kMonteCarlo = 4, kSimpson = 5, kDoubleRecount = 6 };
-    const ParameterValues used = ReadParameters(input.parameters, IntegralParameter, method);
+    const ParameterValues used =
+        ComparedParameters(input.parameters, IntegralParameter, input.method, method, kIntegralMethods.size());
     IntegralParameters parameters;
     if (const auto step = IntegralParameter(ParameterKind::Step, method)) {
         CheckStepCount(a, b, used.step, *step);
@@ -133,8 +210,9 @@ CompareTable CompareEquation(const EquationInput& input, const std::optional<std
     std::vector<double> residuals;
     for (int m = 0; m < static_cast<int>(kEquationMethods.size()); ++m) {
         double residual = std::numeric_limits<double>::quiet_NaN();
-        table.rows.push_back(Measure(kEquationMethods[m], {"ітерацій", -1, 1}, [&](CompareRow& row) {
-            const ParameterValues used = ReadParameters(input.parameters, EquationParameter, m);
+        table.rows.push_back(Measure(kEquationMethods[m], {CellWord(kIterationsWord), -1, 1}, [&](CompareRow& row) {
+            const ParameterValues used =
+                ComparedParameters(input.parameters, EquationParameter, input.method, m, kEquationMethods.size());
             const double x = kMethods[m](ends.a, ends.b, {used.eps, static_cast<int>(used.maxIterations)});
             row.values = {x};
             row.result = FloatToStr(x);
@@ -142,8 +220,10 @@ CompareTable CompareEquation(const EquationInput& input, const std::optional<std
         }));
         residuals.push_back(residual);
     }
-    // The smallest residual |f(x)| is the closest to a root.
-    Measure(table, Least(table, residuals), exact, exactText.value_or(""));
+    // Newton's method polishes the answer with the smallest residual |f(x)|, the closest to a root.
+    const int best = Least(table, residuals);
+    const double start = best >= 0 ? table.rows[static_cast<std::size_t>(best)].values[0] : ends.a + (ends.b - ends.a) / 2;
+    MeasureFromReference(table, exact, exactText.value_or(""), [&] { return RootReference(ends.a, ends.b, start); });
     return table;
 }
 
@@ -155,33 +235,26 @@ CompareTable CompareLinear(const LinearInput& input) {
     std::int32_t n = 0;
     ReadSystem(input.grid, A, B, n);
     CompareTable table;
-    std::vector<double> residuals;
     for (int m = 0; m < static_cast<int>(kLinearMethods.size()); ++m) {
         const bool iterative = m == kSeidel || m == kSimpleIteration;
-        double residual = std::numeric_limits<double>::quiet_NaN();
-        table.rows.push_back(Measure(kLinearMethods[m], {iterative ? "ітерацій" : ""}, [&](CompareRow& row) {
+        const std::string& word = iterative ? kIterationsWord : m == kCramer ? kDeterminantsWord : kEliminationStepsWord;
+        table.rows.push_back(Measure(kLinearMethods[m], {CellWord(word)}, [&](CompareRow& row) {
             if (m == kCramer && n > kMaxCompareCramerOrder) Raise(ErrorKind::CompareSkipped, std::to_string(n));
             Vector2D a = A;
             Vector1D x = B;
-            const ParameterValues used = ReadParameters(input.parameters, LinearParameter, m);
+            const ParameterValues used =
+                ComparedParameters(input.parameters, LinearParameter, input.method, m, kLinearMethods.size());
             const IterationParameters iteration{used.eps, static_cast<int>(used.maxIterations)};
             if (m == kSeidel) SolveSeidelWith(a, x, n, iteration);
             else if (m == kSimpleIteration) SolveSimpleIterationWith(a, x, n, iteration);
             else kLinearMethodFunctions[static_cast<std::size_t>(m)](a, x, n);
-            Extended most = 0;
             for (int i = 1; i <= n; ++i) {
                 row.values.push_back(x[i]);
                 row.result += (i > 1 ? " x" : "x") + std::to_string(i) + "=" + FloatToStr(x[i]);
-                Extended r = -Extended(B[i]);
-                for (int j = 1; j <= n; ++j) r += Extended(A[i][j]) * x[j];
-                most = std::max(most, std::fabs(r));
             }
-            residual = static_cast<double>(most);
         }));
-        residuals.push_back(residual);
     }
-    // The smallest residual ‖Ax − b‖∞ satisfies the equations best.
-    Measure(table, Least(table, residuals), std::nullopt, "");
+    MeasureFromReference(table, std::nullopt, "", [&] { return LinearReference(A, B, n); });
     return table;
 }
 
@@ -193,7 +266,7 @@ CompareTable CompareInterpol(const InterpolInput& input) {
     for (std::int32_t k = 1; k <= m; ++k) queries.push_back(ReadQueryValue(input.queries, k));
     CompareTable table;
     for (std::size_t method = 0; method < kInterpolMethods.size(); ++method)
-        table.rows.push_back(Measure(kInterpolMethods[method], {"вузлів", n}, [&](CompareRow& row) {
+        table.rows.push_back(Measure(kInterpolMethods[method], {CellWord(kNodesWord), n}, [&](CompareRow& row) {
             for (std::size_t k = 0; k < queries.size(); ++k) {
                 const Extended y = kInterpolMethodFunctions[method](queries[k], points, n);
                 row.values.push_back(static_cast<double>(y));
@@ -201,7 +274,15 @@ CompareTable CompareInterpol(const InterpolInput& input) {
             }
         }));
     // The three formulas give one polynomial; Lagrange's takes any distinct nodes.
-    Measure(table, FirstOk(table, {0, 1, 2}), std::nullopt, "");
+    const int reference = FirstOk(table, {0, 1, 2});
+    if (reference < 0) {
+        table.reference = kNoAnswer;
+        return table;
+    }
+    table.referenceRow = reference;
+    table.reference = kFromRow + table.rows[static_cast<std::size_t>(reference)].method;
+    const std::vector<double>& values = table.rows[static_cast<std::size_t>(reference)].values;
+    MeasureFrom(table, std::vector<Extended>(values.begin(), values.end()));
     return table;
 }
 
@@ -215,15 +296,15 @@ CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std
     for (int m = 0; m < static_cast<int>(kIntegralMethods.size()); ++m) {
         IntegralParameters parameters;
         // The double recount counts every pass but its first.
-        Work work{"проходів", -1, m == 6 ? 1 : 0};
+        Work work{CellWord(kPassesWord), -1, m == 6 ? 1 : 0};
         std::string refused;
         try {
             parameters = IntegralParametersOf(input, m, ends.a, ends.b);
         } catch (const Error& error) {
             refused = error.what();
         }
-        if (m < 4) work = {"кроків", FixedStepCells(ends.a, ends.b, parameters.step)};
-        if (m == 4) work = {"точок", parameters.monteCarloPoints};
+        if (m < 4) work = {CellWord(kStepsWord), FixedStepCells(ends.a, ends.b, parameters.step)};
+        if (m == 4) work = {CellWord(kPointsWord), parameters.monteCarloPoints};
         table.rows.push_back(Measure(kIntegralMethods[m], work, [&](CompareRow& row) {
             if (!refused.empty()) throw Error(ErrorKind::FieldError, refused);
             const double s = kRules[m](ends.a, ends.b, parameters);
@@ -231,9 +312,7 @@ CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std
             row.result = FloatToStr(s);
         }));
     }
-    // Simpson's rule is of the highest order (4) and refines until its passes agree; then the second-order
-    // rules with the double recount first, which also refines.
-    Measure(table, FirstOk(table, {5, 6, 2, 3, 0, 1, 4}), exact, exactText.value_or(""));
+    MeasureFromReference(table, exact, exactText.value_or(""), [&] { return IntegralReference(ends.a, ends.b); });
     return table;
 }
 
@@ -245,17 +324,17 @@ CompareTable CompareDiffequa(const DiffequaInput& input, const std::optional<std
     const std::optional<double> exact = ReadExact(exactText);
     CompareTable table;
     for (int m = 0; m < static_cast<int>(kDiffequaMethods.size()); ++m) {
-        const ParameterValues used = ReadParameters(input.parameters, DiffequaParameter, m);
+        const ParameterValues used =
+            ComparedParameters(input.parameters, DiffequaParameter, input.method, m, kDiffequaMethods.size());
         CheckStepCount(ends.a, ends.b, used.step, *DiffequaParameter(ParameterKind::Step, m));
-        table.rows.push_back(Measure(kDiffequaMethods[m], {"кроків", OdeSteps(ends.a, ends.b, used.step)},
+        table.rows.push_back(Measure(kDiffequaMethods[m], {CellWord(kStepsWord), OdeSteps(ends.a, ends.b, used.step)},
                                      [&](CompareRow& row) {
                                          const double y = kMethods[m](ends.a, ends.b, y0, {used.step});
                                          row.values = {y};
                                          row.result = FloatToStr(y);
                                      }));
     }
-    // Runge-Kutta: fourth order, one step at a time, with no start-up and no parasitic solutions.
-    Measure(table, FirstOk(table, {1, 3, 2, 0}), exact, exactText.value_or(""));
+    MeasureFromReference(table, exact, exactText.value_or(""), [&] { return OdeReference(ends.a, ends.b, y0); });
     return table;
 }
 
@@ -264,7 +343,7 @@ std::vector<std::string> CompareLines(const CompareTable& table) {
     for (const CompareRow& row : table.rows) {
         const std::string time = FloatToStr(std::round(row.seconds * 1e6) / 1e3);
         lines.push_back(row.method + "\t" + row.result + "\t" + row.work + "\t" + (row.ok ? time : "") + "\t" +
-                        (row.difference ? FloatToStr(*row.difference) : ""));
+                        (row.difference ? FloatToStr(*row.difference) : row.ok ? kUnknownDifference : ""));
     }
     lines.push_back("Різниця " + table.reference);
     return lines;

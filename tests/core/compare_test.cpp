@@ -1,7 +1,10 @@
 // The comparison of every method of a topic on one input: the rows on the equations page's defaults, the
-// reference it measures from, a failing method's row, and a stop request ending it.
+// reference it measures from (checked against values from mpmath and exact fractions), the signs and sizes
+// of the differences, each method's own parameters, a failing method's row, and a stop request ending it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -50,14 +53,14 @@ TEST(Compare, EquationDefaults) {
     EXPECT_FALSE(table.rows[4].ok);
     EXPECT_EQ(table.rows[4].result.rfind(ErrorText(ErrorKind::FloatOverflow), 0), 0u) << table.rows[4].result;
     EXPECT_FALSE(table.rows[4].difference);
-    // The smallest residual, |f(0)| = 0, is the chords' (the first of three).
-    EXPECT_EQ(table.referenceRow, 0);
-    EXPECT_EQ(table.reference, "від методу хорд");
+    // Newton starts from the chords' 0 (the smallest residual, |f(0)| = 0): a root exactly.
+    EXPECT_EQ(table.reference,
+              "= результат − еталон; еталон (метод Ньютона, уточнений до останнього біта) = 0, обчислений з точністю ≈ 0");
     EXPECT_EQ(table.rows[3].difference, bisection);
 
     const CompareTable exact = CompareEquation(EquationInput{}, "sqrt(4)-2");
-    EXPECT_EQ(exact.referenceRow, -1);
-    EXPECT_EQ(exact.reference, "від точного значення sqrt(4)-2 (=0)");
+    EXPECT_FALSE(exact.standard);
+    EXPECT_EQ(exact.reference, "= результат − точне значення sqrt(4)-2 (=0)");
     EXPECT_EQ(exact.rows[3].difference, bisection);
 }
 
@@ -76,9 +79,9 @@ TEST(Compare, IntegralRules) {
     for (const CompareRow& row : table.rows) ASSERT_TRUE(row.ok) << row.method << ": " << row.result;
     EXPECT_EQ(table.rows[0].work, "кроків: 50000");
     EXPECT_EQ(table.rows[4].work, "точок: 50000");
-    // The midpoint rule's error is (b − a)·h²·f″/24 = 10·0.0002²·2/24.
-    EXPECT_NEAR(*table.rows[2].difference, 10 * 0.0002 * 0.0002 * 2 / 24, 1e-12);
-    EXPECT_LE(*table.rows[5].difference, 1000 / 3.0 * 4 * std::numeric_limits<double>::epsilon());
+    // The midpoint rule falls short of a convex f's integral by (b − a)·h²·f″/24 = 10·0.0002²·2/24.
+    EXPECT_NEAR(*table.rows[2].difference, -10 * 0.0002 * 0.0002 * 2 / 24, 1e-12);
+    EXPECT_LE(std::fabs(*table.rows[5].difference), 1000 / 3.0 * 4 * std::numeric_limits<double>::epsilon());
 }
 
 // Cramer's n! products are left out of a large system with their own message; the others solve it.
@@ -98,6 +101,198 @@ TEST(Compare, LinearLeavesOutCramerOnLargeSystems) {
         ASSERT_TRUE(table.rows[k].ok) << table.rows[k].result;
         EXPECT_EQ(table.rows[k].values, std::vector<double>(n, 1.0));
     }
+}
+
+// Without an exact value the differences are measured from a reference outside the list. On each textbook
+// case the reference agrees with the true value (mpmath; exact fractions for the system, solved from the
+// 64-bit coefficients the typed decimals round to, within their rounding) and says it reached the target, and
+// every difference is the row's value minus the true value: its sign and size.
+struct ReferenceCase {
+    const char* name;
+    std::function<CompareTable()> compare;
+    std::vector<long double> truth;
+    long double within;  // |reference − truth| allowed, relative to the largest |truth|
+};
+
+class CompareReferences : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(CompareReferences, MatchTheTrueValue) {
+    const ReferenceCase& c = GetParam();
+    const CompareTable table = c.compare();
+    ASSERT_TRUE(table.standard);
+    const Reference& reference = *table.standard;
+    ASSERT_EQ(reference.values.size(), c.truth.size()) << reference.failure;
+    ASSERT_TRUE(reference.accuracy) << reference.failure;
+    EXPECT_TRUE(reference.reached) << *reference.accuracy;
+    long double size = 0;
+    for (const long double t : c.truth) size = std::max(size, std::fabs(t));
+    for (std::size_t k = 0; k < c.truth.size(); ++k) {
+        EXPECT_NEAR(static_cast<double>(reference.values[k]), static_cast<double>(c.truth[k]),
+                    static_cast<double>(c.within * size))
+            << k;
+        // The accuracy it names covers its distance from the truth (beside the rounding of the data).
+        EXPECT_LE(std::fabs(reference.values[k] - c.truth[k]), *reference.accuracy + c.within * size) << k;
+    }
+    EXPECT_NE(table.reference.find("обчислений з точністю ≈ "), std::string::npos) << table.reference;
+    for (const CompareRow& row : table.rows) {
+        if (!row.ok) continue;
+        ASSERT_TRUE(row.difference) << row.method;
+        long double largest = 0;
+        for (std::size_t k = 0; k < c.truth.size(); ++k) {
+            const long double d = static_cast<long double>(row.values[k]) - c.truth[k];
+            if (std::fabs(d) > std::fabs(largest)) largest = d;
+        }
+        EXPECT_NEAR(*row.difference, static_cast<double>(largest), static_cast<double>(2 * c.within * size))
+            << row.method;
+        EXPECT_FALSE(row.work.empty()) << row.method;
+    }
+}
+
+CompareTable CompareOn(const std::string& formula, const std::string& a, const std::string& b,
+                       CompareTable (*compare)(const FormulaPageInput&, const std::optional<std::string>&),
+                       const std::string& y0 = "0") {
+    UseFormula(formula);
+    return compare(FormulaPageInput{formula, a, b, 0, y0, {}, {}}, std::nullopt);
+}
+
+LinearInput DecimalSystem() {
+    LinearInput input;
+    BuildSystemGrid(input.grid, "3", "3");
+    const char* rows[3][4] = {{"3.1", "0.2", "-0.5", "1.7"}, {"0.4", "2.5", "0.3", "0.9"}, {"-0.6", "0.7", "4.2", "2.3"}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) input.grid.SetCell(j + 1, i + 1, rows[i][j]);
+    return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextbookCases, CompareReferences,
+    ::testing::Values(
+        // ∫₀¹ eˣ dx = e − 1.
+        ReferenceCase{"ExpIntegral", [] { return CompareOn("exp(x)", "0", "1", CompareIntegral); },
+                      {1.718281828459045235360287471352662L}, 1e-15L},
+        // ∫ over [1; 0]: the integral changes its sign.
+        ReferenceCase{"ExpIntegralBackwards", [] { return CompareOn("exp(x)", "1", "0", CompareIntegral); },
+                      {-1.718281828459045235360287471352662L}, 1e-15L},
+        // ∫₀¹ dx/√x = 2: the pieces shrink toward the singularity at 0, where f is never evaluated.
+        ReferenceCase{"SingularAtAnEnd", [] { return CompareOn("1/sqrt(x)", "0", "1", CompareIntegral); },
+                      {2.0L}, 1e-14L},
+        ReferenceCase{"CubicRoot", [] { return CompareOn("x^3-2*x-5", "2", "3", CompareEquation); },
+                      {2.094551481542326591482386540579303L}, 2.5e-16L},
+        // y′ = x + y, y(0) = 1: y = 2eˣ − x − 1, y(1) = 2e − 2.
+        ReferenceCase{"OdeXPlusY", [] { return CompareOn("x+y", "0", "1", CompareDiffequa, "1"); },
+                      {3.436563656918090470720574942705325L}, 1e-14L},
+        // The same solution marched from 1 back to 0: y(0) = 1.
+        ReferenceCase{"OdeBackwards",
+                      [] { return CompareOn("x+y", "1", "0", CompareDiffequa, "3.43656365691809047072"); },
+                      {1.0L}, 1e-14L},
+        // Exact fractions: x = (19435, 5687, 18606)/30637.
+        ReferenceCase{"DecimalSystem", [] { return CompareLinear(DecimalSystem()); },
+                      {19435.0L / 30637, 5687.0L / 30637, 18606.0L / 30637}, 1e-15L}),
+    [](const ::testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+
+// The lesson the table teaches: at the default step the midpoint rule beats the trapezoids by half and the
+// rectangles at the ends by far, each with its sign (mpmath, from the closed forms of the sums of eˣ over
+// 5000 cells: left h(e − 1)/(eʰ − 1), midpoint that times e^(h/2), trapezoids the mean of left and right).
+TEST(Compare, IntegralDifferencesHaveTheRulesSigns) {
+    const CompareTable table = CompareOn("exp(x)", "0", "1", CompareIntegral);
+    const double expected[] = {-1.718224552398134784559704852578e-4, 1.718339104519955686160870090127e-4,
+                               -2.863803044090638507119712366763e-9, 5.727606091045080058261877454001e-9};
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_TRUE(table.rows[k].difference) << table.rows[k].method;
+        EXPECT_NEAR(*table.rows[k].difference, expected[k], 1e-13) << table.rows[k].method;
+    }
+}
+
+// On y′ = x + y with h = 0.1 Milne's answer is closer than Runge–Kutta's (6.2·10⁻⁷ against 4.2·10⁻⁶), and both fall short of the growing
+// solution: the table no longer measures from Runge–Kutta.
+TEST(Compare, MilneCloserThanRungeKuttaOnXPlusY) {
+    const CompareTable table = CompareOn("x+y", "0", "1", CompareDiffequa, "1");
+    ASSERT_TRUE(table.rows[1].difference && table.rows[2].difference);
+    EXPECT_LT(*table.rows[1].difference, 0);
+    EXPECT_LT(std::fabs(*table.rows[2].difference), std::fabs(*table.rows[1].difference));
+}
+
+// A reference that cannot reach the target says so and how close it came; one that cannot be computed leaves
+// every difference "?"; one whose accuracy cannot be told says why.
+TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
+    // sin(1/x) on [0; 1] oscillates without end near 0: the quadrature runs out of pieces short of its
+    // target, and the accuracy it names still covers the true value sin 1 − Ci 1 (mpmath).
+    const CompareTable singular = CompareOn("sin(1/x)", "0", "1", CompareIntegral);
+    ASSERT_TRUE(singular.standard && singular.standard->accuracy);
+    EXPECT_FALSE(singular.standard->reached);
+    EXPECT_LE(std::fabs(singular.standard->values[0] - 0.504067061906928371989856117741L), *singular.standard->accuracy);
+    EXPECT_NE(singular.reference.find("обчислений лише з точністю ≈ "), std::string::npos) << singular.reference;
+    // Its work has a bound: 10000 pieces, each halving two integrations of 15 points.
+    EXPECT_LE(singular.standard->evaluations, 300'000);
+
+    // y′ = 1 + y², y(0) = 0 is tan x, which leaves every number before x = 2.
+    const CompareTable blowUp = CompareOn("1+y*y", "0", "2", CompareDiffequa);
+    ASSERT_TRUE(blowUp.standard);
+    EXPECT_TRUE(blowUp.standard->values.empty());
+    EXPECT_EQ(blowUp.reference.rfind("невідома (?): еталон (метод Дормана–Прінса", 0), 0u) << blowUp.reference;
+    for (const CompareRow& row : blowUp.rows) EXPECT_FALSE(row.difference) << row.method;
+
+    // A double root: f does not change its sign near it, so the accuracy is unknown.
+    const CompareTable doubleRoot = CompareOn("(x-1)^2", "0", "3", CompareEquation);
+    ASSERT_TRUE(doubleRoot.standard);
+    EXPECT_FALSE(doubleRoot.standard->accuracy);
+    EXPECT_NE(doubleRoot.reference.find("точність якого невідома: f не змінює знак"), std::string::npos)
+        << doubleRoot.reference;
+}
+
+// Each method runs with its own defaults; a value typed for the selected method reaches only the methods
+// with that very parameter. With Monte Carlo's 1000 points typed, Simpson and the double recount keep their
+// own bounds of passes (before, they were refused: "Межа проходів «1000»…" beyond theirs); the rectangles
+// share Monte Carlo's step.
+TEST(Compare, EachMethodKeepsItsOwnParameters) {
+    UseFormula("exp(x)");
+    FormulaPageInput input{"exp(x)", "0", "1", 4, "0", {}, {}};
+    input.parameters.maxIterations = "50000";
+    input.parameters.step = "0.001";
+    const CompareTable table = CompareIntegral(input);
+    for (const CompareRow& row : table.rows) EXPECT_TRUE(row.ok) << row.method << ": " << row.result;
+    EXPECT_EQ(table.rows[0].work, "кроків: 1000");
+    EXPECT_EQ(table.rows[4].work, "точок: 50000");
+
+    input.parameters.maxIterations = "1000";
+    const CompareTable fewer = CompareIntegral(input);
+    EXPECT_EQ(fewer.rows[4].work, "точок: 1000");
+    for (const std::size_t k : {5u, 6u}) {
+        EXPECT_TRUE(fewer.rows[k].ok) << fewer.rows[k].result;
+        EXPECT_EQ(fewer.rows[k].work, table.rows[k].work);
+    }
+
+    // On the ODE page every method has the step h: the one typed holds for all four.
+    UseFormula("x+y");
+    FormulaPageInput ode{"x+y", "0", "1", 0, "1", {}, {}};
+    ode.parameters.step = "0.05";
+    for (const CompareRow& row : CompareDiffequa(ode).rows) EXPECT_EQ(row.work, "кроків: 20") << row.method;
+}
+
+// The direct methods' work is counted too: Cramer's determinants, the eliminations of the others.
+TEST(Compare, LinearWorkForEveryMethod) {
+    const CompareTable table = CompareLinear(DecimalSystem());
+    EXPECT_EQ(table.rows[0].work, "визначників: 4");
+    for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_FALSE(table.rows[k].work.empty()) << k;
+    const std::vector<std::string> lines = CompareLines(table);
+    EXPECT_EQ(lines.back().rfind("Різниця = результат − еталон; еталон (метод Гаусса", 0), 0u) << lines.back();
+}
+
+// A stop request reaches the references too (between methods the comparison checks it itself).
+TEST(Compare, ReferencesStopOnRequest) {
+    run_control::RunState state;
+    const run_control::RunScope scope(state);
+    state.RequestStop();
+    UseFormula("sin(1/x)");
+    EXPECT_EQ(ErrorOf([] { IntegralReference(0, 1); }), ErrorText(ErrorKind::Cancelled));
+    UseFormula("x+y");
+    EXPECT_EQ(ErrorOf([] { OdeReference(0, 1, 1); }), ErrorText(ErrorKind::Cancelled));
+    const LinearInput input = DecimalSystem();
+    Vector2D A;
+    Vector1D B;
+    std::int32_t n = 0;
+    ReadSystem(input.grid, A, B, n);
+    EXPECT_EQ(ErrorOf([&] { LinearReference(A, B, n); }), ErrorText(ErrorKind::Cancelled));
 }
 
 TEST(Compare, StopRequestEndsTheComparison) {

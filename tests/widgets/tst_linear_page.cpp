@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(page.Steps()->Tables().size(), 1u);
         QCOMPARE(page.Steps()->Tables()[0].rows.size(), static_cast<std::size_t>(page.Metod->count()));
         QCOMPARE(page.Checks()->Checks().size(), checks.size());
-        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("Різниця від")));
+        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("Різниця = результат − еталон; еталон (метод Гаусса")));
 
         QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
         QVERIFY(page.Steps()->Tables().empty());
