@@ -11,7 +11,7 @@ TfrmInterpol::TfrmInterpol()
                  },
                  &kInterpolExample,
                  [](const LabelledGrid& points, const LabelledGrid& queries) {
-                     return CompareInterpol({points, queries, 0});
+                     return CompareInterpol({points, queries, 0, {}});
                  }}) {}
 
 void RegisterUfInterpol() {
