@@ -226,6 +226,7 @@ Check PivotCheck(Matrix m) {
             }
             std::swap(m[k], m[r]);
             std::swap(bounds[k], bounds[r]);
+            if (largest == r) largest = k;  // the largest entry moved up with its row
         }
         const Extended ratio = std::fabs(m[k][k]) / std::fabs(m[largest][k]);
         if (ratio < least) least = ratio, at = k;

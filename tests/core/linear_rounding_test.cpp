@@ -192,6 +192,12 @@ TEST(RoundingSingularity, ChecksJudgeTheDeterminantAndTheDigits) {
         {"Hilbert 8: digits lost", HilbertCells(8), "Число обумовленості cond∞(A)", CheckStatus::NotMet,
          "можна втратити близько 11 з 15 цифр"},
         {"Hilbert 8: residual", HilbertCells(8), "Нев'язка ‖Ax − b‖∞", CheckStatus::Met, "‖Ax − b‖∞="},
+        // The corner 1e-17 is within rounding: the rows change places as in the methods, and the pivot is then
+        // the largest of its column.
+        {"a 1e-17 corner: pivots", {{"1e-17", "1", "1"}, {"1", "1", "2"}}, "Найменший ведучий елемент", CheckStatus::Met,
+         "крок 1: ведучий елемент становить 1 від найбільшого в стовпці"},
+        {"a 1e-17 corner: det", {{"1e-17", "1", "1"}, {"1", "1", "2"}}, "Визначник det A ≠ 0", CheckStatus::Met,
+         "тож A невироджена"},
         {"the fresh page", {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}},
          "Визначник det A ≠ 0", CheckStatus::Met, "det A=946"},
         {"the fresh page: digits", {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}},
