@@ -41,6 +41,11 @@ expect "a row of 500 cells" 1 "" "Завелика кількість: допу�
 expect "500 points" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- interpolate --x "$(cells 500)" --y 1 --at 1
 expect "500 query values" 1 "" "Завелика кількість: допустимо не більше 499 чисел у рядку" -- differentiate --x "1 2" --y "1 2" --at "$(cells 500)"
 expect "257 points for the derivative" 1 "" "Завелика кількість: допустимо не більше 256 точок" -- differentiate --x "$(seq -s ' ' 1 257)" --y "$(cells 257)" --at 1
+expect "rows of unequal length" 1 "" "Рядки таблиці різної довжини: --x — 3 числа, а --y — 2 числа. У кожного вузла мають бути x та y" -- interpolate --x "1 2 3" --y "1 2" --at 1.5
+expect "--x without --y" 1 "" "Рядки таблиці різної довжини: --x — 2 числа, а --y — 0 чисел. У кожного вузла мають бути x та y" -- differentiate --x "1 2" --at 1
+expect "a table of no nodes" 1 "" "Таблиця вузлів порожня: потрібен хоча б один вузол зі значеннями x та y" -- interpolate --x "" --y "" --at 1
+expect "--data-error for linear" 2 "" "tervalan-cli: --data-error is an option of interpolate and differentiate" -- linear --data-error 0
+expect "a negative --data-error" 1 "" "Похибка даних: «-1» — потрібне число, не менше за нуль" -- interpolate --x "1 2" --y "1 2" --at 1.5 --data-error -1
 # At the bounds themselves the runs go on.
 expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гаусса\n  видає такий результат  x1=0.5\n  Кроків виключення: 1')" "" -- linear -m gauss --decimal-separator . --row "2 1"
 # The largest square system the grid holds, 498 unknowns: taken and solved (here: singular).
@@ -115,7 +120,8 @@ legacy() {
   expect "$topic -m '$old'" 0 "$want" "" -- "$topic" -m "$old" --decimal-separator . "$@"
 }
 legacy equation "комбінований" "Комбінований" -f "x*x-2" -a 0 -b 2
-legacy linear "Жордана-Гаусса" "Жордано-Гауса" --row "2 1 3" --row "1 3 5"
+legacy linear "Жордана–Гаусса" "Жордано-Гауса" --row "2 1 3" --row "1 3 5"
+legacy linear "Жордана–Гаусса" "Жордана-Гаусса" --row "2 1 3" --row "1 3 5"
 legacy linear "Гаусса" "Гауса" --row "2 1 3" --row "1 3 5"
 legacy interpolate "Лагранжа" "Лангранжа" --x "1 2 3" --y "1 4 9" --at "2.5"
 legacy interpolate "Ньютона (перша формула)" "Ньютона першого вигляду" --x "1 2 3" --y "1 4 9" --at "2.5"

@@ -21,6 +21,7 @@ struct CliOptions {
     std::optional<std::string> objective;  // lp --objective
     std::string extremum;                  // lp: "max" (--max), "min" (--min), or "" for neither
     std::optional<std::string> x, y, at;   // --x, --y, --at as typed
+    std::optional<std::string> dataError;  // interpolate, differentiate --data-error: the y values' error bound
     ParameterTexts parameters;             // --eps, --step, --max-iter as typed
     bool bits = false;
     bool check = false;                    // eval --check

@@ -51,7 +51,9 @@ const OptionLines kParameterOptions = {
     {"--eps X, --step X, --max-iter N", "the method's tolerance, step and bound of passes (below)"}};
 const OptionLines kPointOptions = {
     {"--x \"X1 X2 ...\", --y \"Y1 Y2 ...\"", "the table's nodes and values (default: the help page's sine table)"},
-    {"--at \"X1 X2 ...\"", "the points asked for (default: the help page's points)"}};
+    {"--at \"X1 X2 ...\"", "the points asked for (default: the help page's points)"},
+    {"--data-error X", "the bound on the error of the y values that the checks' digits rest on (default: half a "
+                       "unit of the last digit of the most precise y; whole numbers are exact)"}};
 const OptionLines kReportOptions = {
     {"--checks", "the method's conditions after the page's lines: met ✓, not met ✗, unknown ?"},
     {"--steps", "the method's steps after the page's lines, as tab-separated tables"},
@@ -92,7 +94,9 @@ const std::map<std::string, TopicText>& Topics() {
                 kParameterOptions, kReportOptions, kCompareOption, kExactOption, kSeparatorOption}),
           "tervalan-cli integral -f \"sin(x)\" -m simpson -a 0 -b pi"}},
         {"differentiate",
-         {"Наближене диференціювання", "The first and second derivatives of a table of equally spaced nodes.",
+         {"Наближене диференціювання",
+          "The first derivative, at the points asked for, of the polynomial through a table of equally spaced "
+          "nodes.",
           Join({kPointOptions, kReportOptions, kSeparatorOption}),
           "tervalan-cli differentiate --x \"0 0.1 0.2 0.3\" --y \"0 0.01 0.04 0.09\" --at 0.1"}},
         {"ode",

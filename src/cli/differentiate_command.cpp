@@ -1,4 +1,4 @@
-// tervalan-cli differentiate: --x and --y the point grid, --at the query values.
+// tervalan-cli differentiate: --x and --y the point grid, --at the query values, --data-error the bound on the error of the y values.
 #include "cli/CliCommand.h"
 #include "cli/PointGridOptions.h"
 #include "runs/DifferentialRun.h"
@@ -11,6 +11,7 @@ int RunDifferentiateCommand(const CliOptions& options) {
         DifferentialInput input;
         input.points = PointGridFromOptions(options, kDifferentialExample);
         input.queries = QueryGridFromOptions(options, kDifferentialExample);
+        input.dataError = options.dataError.value_or("");
         RunDifferential(input);
     });
 }

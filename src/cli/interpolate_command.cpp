@@ -1,4 +1,4 @@
-// tervalan-cli interpolate: --x and --y the point grid, --at the query values, -m the formula.
+// tervalan-cli interpolate: --x and --y the point grid, --at the query values, --data-error the bound on the error of the y values, -m the formula.
 #include "cli/CliCommand.h"
 #include "cli/PointGridOptions.h"
 #include "cli/TopicHelp.h"
@@ -14,6 +14,7 @@ int RunInterpolateCommand(const CliOptions& options) {
         InterpolInput input;
         input.points = PointGridFromOptions(options, kInterpolExample);
         input.queries = QueryGridFromOptions(options, kInterpolExample);
+        input.dataError = options.dataError.value_or("");
         input.method = method;
         RunInterpol(input);
     });

@@ -49,10 +49,16 @@ SystemGrid SystemGridFromOptions(const CliOptions& options) {
 
 namespace {
 
+// The list's texts as earlier versions spelt them beyond the one the method list keeps: the hyphen that
+// the en dash of "Жордана–Гаусса" replaced.
+std::string CurrentSpelling(const std::string& method) {
+    return method == "Жордана-Гаусса" ? kLinearMethods[1] : method;
+}
+
 int RunLinearCommand(const CliOptions& options) {
     LinearInput input;
     const CliMethodList& list = *TopicMethods("linear");
-    input.method = ResolveMethod(options.method, list.items, list.aliases, list.legacy);
+    input.method = ResolveMethod(CurrentSpelling(options.method), list.items, list.aliases, list.legacy);
     input.methodText = list.items[static_cast<std::size_t>(input.method)];
     input.parameters = ParameterOptions(options, list.parameters, input.method);
     return RunWithStatus([&] {

@@ -52,6 +52,9 @@ const char* const kUsage =
     "                             lp without --objective and --row solves its help page's example\n"
     "  --x \"...\", --y \"...\"       the x row and the y row of the point grid\n"
     "  --at \"...\"                 the query values\n"
+    "  --data-error X             with interpolate, differentiate: the bound on the error of the y values\n"
+    "                             that the checks' digits rest on (default: half a unit of the last digit\n"
+    "                             of the most precise y; whole numbers exact)\n"
     "  --decimal-separator C      the decimal separator of cells and written numbers: ',' or '.'\n"
     "  --bits                     with eval: print each value as its 64-bit pattern\n"
     "  --check                    with eval: also print the formula check's findings on standard error\n"
@@ -118,6 +121,11 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--x") options.x = value;
         else if (option == "--y") options.y = value;
         else if (option == "--at") options.at = value;
+        else if (option == "--data-error") {
+            if (options.topic != "interpolate" && options.topic != "differentiate")
+                throw CliUsageError("--data-error is an option of interpolate and differentiate");
+            options.dataError = value;
+        }
         else if (option == "--exact") options.exact = value;
         else if (option == "--decimal-separator") {
             // Numbers are written with it, so only the two separators anyone reads are accepted.

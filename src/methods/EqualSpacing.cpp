@@ -1,6 +1,8 @@
 #include "methods/EqualSpacing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "methods/CheckedIndex.h"
@@ -24,4 +26,23 @@ Extended EqualNodeStep(const std::vector<Extended>& xs, std::int32_t n, ErrorKin
             Raise(kind, StepText(1, h) + ", але " + StepText(i, step));
     }
     return h;
+}
+
+void CheckDistinctNodes(const std::vector<Extended>& xs, std::int32_t n) {
+    if (n < 2) return;
+    CheckedAt(xs, n);
+    std::vector<std::pair<Extended, std::int32_t>> sorted;
+    for (std::int32_t i = 1; i <= n; ++i) sorted.emplace_back(xs[static_cast<std::size_t>(i)], i);
+    std::sort(sorted.begin(), sorted.end());
+    std::pair<std::int32_t, std::int32_t> first{0, 0};
+    for (std::size_t k = 1; k < sorted.size(); ++k)
+        if (sorted[k].first == sorted[k - 1].first) {
+            // Within a run of equal values the numbers ascend: the pair is the run's first two.
+            const std::pair<std::int32_t, std::int32_t> pair{sorted[k - 1].second, sorted[k].second};
+            if (first.first == 0 || pair < first) first = pair;
+            while (k + 1 < sorted.size() && sorted[k + 1].first == sorted[k].first) ++k;
+        }
+    if (first.first != 0)
+        Raise(ErrorKind::EqualNodes, std::to_string(first.first) + "\n" + std::to_string(first.second) + "\n" +
+                                         FloatToStr(xs[static_cast<std::size_t>(first.first)]));
 }

@@ -1,5 +1,5 @@
-// Newton's forms and the table derivative are built on equally spaced nodes; this finds the step and
-// refuses a table whose nodes are not.
+// The nodes of a point table: no two alike, and for Newton's forms and the table derivative equally spaced;
+// these find the step and refuse a table whose nodes are not.
 #pragma once
 
 #include <cstdint>
@@ -16,3 +16,7 @@ inline constexpr Extended kEqualSpacingTolerance = 1e-9L;
 // at most kEqualSpacingTolerance·|h|. Otherwise raises `kind`, naming the two differing steps.
 // With fewer than two nodes there is no step: returns 0.
 Extended EqualNodeStep(const std::vector<Extended>& xs, std::int32_t n, ErrorKind kind);
+
+// Raises EqualNodes naming the first two nodes of xs[1..n] with one value (by their numbers, the lower pair
+// first): no polynomial passes through two points with one x.
+void CheckDistinctNodes(const std::vector<Extended>& xs, std::int32_t n);

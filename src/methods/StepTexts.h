@@ -19,6 +19,15 @@ inline std::string Superscript(long long value) {
     return text;
 }
 
+// "₁", "₁₂": an index written as a subscript.
+inline std::string Subscript(long long value) {
+    static const char* const kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    const std::string plain = std::to_string(value);
+    std::string text;
+    for (const char c : plain) text += c == '-' ? std::string("₋") : std::string(kDigits[c - '0']);
+    return text;
+}
+
 inline std::string Number(Extended value) { return FloatToStr(value); }
 
 // Roots.
@@ -41,10 +50,18 @@ inline const std::string kNoValue = "—";
 
 // Linear systems.
 inline std::string VariableHeading(int j) { return "x" + std::to_string(j); }
+// The parts of the message that refuses a system singular within rounding: what is 0 and the bound it is
+// within, with their values between.
+inline std::string PivotName(int k) { return "ведучий елемент кроку " + std::to_string(k); }
+inline std::string PivotRoundingName(int equation) {
+    return "n·2⁻⁵²·Σⱼ|a" + Subscript(equation) + "ⱼ| (рівняння " + std::to_string(equation) + ")";
+}
+inline const std::string kDeterminantName = "визначник Δ";
+inline const std::string kHadamardRoundingName = "n·2⁻⁵²·‖a₁‖₂·…·‖aₙ‖₂ (за нерівністю Адамара)";
 inline const std::string kRowHeading = "рядок";
 inline const std::string kRightSideHeading = "b";
 inline const std::string kGaussTitle = "Метод Гаусса";
-inline const std::string kGaussJordanTitle = "Метод Жордана-Гаусса";
+inline const std::string kGaussJordanTitle = "Метод Жордана–Гаусса";
 inline const std::string kInverseTitle = "Метод оберненої матриці";
 inline std::string SystemTitle(const std::string& method) { return method + ": розширена матриця системи"; }
 inline std::string StepTitle(const std::string& method, int k, Extended pivot, int exchangedWith) {
@@ -55,46 +72,47 @@ inline std::string StepTitle(const std::string& method, int k, Extended pivot, i
 inline std::string PivotsTitle(const std::string& method) { return method + ": ведучі елементи"; }
 inline const std::vector<std::string> kPivotHeadings = {"крок", "ведучий елемент", "переставлено з рядком"};
 inline std::string BackSubstitutionTitle() { return "Метод Гаусса: зворотний хід"; }
-inline const std::vector<std::string> kBackSubstitutionHeadings = {"i", "x_i"};
+inline const std::vector<std::string> kBackSubstitutionHeadings = {"i", "xᵢ"};
 inline std::string InverseMatrixTitle(const std::string& exchanges) {
     return exchanges.empty() ? "Обернена матриця A⁻¹"
                              : "Обернена матриця A⁻¹ системи з переставленими рядками (" + exchanges + ")";
 }
 inline std::string ExchangeText(int k, int r) { return std::to_string(k) + " і " + std::to_string(r); }
 inline const std::string kCramerMinorsTitle = "Метод Крамера: розклад Δ за першим рядком";
-inline const std::vector<std::string> kCramerMinorHeadings = {"j", "a_1j", "M_1j", "(−1)^(1+j)·a_1j·M_1j", "сума"};
+inline const std::vector<std::string> kCramerMinorHeadings = {"j", "a₁ⱼ", "M₁ⱼ", "(−1)¹⁺ʲ·a₁ⱼ·M₁ⱼ", "сума"};
 inline const std::string kCramerDeterminantsTitle = "Метод Крамера: визначники";
-inline const std::vector<std::string> kCramerDeterminantHeadings = {"визначник", "значення", "x_j = Δ_j/Δ"};
+inline const std::vector<std::string> kCramerDeterminantHeadings = {"визначник", "значення", "xⱼ = Δⱼ/Δ"};
 inline const std::string kMainDeterminant = "Δ";
 inline std::string ColumnDeterminant(int j) { return "Δ" + std::to_string(j); }
 inline const std::string kSeidelTitle = "Метод Зейделя";
 inline const std::string kSimpleIterationSystemTitle = "Метод простої ітерації";
-inline const std::string kLargestChangeHeading = "max |x_i^(k) − x_i^(k−1)|";
+inline const std::string kLargestChangeHeading = "max |xᵢ⁽ᵏ⁾ − xᵢ⁽ᵏ⁻¹⁾|";
 
 // Interpolation.
 inline std::string DifferencesTitle(bool backward) {
     return backward ? "Скінченні різниці (назад)" : "Скінченні різниці";
 }
+inline const std::vector<std::string> kDifferenceNodeHeadings = {"i", "xᵢ", "yᵢ"};
 inline std::string DifferenceHeading(bool backward, int order) {
     const std::string symbol = backward ? "∇" : "Δ";
-    return symbol + (order == 1 ? "" : Superscript(order)) + "y_i";
+    return symbol + (order == 1 ? "" : Superscript(order)) + "yᵢ";
 }
 inline std::string LagrangeTitle(Extended x) { return "Метод Лагранжа, x = " + Number(x); }
-inline const std::vector<std::string> kLagrangeHeadings = {"i", "x_i", "y_i", "L_i(x)", "L_i(x)·y_i"};
+inline const std::vector<std::string> kLagrangeHeadings = {"i", "xᵢ", "yᵢ", "Lᵢ(x)", "Lᵢ(x)·yᵢ"};
 inline std::string NewtonTitle(bool backward, Extended x, Extended t) {
     return std::string(backward ? "Друга формула Ньютона, x = " : "Перша формула Ньютона, x = ") + Number(x) +
-           (backward ? ", t = (x − x_n)/h = " : ", t = (x − x_1)/h = ") + Number(t);
+           (backward ? ", t = (x − xₙ)/h = " : ", t = (x − x₁)/h = ") + Number(t);
 }
-inline const std::vector<std::string> kNewtonForwardHeadings = {"k", "Δᵏy_1", "t(t−1)…(t−k+1)", "k!", "доданок",
+inline const std::vector<std::string> kNewtonForwardHeadings = {"k", "Δᵏy₁", "t(t−1)…(t−k+1)", "k!", "доданок",
                                                                 "сума"};
-inline const std::vector<std::string> kNewtonBackwardHeadings = {"k", "∇ᵏy_n", "t(t+1)…(t+k−1)", "k!", "доданок",
+inline const std::vector<std::string> kNewtonBackwardHeadings = {"k", "∇ᵏyₙ", "t(t+1)…(t+k−1)", "k!", "доданок",
                                                                  "сума"};
 
 // Differentiation.
 inline std::string DerivativeTitle(Extended x, double h, double t) {
-    return "Похідна в x = " + Number(x) + ": h = " + Number(h) + ", t = (x − x_1)/h = " + Number(t);
+    return "Похідна в x = " + Number(x) + ": h = " + Number(h) + ", t = (x − x₁)/h = " + Number(t);
 }
-inline const std::vector<std::string> kDerivativeHeadings = {"j", "Δʲy_1/j!", "d/dt t(t−1)…(t−j+1)", "доданок"};
+inline const std::vector<std::string> kDerivativeHeadings = {"j", "Δʲy₁/j!", "d/dt t(t−1)…(t−j+1)", "доданок"};
 
 // Integrals.
 inline std::string FixedStepTitle(const std::string& rule, long long n, double h) {

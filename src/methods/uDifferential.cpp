@@ -24,6 +24,7 @@ Extended DerivativeMethod(Extended x, const TDiffPointTable& table, std::int32_t
     const TVector1D& xs = CheckedAt(table, 0);
     const TVector1D& ys = CheckedAt(table, 1);
     CheckedAt(ys, m);  // y_1..y_m must all be there before anything is sized by m
+    CheckDistinctNodes(xs, m);
     EqualNodeStep(xs, m, ErrorKind::DerivativeUnequalSpacing);
     const std::int32_t n = m - 1;
     TVector1D coefficients(static_cast<std::size_t>(n) + 3, 0);

@@ -21,7 +21,8 @@ inline constexpr std::int32_t kMaxDerivativePoints = 256;
 
 // The derivative at x of Newton's forward polynomial through the m points, with the step x_2 - x_1.
 // Fewer than two points: "Для цього методу потрібно щонайменше дві точки"; more than kMaxDerivativePoints:
-// CountTooLarge; nodes not equally spaced: DerivativeUnequalSpacing, before anything is computed.
+// CountTooLarge; two equal nodes: EqualNodes; nodes not equally spaced: DerivativeUnequalSpacing, before
+// anything is computed.
 Extended DerivativeMethod(Extended x, const TDiffPointTable& table, std::int32_t m);
 
 // Fills coefficients[n + 1 - j] with the j-th forward difference of y_1 over (j! * scale), j = 0..n;

@@ -61,7 +61,7 @@ void TraceDifferenceTable(const TPointTable& table, std::int32_t n, bool backwar
         return;  // the formula raises it in its own turn, after the checks it makes first
     }
     const std::int32_t orders = std::min(n - 1, kTracedDifferenceOrder);
-    std::vector<std::string> headings = {"i", "x_i", "y_i"};
+    std::vector<std::string> headings = step_texts::kDifferenceNodeHeadings;
     for (std::int32_t order = 1; order <= orders; ++order)
         headings.push_back(step_texts::DifferenceHeading(backward, order));
     trace::BeginTable(step_texts::DifferencesTitle(backward), headings);
@@ -77,6 +77,7 @@ void TraceDifferenceTable(const TPointTable& table, std::int32_t n, bool backwar
 }
 
 Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n) {
+    if (n >= 1) CheckDistinctNodes(CheckedAt(table, 0), n);
     if (trace::Tracing()) trace::BeginTable(step_texts::LagrangeTitle(x), step_texts::kLagrangeHeadings);
     Extended sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -98,6 +99,7 @@ Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n) {
 
 Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
     // t = (x − x_1)/h; with one point the polynomial is the constant y_1 and needs no t.
+    CheckDistinctNodes(CheckedAt(table, 0), n);
     const Extended h = EqualNodeStep(CheckedAt(table, 0), n, ErrorKind::NewtonUnequalSpacing);
     const Extended t = n >= 2 ? CheckExtended(Divide(CheckExtended(x - X(table, 1)), h)) : Extended(0);
 
@@ -122,6 +124,7 @@ Extended NewtonForwardMethod(Extended x, const TPointTable& table, std::int32_t 
 
 Extended NewtonBackwardMethod(Extended x, const TPointTable& table, std::int32_t n) {
     if (n <= 0) return 0;  // no point, no polynomial: nothing to read
+    CheckDistinctNodes(CheckedAt(table, 0), n);
     const Extended h = EqualNodeStep(CheckedAt(table, 0), n, ErrorKind::NewtonUnequalSpacing);
     const Extended t = n >= 2 ? CheckExtended(Divide(CheckExtended(x - X(table, n)), h)) : Extended(0);
 

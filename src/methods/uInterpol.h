@@ -19,7 +19,8 @@ using TPointTable = TVector2D;
 // The shape shared by the three routines, so a page can hold the chosen one.
 using TInterpolMethod = Extended (*)(Extended x, const TPointTable& table, std::int32_t n);
 
-// The Lagrange polynomial through all n points at x (0 for n = 0). Equal nodes divide by zero.
+// The Lagrange polynomial through all n points at x (0 for n = 0). Two equal nodes raise EqualNodes, as do
+// they in Newton's formulas before their spacing is checked.
 Extended LagrangeMethod(Extended x, const TPointTable& table, std::int32_t n);
 // Newton's first formula from x_1 forward, t = (x − x_1)/h with the table's step h = x_2 − x_1. Two points or
 // more must be equally spaced (NewtonUnequalSpacing otherwise, naming the differing steps); one point gives

@@ -1,6 +1,7 @@
 #include "methods/uLineQsys.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/FloatCheck.h"
+#include "platform/NumberText.h"
 #include "platform/RunControl.h"
 
 namespace {
@@ -40,23 +42,61 @@ void PivotStep(double done) {
     run_control::ReportProgress(done, 1);
 }
 
-// An exactly zero pivot T[k][k]: rows k and r > k of the table and of the working vector change places, r
-// being the row with the largest |T[r][k]| (the first one on ties). The rows below k have so far met only
-// the pivot rows above them, so this is the same as having written equation r before equation k. When the
-// whole column below is 0 as well, the matrix is singular. Returns r.
-int ExchangeZeroPivot(Vector2D& T, Vector1D& W, int k, std::int32_t n) {
+// How small a pivot may be before it is taken for 0: the rounding of the typed numbers. Each number is
+// stored with a relative error of at most 2⁻⁵³, so a pivot of equation i with |p| ≤ n·2⁻⁵²·Σⱼ|aᵢⱼ| (the
+// equation as typed) can be 0 for numbers that differ from the typed ones by their rounding alone. Measured
+// by its own equation, the bound does not refuse a system whose equations are of very different sizes.
+struct RoundingBounds {
+    std::vector<double> bound;     // per row of the working table, following its exchanges
+    std::vector<int> equation;     // the typed equation now in each row
+};
+
+RoundingBounds PivotBounds(const Vector2D& A, std::int32_t n) {
+    RoundingBounds r;
+    r.bound.assign(static_cast<std::size_t>(n) + 1, 0);
+    r.equation.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        E sum = 0;
+        for (int j = 1; j <= n; ++j) sum += std::fabs(E(A[i][j]));
+        r.bound[i] = static_cast<double>(sum * n * DBL_EPSILON);
+        r.equation[i] = i;
+    }
+    return r;
+}
+
+bool Negligible(double pivot, const RoundingBounds& bounds, int row) {
+    return std::fabs(pivot) <= bounds.bound[static_cast<std::size_t>(row)];
+}
+
+// A pivot T[k][k] that is 0 within rounding: rows k and r > k of the table and of the working vector change
+// places, r being the row with the largest |T[r][k]| (the first one on ties) among those not 0 within their
+// own rounding. The rows below k have so far met only the pivot rows above them, so this is the same as
+// having written equation r before equation k. When no row below will do, the matrix is singular: exactly
+// (every entry 0) or within rounding. Returns r, or 0 when the pivot is not negligible.
+int ExchangeNegligiblePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, int k, std::int32_t n) {
+    if (!Negligible(T[k][k], bounds, k)) return 0;
     int r = 0;
     double largest = 0;
+    bool allZero = T[k][k] == 0;
     for (int i = k + 1; i <= n; ++i) {
         const double size = std::fabs(T[i][k]);
-        if (size > largest) {
+        if (size != 0) allZero = false;
+        if (size > largest && !Negligible(size, bounds, i)) {
             largest = size;
             r = i;
         }
     }
-    if (r == 0) Raise(ErrorKind::SingularSystem);
+    if (r == 0) {
+        if (allZero) Raise(ErrorKind::SingularSystem);
+        const int equation = bounds.equation[static_cast<std::size_t>(k)];
+        Raise(ErrorKind::SingularSystem,
+              step_texts::PivotName(k) + "\n" + FloatToStr(T[k][k]) + "\n" +
+                  step_texts::PivotRoundingName(equation) + "\n" + FloatToStr(bounds.bound[static_cast<std::size_t>(k)]));
+    }
     std::swap(T[k], T[r]);
     std::swap(W[k], W[r]);
+    std::swap(bounds.bound[static_cast<std::size_t>(k)], bounds.bound[static_cast<std::size_t>(r)]);
+    std::swap(bounds.equation[static_cast<std::size_t>(k)], bounds.equation[static_cast<std::size_t>(r)]);
     return r;
 }
 
@@ -178,6 +218,23 @@ void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n) {
     for (int i = 1; i <= n; ++i) M[i][col] = V[i];
 }
 
+namespace {
+// How far the rounding of the typed numbers can move the determinant: changing each a_ij by at most
+// 2⁻⁵³·|a_ij| changes det A by at most 2⁻⁵³·Σ|a_ij·A_ij| ≤ 2⁻⁵³·n·∏‖aᵢ‖₂ to first order (each row of
+// cofactors is bounded by Hadamard's inequality on the other rows), so a determinant within n·2⁻⁵²·∏‖aᵢ‖₂
+// of 0 is 0 within rounding. Computed by logarithms: the product of 255 row norms leaves any real range.
+Extended DeterminantRoundingBound(const Vector2D& A, std::int32_t n) {
+    Extended logBound = std::log(E(n) * DBL_EPSILON);
+    for (int i = 1; i <= n; ++i) {
+        E squares = 0;
+        for (int j = 1; j <= n; ++j) squares += E(A[i][j]) * A[i][j];
+        if (squares == 0) return 0;
+        logBound += std::log(squares) / 2;
+    }
+    return std::exp(logBound);
+}
+}  // namespace
+
 void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (n > kMaxCramerOrder)
         Raise(ErrorKind::CountTooLarge, std::to_string(kMaxCramerOrder) + " рівнянь для методу Крамера");
@@ -191,9 +248,12 @@ void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
     const double D = ExpandDeterminant(A, n, {0, share}, tracing && n > 2);
     if (tracing) {
         trace::BeginTable(step_texts::kCramerDeterminantsTitle, step_texts::kCramerDeterminantHeadings);
-        trace::Row({step_texts::kMainDeterminant, D});
+        trace::Row({step_texts::kMainDeterminant, D, trace::Cell()});
     }
     if (D == 0) Raise(ErrorKind::SingularSystem);
+    if (const Extended bound = DeterminantRoundingBound(A, n); std::fabs(E(D)) <= bound)
+        Raise(ErrorKind::SingularSystem, step_texts::kDeterminantName + "\n" + FloatToStr(D) + "\n" +
+                                             step_texts::kHadamardRoundingName + "\n" + FloatToStr(bound));
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);
@@ -227,11 +287,12 @@ void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector1D W = B;  // B changes only when the method succeeds
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
     if (trace::Tracing()) TraceSystem(step_texts::kGaussJordanTitle, A, B, n);
+    RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Step k updates n − k columns of every row, so the work done grows as a square.
         const double left = static_cast<double>(n - k + 1) / n;
         PivotStep(1 - left * left);
-        const int exchangedWith = T[k][k] == 0 ? ExchangeZeroPivot(T, W, k, n) : 0;
+        const int exchangedWith = ExchangeNegligiblePivot(T, W, bounds, k, n);
         const double p = T[k][k];
         // Every new value comes from the table as it stood before this step: the other rows read the pivot
         // row and W[k] first, and column k is not written.
@@ -250,11 +311,12 @@ void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
     Vector1D W = B;  // B changes only when the method succeeds
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
     if (trace::Tracing()) TraceSystem(step_texts::kGaussTitle, A, B, n);
+    RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Step k works on the (n − k + 1)² corner left by the steps before, so the work done grows as a cube.
         const double left = static_cast<double>(n - k + 1) / n;
         PivotStep(1 - left * left * left);
-        const int exchangedWith = T[k][k] == 0 ? ExchangeZeroPivot(T, W, k, n) : 0;
+        const int exchangedWith = ExchangeNegligiblePivot(T, W, bounds, k, n);
         const double p = T[k][k];
         // Rows below the pivot first, while the pivot row and W[k] still hold their old values.
         for (int i = k + 1; i <= n; ++i) {
@@ -285,10 +347,11 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
     const bool tracing = trace::Tracing();
     if (tracing && n > kTracedMatrixOrder) TraceSystem(step_texts::kInverseTitle, A, B, n);
     std::string exchanges;
+    RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Every step updates the whole table.
         PivotStep(static_cast<double>(k - 1) / n);
-        const int exchangedWith = A[k][k] == 0 ? ExchangeZeroPivot(A, b, k, n) : 0;
+        const int exchangedWith = ExchangeNegligiblePivot(A, b, bounds, k, n);
         const double p = A[k][k];
         if (tracing && n > kTracedMatrixOrder) trace::Row({k, p, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
         if (tracing && exchangedWith)

@@ -80,11 +80,15 @@ void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n);
 inline constexpr int kMaxCramerOrder = 255;
 
 // Direct methods. A singular matrix raises SingularSystem: Cramer's determinant is exactly 0, or an
-// elimination finds an exactly zero pivot with nothing but zeros below it in its column.
-// The eliminations take their pivots in diagonal order and use every non-zero pivot as it is, with no
-// search. An exactly zero pivot exchanges its row (in the table and the right-hand side) with the row below
-// whose entry in the pivot column is largest in magnitude, the first such row on ties, and elimination goes
-// on: the result is that of the system with those equations written the other way round.
+// elimination finds an exactly zero pivot with nothing but zeros below it in its column. A matrix that is
+// singular within the rounding of the typed numbers raises it too, with the numbers that show it: Cramer's
+// determinant with |Δ| ≤ n·2⁻⁵²·∏‖aᵢ‖₂ (Hadamard's bound), or a pivot of equation i with
+// |p| ≤ n·2⁻⁵²·Σⱼ|aᵢⱼ| and no row below it above its own such bound.
+// The eliminations take their pivots in diagonal order and use every pivot above that bound as it is, with
+// no search. A pivot within it (0 within rounding) exchanges its row (in the table and the right-hand side)
+// with the row below whose entry in the pivot column is largest in magnitude among those above their bound,
+// the first such row on ties, and elimination goes on: the result is that of the system with those
+// equations written the other way round.
 // Each pivot step is a cancellation point and reports the share of the work done.
 void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n);
 void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n);

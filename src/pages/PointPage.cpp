@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "pages/PageLook.h"
+#include "pages/ParameterGroup.h"
 #include "pages/StringGrid.h"
 #include "runs/Compare.h"
 #include "platform/NumberText.h"
@@ -71,9 +73,22 @@ PointPage::PointPage(const PointPageDesign& design)
     }
     SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
     SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
-    if (CompareButton) buttonsBand->AddButtons(nullptr, {CompareButton, SpeedButton3, SpeedButton1});
-    else buttonsBand->AddButtons(nullptr, {SpeedButton3, SpeedButton1});
-    AlignLabelColumn({Label2, Label3, Label1});
+    // No method of these pages takes ε, h or a bound; the group holds the page's own field. Its toggle sits
+    // in the buttons' band left of "Очистити", the open group stands below the bands.
+    Parameters = new ParameterGroup(this, [](ParameterKind, int) -> std::optional<MethodParameter> { return std::nullopt; },
+                                    design.methods ? static_cast<int>(design.methods->size()) : 1);
+    Parameters->Toggle->setToolTip(QStringLiteral("Похибка даних таблиці, на якій ґрунтується оцінка вірних цифр"));
+    EditDataError = Parameters->AddField(
+        "DataError", QString::fromStdString(kDataErrorLabel),
+        QStringLiteral("Межа похибки значень y. Якщо не задано — половина одиниці останньої цифри найточнішого y; "
+                       "цілі значення вважаються точними"));
+    if (CompareButton) buttonsBand->AddButtons(Parameters->Toggle, {CompareButton, SpeedButton3, SpeedButton1});
+    else buttonsBand->AddButtons(Parameters->Toggle, {SpeedButton3, SpeedButton1});
+    page->addWidget(Parameters);
+    std::vector<QLabel*> labels{Label2, Label3};
+    if (Label1) labels.push_back(Label1);
+    for (QLabel* label : Parameters->Labels()) labels.push_back(label);
+    AlignLabelColumn(labels);
 
     StringGrid1 = LabelledStringGrid(this, "StringGrid1", kPointGridRows);
     StringGrid2 = LabelledStringGrid(this, "StringGrid2", kQueryGridRows);
@@ -92,6 +107,7 @@ PointPage::PointPage(const PointPageDesign& design)
                                        StringGrid1, StringGrid2};
     if (Metod) runInputs.push_back(Metod);
     if (CompareButton) runInputs.push_back(CompareButton);
+    for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(SpeedButton1);
 
@@ -121,7 +137,9 @@ void PointPage::FormCreate() {
 
 void PointPage::Button1Click() {
     StartRun([run = run_, points = GridTexts(StringGrid1), queries = GridTexts(StringGrid2),
-              method = Metod ? SelectedIndex(Metod) : 0] { run(points, queries, method); });
+              method = Metod ? SelectedIndex(Metod) : 0, dataError = EditDataError->text().toStdString()] {
+        run(points, queries, method, dataError);
+    });
 }
 
 void PointPage::Button2Click() { SetupGrid(StringGrid1, StrToInt(Edit2->text().toStdString())); }

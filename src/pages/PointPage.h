@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class ParameterGroup;
 class TStringGrid;
 struct CompareTable;
 
@@ -24,8 +25,9 @@ struct PointPageDesign {
     QString heading;
     const std::vector<std::string>* methods;  // the list `Metod`, or null on a page without one
     bool wrapLines;                           // long output lines wrap in the box
-    // The topic's run: the point grid, the query grid and the selected list position (-1: none).
-    std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run;
+    // The topic's run: the point grid, the query grid, the selected list position (-1: none) and the text
+    // of "Похибка даних".
+    std::function<void(const LabelledGrid&, const LabelledGrid&, int, const std::string&)> run;
     const WorkedTable* example = nullptr;  // the table a fresh page starts with
     // "Порівняти методи" on the grids (a page with one method has none).
     std::function<CompareTable(const LabelledGrid&, const LabelledGrid&)> compare = nullptr;
@@ -48,6 +50,9 @@ public:
     QPushButton* CompareButton = nullptr;  // "Порівняти методи", on a page with several methods
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton1;
+    // "Параметри": the data error the checks' digits rest on (empty: the table's own rounding).
+    ParameterGroup* Parameters;
+    QLineEdit* EditDataError;
     TStringGrid* StringGrid1;
     TStringGrid* StringGrid2;
     QPlainTextEdit* Memo1;
@@ -65,7 +70,7 @@ public:
     static LabelledGrid GridTexts(const TStringGrid* grid);
 
 private:
-    std::function<void(const LabelledGrid&, const LabelledGrid&, int)> run_;
+    std::function<void(const LabelledGrid&, const LabelledGrid&, int, const std::string&)> run_;
     const WorkedTable* example_;
     std::function<CompareTable(const LabelledGrid&, const LabelledGrid&)> compare_;
 };

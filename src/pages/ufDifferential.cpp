@@ -5,8 +5,8 @@
 
 TfrmDifferential::TfrmDifferential()
     : PointPage({"TfrmDifferential", QStringLiteral("Наближене диференціювання"), nullptr, false,
-                 [](const LabelledGrid& points, const LabelledGrid& queries, int) {
-                     RunDifferential({points, queries});
+                 [](const LabelledGrid& points, const LabelledGrid& queries, int, const std::string& dataError) {
+                     RunDifferential({points, queries, dataError});
                  },
                  &kDifferentialExample}) {}
 

@@ -6,12 +6,12 @@
 
 TfrmInterpol::TfrmInterpol()
     : PointPage({"TfrmInterpol", QStringLiteral("Інтерполяція"), &kInterpolMethods, true,
-                 [](const LabelledGrid& points, const LabelledGrid& queries, int method) {
-                     RunInterpol({points, queries, method});
+                 [](const LabelledGrid& points, const LabelledGrid& queries, int method, const std::string& dataError) {
+                     RunInterpol({points, queries, method, dataError});
                  },
                  &kInterpolExample,
                  [](const LabelledGrid& points, const LabelledGrid& queries) {
-                     return CompareInterpol({points, queries, 0});
+                     return CompareInterpol({points, queries, 0, {}});
                  }}) {}
 
 void RegisterUfInterpol() {

@@ -61,7 +61,21 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::LpSignUnknown:
         return Substitute("Знак обмеження %s не розпізнано: оберіть ≤, ≥ або =", argument);
     case ErrorKind::SingularSystem:
-        return "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
+        // Exactly 0, or (with the argument: what, its value, the bound, its value) 0 within rounding.
+        return argument.empty()
+                   ? "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує"
+                   : SubstituteParts("Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує. "
+                                     "Матриця вироджена з точністю до округлення введених чисел: %s дорівнює %s, "
+                                     "а це за модулем не більше, ніж %s = %s",
+                                     argument);
+    case ErrorKind::PointTableEmpty: return "Таблиця вузлів порожня: потрібен хоча б один вузол зі значеннями x та y";
+    case ErrorKind::PointRowsUnequal:
+        return SubstituteParts("Рядки таблиці різної довжини: %s — %s, а %s — %s. У кожного вузла мають бути x та y",
+                               argument);
+    case ErrorKind::EqualNodes:
+        return SubstituteParts("Вузли x%s і x%s однакові: %s. Через дві точки з однаковим x многочлен не проходить",
+                               argument);
+    case ErrorKind::ParameterNegative: return Substitute("%s — потрібне число, не менше за нуль", argument);
     case ErrorKind::RootNotIsolated:
         return "На кінцях відрізка [A; B] функція має однаковий знак: корінь на відрізку не відокремлено";
     case ErrorKind::NewtonUnequalSpacing:

@@ -24,7 +24,12 @@ enum class ErrorKind {
     CountTooLarge,     // a count beyond what a page's grid can hold (argument: the largest allowed)
     CountTooSmall,     // a count below what a table needs (argument: the least allowed)
     LpSignUnknown,     // a constraint's sign cell that is none of ≤, ≥, = (argument: row and text)
-    SingularSystem,    // a linear system whose matrix is singular (every direct method)
+    SingularSystem,    // a linear system whose matrix is singular (every direct method); with an argument,
+                       // singular within rounding (argument: what is 0, its value, the bound, its value)
+    PointTableEmpty,   // a point table with no nodes
+    PointRowsUnequal,  // the x and y rows of a point table of different lengths (argument: both rows and counts)
+    EqualNodes,        // two nodes of a point table with one x (argument: both numbers, then the x)
+    ParameterNegative, // a field that takes 0 or more, below 0 (argument: the field, and the text in «»)
     RootNotIsolated,   // f(A) and f(B) non-zero and of one sign: no root is bracketed on [A; B]
     NewtonUnequalSpacing,      // Newton's forms on unequal steps (argument: the two differing steps)
     DerivativeUnequalSpacing,  // the table derivative on unequal steps (argument: the two differing steps)

@@ -7,6 +7,7 @@
 #include "runs/WorkLine.h"
 
 void RunDifferential(const DifferentialInput& input) {
+    const std::optional<double> dataError = ReadDataError(input.dataError);
     const std::int32_t n = DataColumnCount(input.points);
     const TDiffPointTable table = ReadPointTable(input.points);
 
@@ -26,5 +27,5 @@ void RunDifferential(const DifferentialInput& input) {
         DifferentialPicture(table, n, queries, {results.begin() + 1, results.end()});
     }
     if (checked.active)
-        trace::Unheard([&] { DifferentialChecksAfter(checked, input.points, {results.begin() + 1, results.end()}); });
+        trace::Unheard([&] { DifferentialChecksAfter(checked, input.points, {results.begin() + 1, results.end()}, dataError); });
 }

@@ -16,6 +16,7 @@ inline const WorkedTable kDifferentialExample = {{"0", "0.1", "0.2", "0.3", "0.4
 struct DifferentialInput {
     LabelledGrid points = WorkedPointGrid(kDifferentialExample);   // StringGrid1
     LabelledGrid queries = WorkedQueryGrid(kDifferentialExample);  // StringGrid2
+    std::string dataError;  // "Похибка даних" as typed; empty: the table's own rounding
 };
 
 // "Виконати": the derivative at every query value, then the heading "  видає такий результат " and one

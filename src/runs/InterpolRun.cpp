@@ -8,6 +8,7 @@
 #include "runs/WorkLine.h"
 
 void RunInterpol(const InterpolInput& input) {
+    const std::optional<double> dataError = ReadDataError(input.dataError);
     const std::int32_t n = DataColumnCount(input.points);
     const TPointTable table = ReadPointTable(input.points);
 
@@ -36,5 +37,5 @@ void RunInterpol(const InterpolInput& input) {
         InterpolPicture(table, n, method, queries, {results.begin() + 1, results.end()});
     }
     if (checked.active)
-        trace::Unheard([&] { InterpolChecksAfter(checked, input.points, input.method, {results.begin() + 1, results.end()}); });
+        trace::Unheard([&] { InterpolChecksAfter(checked, input.points, input.method, {results.begin() + 1, results.end()}, dataError); });
 }

@@ -26,6 +26,7 @@ struct InterpolInput {
     LabelledGrid points = WorkedPointGrid(kInterpolExample);   // StringGrid1
     LabelledGrid queries = WorkedQueryGrid(kInterpolExample);  // StringGrid2
     int method = 0;  // selected position of Metod; -1 (or anything outside the list) when its text was typed over
+    std::string dataError;  // "Похибка даних" as typed; empty: the table's own rounding
 };
 
 // "Виконати": evaluates the chosen formula at every query value, then writes "Метод " + the item's text

@@ -88,13 +88,17 @@ std::int32_t DataColumnCount(const LabelledGrid& grid) {
 
 std::vector<std::vector<Extended>> ReadPointTable(const LabelledGrid& points) {
     const std::int32_t n = DataColumnCount(points);
+    if (n == 0) Raise(ErrorKind::PointTableEmpty);
     std::vector<std::vector<Extended>> table(kPointGridRows, std::vector<Extended>(static_cast<std::size_t>(n) + 2, 0));
-    for (int row = 0; row < kPointGridRows; ++row)
-        for (std::int32_t column = 1; column <= n; ++column)
-            table[row][column] = ReadCellExtended(points.Cell(row, column), std::string("Таблиця вузлів, рядок ") +
-                                                                               (row == 0 ? "x" : "y") + ", стовпець " +
-                                                                               std::to_string(column));
+    // Column by column, so that the first cell named is the leftmost one missing.
+    for (std::int32_t column = 1; column <= n; ++column)
+        for (int row = 0; row < kPointGridRows; ++row)
+            table[row][column] = ReadRequiredExtended(points.Cell(row, column), PointCellName(row, column));
     return table;
+}
+
+std::string PointCellName(int row, std::int32_t column) {
+    return std::string("Таблиця вузлів, рядок ") + (row == 0 ? "x" : "y") + ", стовпець " + std::to_string(column);
 }
 
 Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k) {
@@ -103,4 +107,11 @@ Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k) {
 
 std::string ResultEntry(std::int32_t k, Extended value) {
     return " x" + std::to_string(k) + "=" + FloatToStr(value);
+}
+
+std::optional<double> ReadDataError(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const double value = ReadRequiredNumber(text, kDataErrorLabel);
+    if (value < 0) Raise(ErrorKind::ParameterNegative, kDataErrorLabel + ": «" + text + "»");
+    return value;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,11 @@ LabelledGrid WorkedPointGrid(const WorkedTable& table);
 LabelledGrid WorkedQueryGrid(const WorkedTable& table);
 
 // The point table of a point grid: an x row and a y row of length n + 2 with point i in index i,
-// n = column count - 1. An empty cell is 0; a cell that is no number (either decimal separator) raises
-// NotANumber or NumberOutOfRange, naming its row and column.
+// n = column count - 1. No column raises PointTableEmpty; a cell that is empty or no number (either decimal
+// separator) raises NotANumber or NumberOutOfRange, naming its row and column (the leftmost first).
 std::vector<std::vector<Extended>> ReadPointTable(const LabelledGrid& points);
+// "Таблиця вузлів, рядок y, стовпець 3": a cell of the point grid as messages name it (row 0 is x).
+std::string PointCellName(int row, std::int32_t column);
 
 // The number of points or query values: the column count less the label column.
 std::int32_t DataColumnCount(const LabelledGrid& grid);
@@ -70,3 +73,9 @@ Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k);
 
 // One result entry: " x", k, "=" and the value in the general format.
 std::string ResultEntry(std::int32_t k, Extended value);
+
+// "Похибка даних" of the two table pages: the bound on the error of the y values that the digits to trust
+// rest on. Empty: nothing (the checks take the table's own rounding); otherwise a number of 0 or more
+// (NotANumber or NumberOutOfRange, and ParameterNegative below 0, naming the field).
+inline const std::string kDataErrorLabel = "Похибка даних";
+std::optional<double> ReadDataError(const std::string& text);

@@ -24,6 +24,8 @@ bool Eliminates(int method) { return method == kGaussJordan || method == kGauss 
 // A condition number above this loses about four of the answer's fifteen digits and more: the textbook's
 // mark of an ill-conditioned system.
 constexpr double kIllConditioned = 1e4;
+// The decimal digits a 64-bit real holds.
+constexpr long kDigits = 15;
 // A pivot this much smaller than the largest entry below it multiplies the rounding of its step about as
 // many times: a thousandfold loses three digits.
 constexpr double kSmallPivotRatio = 1e-3;
@@ -59,15 +61,31 @@ Extended RowNorm(const Matrix& m) {
 
 std::string Text(Extended value) { return FloatToStr(value); }
 
+// The rounding of the typed numbers as the methods judge a pivot: n·2⁻⁵²·Σⱼ|aᵢⱼ| for the pivot of equation i.
+std::vector<Extended> PivotBounds(const Matrix& m) {
+    const int n = static_cast<int>(m.size());
+    std::vector<Extended> bounds;
+    for (const auto& row : m) {
+        Extended sum = 0;
+        for (const Extended v : row) sum += std::fabs(v);
+        bounds.push_back(sum * n * DBL_EPSILON);
+    }
+    return bounds;
+}
+
 // The determinant and the inverse by elimination with the largest pivot of each column (not the methods'
 // own order): the check must not share the faults it looks for. An empty inverse when A is singular.
+// `negligible`: the step whose pivot is 0 within the rounding of the typed numbers (0 for none).
 struct Factors {
     Extended determinant = 1;
     Matrix inverse;
+    int negligible = 0;
+    Extended negligiblePivot = 0, negligibleBound = 0;
 };
 
 Factors Factorise(Matrix m) {
     const int n = static_cast<int>(m.size());
+    std::vector<Extended> bounds = PivotBounds(m);
     Factors f;
     Matrix inv(n, std::vector<Extended>(n, 0));
     for (int i = 0; i < n; ++i) inv[i][i] = 1;
@@ -83,9 +101,12 @@ Factors Factorise(Matrix m) {
         if (p != k) {
             std::swap(m[p], m[k]);
             std::swap(inv[p], inv[k]);
+            std::swap(bounds[p], bounds[k]);
             f.determinant = -f.determinant;
         }
         const Extended pivot = m[k][k];
+        if (!f.negligible && std::fabs(pivot) <= bounds[k])
+            f.negligible = k + 1, f.negligiblePivot = pivot, f.negligibleBound = bounds[k];
         f.determinant *= pivot;
         for (int j = 0; j < n; ++j) {
             m[k][j] /= pivot;
@@ -104,11 +125,57 @@ Factors Factorise(Matrix m) {
     return f;
 }
 
+// ‖I − X·A‖∞ for an approximate inverse X, plus a bound on the rounding of its own computation: below 1,
+// X·A is invertible and so is A. Each entry is a sum of n products in Extended (64-bit significand), whose
+// rounding is at most (n + 1)·2⁻⁶⁴·Σₖ|xᵢₖ·aₖⱼ| with the subtraction from I.
+Extended InverseDefect(const Matrix& x, const Matrix& a) {
+    const int n = static_cast<int>(a.size());
+    const Extended unit = std::ldexp(Extended(1), -63);
+    Extended most = 0;
+    for (int i = 0; i < n; ++i) {
+        run_control::CheckStop();
+        Extended rowSum = 0;
+        for (int j = 0; j < n; ++j) {
+            Extended sum = i == j ? -1 : 0, magnitude = 1;
+            for (int k = 0; k < n; ++k) sum += x[i][k] * a[k][j], magnitude += std::fabs(x[i][k] * a[k][j]);
+            rowSum += std::fabs(sum) + (n + 1) * unit * magnitude;
+        }
+        most = std::max(most, rowSum);
+    }
+    return most;
+}
+
+// det A ≠ 0 proven, refused or unknown: exactly 0 (a zero column), 0 within the rounding of the typed numbers
+// (a pivot of the column-pivoted elimination within n·2⁻⁵²·Σⱼ|aᵢⱼ| of its equation, as the methods judge
+// theirs), proven by ‖I − A⁻¹·A‖∞ < 1 for the computed inverse, or left unknown.
+Check DeterminantCheck(const Matrix& m, const Factors& f) {
+    Check check{"Визначник det A ≠ 0", CheckStatus::Met, "Лише за det A ≠ 0 система має єдиний розв'язок.",
+                "det A=" + Text(f.determinant), CheckStage::Before};
+    if (f.determinant == 0) {
+        check.status = CheckStatus::NotMet;
+        return check;
+    }
+    if (f.negligible) {
+        check.status = CheckStatus::NotMet;
+        check.numbers += ": нуль з точністю до округлення введених чисел (ведучий елемент кроку " +
+                         std::to_string(f.negligible) + " при виборі за стовпцем дорівнює " + Text(f.negligiblePivot) +
+                         ", а n·2⁻⁵²·Σⱼ|aᵢⱼ| його рівняння — " + Text(f.negligibleBound) + ")";
+        return check;
+    }
+    const Extended defect = InverseDefect(f.inverse, m);
+    if (defect < 1) check.numbers += "; ‖I − A⁻¹·A‖∞ ≤ " + Text(defect) + " < 1 для обчисленої A⁻¹, тож A невироджена";
+    else {
+        check.status = CheckStatus::Unknown;
+        check.numbers += "; ‖I − A⁻¹·A‖∞ ≤ " + Text(defect) + " для обчисленої A⁻¹: невиродженість не доведено";
+    }
+    return check;
+}
+
 Check DiagonalCheck(const Matrix& m, bool iterative) {
     Check check{"Діагональна перевага (за рядками)", CheckStatus::Met,
                 iterative ? "Якщо в кожному рядку |aᵢᵢ| більше за суму модулів інших коефіцієнтів, ітерації "
                             "гарантовано збігаються."
-                          : "Діагональна перевага робить вилучення в порядку діагоналі стійким: ведучі елементи не "
+                          : "Діагональна перевага робить виключення в порядку діагоналі стійким: ведучі елементи не "
                             "бувають малими.",
                 "", CheckStage::Before};
     int worst = 0;
@@ -128,10 +195,11 @@ Check DiagonalCheck(const Matrix& m, bool iterative) {
     return check;
 }
 
-// The pivots the eliminations meet in diagonal order, exchanging rows only for an exactly zero pivot as
-// they do: the smallest pivot relative to the largest entry of its column at or below it.
+// The pivots the eliminations meet in diagonal order, exchanging rows only for a pivot that is 0 within
+// rounding as they do: the smallest pivot relative to the largest entry of its column at or below it.
 Check PivotCheck(Matrix m) {
     const int n = static_cast<int>(m.size());
+    std::vector<Extended> bounds = PivotBounds(m);
     Check check{"Найменший ведучий елемент", CheckStatus::Met,
                 "Метод ділить на ведучі елементи в порядку діагоналі: малий ведучий елемент множить похибки "
                 "округлення; тоді краще переставити рівняння.",
@@ -143,12 +211,23 @@ Check PivotCheck(Matrix m) {
         int largest = k;
         for (int i = k + 1; i < n; ++i)
             if (std::fabs(m[i][k]) > std::fabs(m[largest][k])) largest = i;
-        if (m[largest][k] == 0) {
-            check.status = CheckStatus::NotMet;
-            check.numbers = "стовпець " + std::to_string(k + 1) + " нульовий від діагоналі вниз: система вироджена";
-            return check;
+        if (std::fabs(m[k][k]) <= bounds[k]) {
+            // As the methods: the largest entry below that is above its own rounding takes the pivot's place.
+            int r = -1;
+            for (int i = k + 1; i < n; ++i)
+                if (std::fabs(m[i][k]) > bounds[i] && (r < 0 || std::fabs(m[i][k]) > std::fabs(m[r][k]))) r = i;
+            if (r < 0) {
+                check.status = CheckStatus::NotMet;
+                check.numbers = "стовпець " + std::to_string(k + 1) +
+                                (m[largest][k] == 0 ? " нульовий від діагоналі вниз: система вироджена"
+                                                    : " від діагоналі вниз нульовий з точністю до округлення: система "
+                                                      "вироджена з точністю до округлення");
+                return check;
+            }
+            std::swap(m[k], m[r]);
+            std::swap(bounds[k], bounds[r]);
+            if (largest == r) largest = k;  // the largest entry moved up with its row
         }
-        if (m[k][k] == 0) std::swap(m[k], m[largest]);
         const Extended ratio = std::fabs(m[k][k]) / std::fabs(m[largest][k]);
         if (ratio < least) least = ratio, at = k;
         for (int i = k + 1; i < n; ++i) {
@@ -254,11 +333,7 @@ LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::i
     state.normA = static_cast<double>(RowNorm(m));
     const Factors f = Factorise(m);
 
-    Check determinant{"Визначник det A ≠ 0", CheckStatus::Met,
-                      "Лише за det A ≠ 0 система має єдиний розв'язок.", "det A=" + Text(f.determinant),
-                      CheckStage::Before};
-    if (f.determinant == 0) determinant.status = CheckStatus::NotMet;
-    AddCheck(determinant);
+    AddCheck(DeterminantCheck(m, f));
     AddCheck(DiagonalCheck(m, Iterative(method)));
 
     Check condition{"Число обумовленості cond∞(A)", CheckStatus::Unknown,
@@ -269,9 +344,11 @@ LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::i
     else {
         state.inverseNorm = static_cast<double>(RowNorm(f.inverse));
         const double cond = state.normA * state.inverseNorm;
+        const long lost = std::max(0L, std::lround(std::log10(cond)));
         condition.numbers = "‖A‖∞=" + Num(state.normA) + ", ‖A⁻¹‖∞=" + Num(state.inverseNorm) + ", cond∞=" + Num(cond) +
-                            ": можна втратити близько " + std::to_string(std::max(0L, std::lround(std::log10(cond)))) +
-                            " з 15 цифр";
+                            (lost < kDigits ? ": можна втратити близько " + std::to_string(lost) + " з " +
+                                                  std::to_string(kDigits) + " цифр"
+                                            : ": жодній цифрі відповіді не можна довіряти");
         condition.status = cond <= kIllConditioned ? CheckStatus::Met : CheckStatus::NotMet;
         if (cond > kIllConditioned) condition.numbers += " (понад 10⁴: система погано обумовлена)";
     }

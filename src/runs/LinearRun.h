@@ -12,7 +12,7 @@
 
 // The method list, in list order.
 inline const std::vector<std::string> kLinearMethods = {
-    "Крамера", "Жордана-Гаусса", "Гаусса", "оберненої матриці", "Зейделя", "простої ітерації",
+    "Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя", "простої ітерації",
 };
 inline const std::vector<SystemMethod> kLinearMethodFunctions = {
     SolveCramer, SolveGaussJordan, SolveGauss, SolveInverseMatrix, SolveSeidel, SolveSimpleIteration,

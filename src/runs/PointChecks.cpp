@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ std::vector<Extended> ReadQueries(const LabelledGrid& queries) {
 
 void DistinctCheck(const Table& t) {
     Check check{"Вузли різні", CheckStatus::Met,
-                "Через дві точки з однаковим x не проходить жоден многочлен: формула ділить на x_i − x_j = 0.", "",
+                "Через дві точки з однаковим x не проходить жоден многочлен: формула ділить на xᵢ − xⱼ = 0.", "",
                 CheckStage::Before};
     std::vector<std::pair<Extended, int>> xs;
     for (int i = 1; i <= t.n; ++i) xs.emplace_back(t.rows[0][i], i);
@@ -105,12 +106,15 @@ void DegreeCheck(int n, bool equal) {
     AddCheck(check);
 }
 
-// Half a unit of the last typed digit of the y cells: the table's own rounding. A whole number is taken as
-// exact, as a student types values known exactly; decimals show a value rounded to them.
+// The table's own rounding, from the most precise y cell: half a unit of its last written digit ("0.4794"
+// gives 5E-5, "1.25E-3" 5E-6). A whole number ("1", "20") is taken as exact, as a student types values known
+// exactly, and sets no bound; a table of whole numbers only has none (0). The least such half unit is the
+// bound: a table is rounded to one place, and a cell written shorter ("0.5", "1.0") is exact at that place.
 double DataRounding(const LabelledGrid& points, int n) {
-    double most = 0;
+    double least = 0;
     for (int i = 1; i <= n; ++i) {
         const std::string& text = points.Cell(1, i);
+        if (text.find_first_of("0123456789") == std::string::npos) continue;
         const std::size_t e = text.find_first_of("eE");
         const std::string mantissa = text.substr(0, e);
         const std::size_t point = mantissa.find_first_of(".,");
@@ -118,12 +122,26 @@ double DataRounding(const LabelledGrid& points, int n) {
         if (point != std::string::npos)
             for (std::size_t k = point + 1; k < mantissa.size() && std::isdigit(static_cast<unsigned char>(mantissa[k])); ++k)
                 ++decimals;
-        int exponent = 0;
-        if (e != std::string::npos) exponent = std::atoi(text.c_str() + e + 1);
-        if (point == std::string::npos || text.find_first_of("0123456789") == std::string::npos) continue;
-        most = std::max(most, 0.5 * std::pow(10.0, exponent - decimals));
+        const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+        const int lastPlace = exponent - decimals;
+        if (lastPlace >= 0) continue;  // a whole number
+        const double half = 0.5 * std::pow(10.0, lastPlace);
+        if (least == 0 || half < least) least = half;
     }
-    return most;
+    return least;
+}
+
+// The data error the digits rest on: the student's, or the table's own rounding; with its source.
+struct DataError {
+    double value = 0;
+    std::string source;
+};
+DataError ChooseDataError(const LabelledGrid& points, int n, std::optional<double> given) {
+    if (given) return {*given, "похибка даних " + Num(*given) + " (задана)"};
+    const double rounding = DataRounding(points, n);
+    return {rounding, rounding == 0 ? "похибка даних 0 (цілі значення y вважаються точними)"
+                                    : "похибка даних " + Num(rounding) + " (половина одиниці останньої цифри "
+                                                                          "найточнішого y)"};
 }
 
 // The table without the node farthest from x.
@@ -147,7 +165,8 @@ Table WithoutLast(const Table& t) {
 }
 
 void DigitsChecks(const PointCheckState& state, const std::vector<Extended>& results,
-                  const std::function<double(std::size_t k, double& sensitivity)>& truncation, double rounding) {
+                  const std::function<double(std::size_t k, double& sensitivity)>& truncation, const DataError& data) {
+    const double rounding = data.value;
     const std::size_t count = std::min<std::size_t>({state.queries.size(), results.size(), kMostEstimated});
     for (std::size_t k = 0; k < count; ++k) {
         double sensitivity = 0, change = 0;
@@ -157,8 +176,8 @@ void DigitsChecks(const PointCheckState& state, const std::vector<Extended>& res
             continue;
         }
         Check check = checks::DigitsCheck(static_cast<double>(results[k]), rounding * sensitivity + change,
-                                          "x=" + Text(state.queries[k]) + ": заокруглення таблиці " + Num(rounding) +
-                                              " × " + Num(sensitivity) + " та зміна без останнього вузла " + Num(change));
+                                          "x=" + Text(state.queries[k]) + ": " + data.source + " × " + Num(sensitivity) +
+                                              " та зміна без останнього вузла " + Num(change));
         AddCheck(check);
     }
 }
@@ -182,7 +201,7 @@ PointCheckState InterpolChecksBefore(const LabelledGrid& points, const LabelledG
 }
 
 void InterpolChecksAfter(const PointCheckState& state, const LabelledGrid& points, int method,
-                         const std::vector<Extended>& results) {
+                         const std::vector<Extended>& results, std::optional<double> dataError) {
     Table t;
     if (!state.active || !CollectingChecks() || !ReadTable(points, t)) return;
     static constexpr TInterpolMethod kMethods[] = {LagrangeMethod, NewtonForwardMethod, NewtonBackwardMethod};
@@ -203,7 +222,7 @@ void InterpolChecksAfter(const PointCheckState& state, const LabelledGrid& point
             const Table less = method == kLagrange ? WithoutFarthest(t, x) : WithoutLast(t);
             return static_cast<double>(std::fabs(kMethods[method](x, less.rows, less.n) - results[k]));
         },
-        DataRounding(points, t.n));
+        ChooseDataError(points, t.n, dataError));
 }
 
 PointCheckState DifferentialChecksBefore(const LabelledGrid& points, const LabelledGrid& queries) {
@@ -220,7 +239,7 @@ PointCheckState DifferentialChecksBefore(const LabelledGrid& points, const Label
 }
 
 void DifferentialChecksAfter(const PointCheckState& state, const LabelledGrid& points,
-                             const std::vector<Extended>& results) {
+                             const std::vector<Extended>& results, std::optional<double> dataError) {
     Table t;
     if (!state.active || !CollectingChecks() || !ReadTable(points, t)) return;
     DigitsChecks(
@@ -239,5 +258,5 @@ void DifferentialChecksAfter(const PointCheckState& state, const LabelledGrid& p
             const Table less = WithoutLast(t);
             return static_cast<double>(std::fabs(DerivativeMethod(x, less.rows, less.n) - results[k]));
         },
-        DataRounding(points, t.n));
+        ChooseDataError(points, t.n, dataError));
 }

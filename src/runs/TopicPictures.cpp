@@ -254,7 +254,7 @@ void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int met
         }
         picture.title = "Розв'язок за змінними";
         picture.xTitle = "номер змінної i";
-        picture.yTitle = "xi";
+        picture.yTitle = "xᵢ";
         PlotSeries& values = picture.Add("Розв'язок", PlotRole::Result, PlotShape::Dots);
         PlotSeries& stems = picture.Add("", PlotRole::Guide, PlotShape::Segments);
         for (int i = 1; i <= n; ++i) {

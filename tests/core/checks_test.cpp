@@ -67,6 +67,9 @@ struct CheckCase {
     CheckStatus status;
 };
 
+// Nodes 1 … 10 and 1 … 11, each its own value (every node needs its y).
+const std::vector<std::string> kTen = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+const std::vector<std::string> kEleven = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
 const Rows kDominant = {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}};
 const Rows kNotDominant = {{"1", "3", "4"}, {"3", "1", "4"}};
 const Rows kSmallPivot = {{"1e-8", "1", "1"}, {"1", "1", "2"}};
@@ -134,9 +137,9 @@ TEST(Checks, EachConditionMetAndNotMet) {
         {"unequal steps", "x", Points(1, {"1", "2", "4"}, {"1", "4", "9"}, {"2.5"}), "Вузли рівновіддалені", kNotMet},
         {"inside the table", "x", Points(0, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5"}), "Точки всередині таблиці", kMet},
         {"extrapolation", "x", Points(0, {"1", "2", "3"}, {"1", "4", "9"}, {"3.5"}), "Точки всередині таблиці", kNotMet},
-        {"ten equal steps", "x", Points(0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {}, {"2"}),
+        {"ten equal steps", "x", Points(0, kTen, kTen, {"2"}),
          "Степінь многочлена", kMet},
-        {"eleven equal steps", "x", Points(0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, {}, {"2"}),
+        {"eleven equal steps", "x", Points(0, kEleven, kEleven, {"2"}),
          "Степінь многочлена", kNotMet},
 
         {"a finite integrand", "x*x", [] { RunIntegral({"x*x", "0", "1", 3}); },

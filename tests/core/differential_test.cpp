@@ -39,7 +39,7 @@ TEST(DerivativeMethod, Values) {
     }
 }
 
-const char* const kNoStep = "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 0";
+const std::string kEqualNodes = ". Через дві точки з однаковим x многочлен не проходить";
 
 TEST(DerivativeMethod, Faults) {
     const TDiffPointTable equalFirst = PointTable({1, 1, 2}, {0, 1, 4});
@@ -49,8 +49,9 @@ TEST(DerivativeMethod, Faults) {
         {"one point", [] { DerivativeMethod(0, PointTable({1}, {1}), 1); }, "Для цього методу потрібно щонайменше дві точки"},
         {"a negative count", [] { DerivativeMethod(0, PointTable({}, {}), -1); }, "Для цього методу потрібно щонайменше дві точки"},
         // The nodes are checked before anything is computed.
-        {"the page's old zeros", [] { DerivativeMethod(0, PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); }, kNoStep},
-        {"equal first nodes", [&] { DerivativeMethod(3, equalFirst, 3); }, kNoStep},
+        {"the page's old zeros", [] { DerivativeMethod(0, PointTable({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 5); },
+         "Вузли x1 і x2 однакові: 0" + kEqualNodes},
+        {"equal first nodes", [&] { DerivativeMethod(3, equalFirst, 3); }, "Вузли x1 і x2 однакові: 1" + kEqualNodes},
         {"a wider later step", [] { DerivativeMethod(1, PointTable({0, 1, 3}, {0, 1, 9}), 3); },
          "Формула похідної потребує рівновіддалених вузлів: x2 − x1 = 1, але x3 − x2 = 2"},
         {"t beyond the 64-bit range", [&] { DerivativeMethod(1e10L, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
@@ -106,9 +107,6 @@ TEST(DifferentialRun, WrittenLines) {
     const struct { const char* name; DifferentialInput input; std::vector<std::string> lines; } rows[] = {
         {"two queries", Page(kX, kY, {"1.5", "3"}), {"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"}},
         {"no query: the heading alone", Page(kX, kY, {}), {"  видає такий результат "}},
-        // y = 0, 0, 4 on nodes 0, 1, 2: 4x - 2.
-        {"an empty point cell is 0", Page({"0", "1", "2"}, {"0", "", "4"}, {"2", "0.25"}),
-         {"  видає такий результат ", " x1=6", " x2=-1", "  Вузлів: 3"}},
         // The help page's sine table to six digits.
         {"untouched page", DifferentialInput{},
          {"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333", "  Вузлів: 5"}},
@@ -122,14 +120,14 @@ TEST(DifferentialRun, WrittenLines) {
 
 TEST(DifferentialRun, FailuresWriteNothing) {
     const SeparatorScope scope(".");
-    const struct { const char* name; DifferentialInput input; const char* error; } rows[] = {
-        {"equal nodes", Page({"1", "1"}, {"1", "2"}, {"1"}), kNoStep},
+    const struct { const char* name; DifferentialInput input; std::string error; } rows[] = {
+        {"equal nodes", Page({"1", "1"}, {"1", "2"}, {"1"}), "Вузли x1 і x2 однакові: 1" + kEqualNodes},
         {"a point cell that is no number", Page({"0", "1", "2"}, {"0", "abc", "4"}, {"2"}),
          "Таблиця вузлів, рядок y, стовпець 2: «abc» не є числом"},
         {"a query cell that is no number, after a good one", Page(kX, kY, {"1", "abc"}),
          "Таблиця значень x, стовпець 2: «abc» не є числом"},
         {"one point", Page({"1"}, {"1"}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},
-        {"no point", Page({}, {}, {"1"}), "Для цього методу потрібно щонайменше дві точки"},
+        {"no point", Page({}, {}, {"1"}), ErrorText(ErrorKind::PointTableEmpty)},
     };
     for (const auto& row : rows) {
         CapturedLines out;

@@ -8,6 +8,8 @@
 
 namespace {
 
+const std::string kEqualNodes = ". Через дві точки з однаковим x многочлен не проходить";
+
 const TPointTable kSquares = PointTable({1.00L, 1.01L, 1.02L, 1.03L}, {1, 1.0201L, 1.0404L, 1.0609L});
 const TPointTable kCubes = PointTable({1, 2, 3, 4}, {1, 8, 27, 64});
 
@@ -63,8 +65,10 @@ TEST(InterpolMethods, NewtonFormsRefuseUnequalSteps) {
         {"a wider last step", PointTable({1, 2, 3.5L}, {1, 2, 3}), 3, prefix + "x2 − x1 = 1, але x3 − x2 = 1.5"},
         {"a step off by more than the tolerance", PointTable({0, 1, 2.000001L}, {0, 0, 0}), 3,
          prefix + "x2 − x1 = 1, але x3 − x2 = 1.000001"},
-        {"nodes in no order", PointTable({1, 2, 1}, {1, 2, 3}), 3, prefix + "x2 − x1 = 1, але x3 − x2 = -1"},
-        {"equal nodes: no step at all", zeros, 5, prefix + "x2 − x1 = 0"},
+        {"nodes in no order", PointTable({1, 2, 1.5L}, {1, 2, 3}), 3, prefix + "x2 − x1 = 1, але x3 − x2 = -0.5"},
+        // Equal nodes are named before the steps are looked at.
+        {"equal nodes: no step at all", zeros, 5, "Вузли x1 і x2 однакові: 0" + kEqualNodes},
+        {"equal nodes apart", PointTable({1, 2, 1}, {1, 2, 3}), 3, "Вузли x1 і x3 однакові: 1" + kEqualNodes},
     };
     for (const auto& row : rows)
         for (const TInterpolMethod method : {NewtonForwardMethod, NewtonBackwardMethod})
@@ -79,9 +83,10 @@ TEST(InterpolMethods, Faults) {
     const TPointTable twin = PointTable({1, 2, 2}, {1, 2, 3});
     const TPointTable huge = PointTable({-1e4932L, 1e4932L}, {1, 2});
     const struct { const char* name; std::function<void()> action; std::string error; } rows[] = {
-        {"Lagrange on the page's defaults: 0/0", [&] { LagrangeMethod(0, zeros, 5); }, ErrorText(ErrorKind::FloatInvalid)},
-        {"Lagrange with equal nodes", [&] { LagrangeMethod(5, twin, 3); }, ErrorText(ErrorKind::FloatZeroDivide)},
-        {"Lagrange with equal nodes at that node", [&] { LagrangeMethod(2, twin, 3); }, ErrorText(ErrorKind::FloatInvalid)},
+        // Equal nodes are named, never divided by: no text of the formula pages' ln 0 or 0/0.
+        {"Lagrange on zeros", [&] { LagrangeMethod(0, zeros, 5); }, "Вузли x1 і x2 однакові: 0" + kEqualNodes},
+        {"Lagrange with equal nodes", [&] { LagrangeMethod(5, twin, 3); }, "Вузли x2 і x3 однакові: 2" + kEqualNodes},
+        {"Lagrange with equal nodes at that node", [&] { LagrangeMethod(2, twin, 3); }, "Вузли x2 і x3 однакові: 2" + kEqualNodes},
         {"Lagrange beyond the 80-bit range", [&] { LagrangeMethod(0, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
         {"forward without points has no row 1", [&] { NewtonForwardMethod(1, PointTable({}, {}), 0); }, ErrorText(ErrorKind::RangeCheck)},
         {"forward beyond the 80-bit range", [&] { NewtonForwardMethod(1e4932L, huge, 2); }, ErrorText(ErrorKind::FloatOverflow)},
@@ -192,14 +197,10 @@ TEST(InterpolRun, WrittenLines) {
          {"Метод Лагранжа", "  видає такий результат "}},
         {"entries name positions, not values", Page({"1", "2", "3"}, {"2", "3", "4"}, {"10", "-0.5", "2"}, 0),
          {"Метод Лагранжа", "  видає такий результат  x1=11 x2=0.5 x3=3", "  Вузлів: 3"}},
-        {"an empty point cell is 0", Page({"0", "1"}, {"5", ""}, {"0.5"}, 0),
-         {"Метод Лагранжа", "  видає такий результат  x1=2.5", "  Вузлів: 2"}},
         // The help page's sine table; all three forms give one polynomial.
         {"untouched page, Lagrange", InterpolInput{}, {"Метод Лагранжа", kSineResult, "  Вузлів: 5"}},
         {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона (перша формула)", kSineResult, "  Вузлів: 5"}},
         {"untouched page, Newton backward", FreshWith(2), {"Метод Ньютона (друга формула)", kSineResult, "  Вузлів: 5"}},
-        {"Newton backward with no point column", Page({}, {}, {"3"}, 2),
-         {"Метод Ньютона (друга формула)", "  видає такий результат  x1=0", "  Вузлів: 0"}},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -217,8 +218,7 @@ TEST(InterpolRun, FailuresWriteNothing) {
     InterpolInput pastTheList;
     pastTheList.method = 3;
     const struct { const char* name; InterpolInput input; std::string error; } rows[] = {
-        {"equal nodes, Newton forward", Page({"1", "1"}, {"1", "2"}, {"3"}, 1),
-         "Формули Ньютона потребують рівновіддалених вузлів: x2 − x1 = 0"},
+        {"equal nodes, Newton forward", Page({"1", "1"}, {"1", "2"}, {"3"}, 1), "Вузли x1 і x2 однакові: 1" + kEqualNodes},
         {"a point cell that is no number", Page({"abc", "1"}, {"5", ""}, {"0.5"}, 0),
          "Таблиця вузлів, рядок x, стовпець 1: «abc» не є числом"},
         {"no item selected", noMethod, "Оберіть метод зі списку"},
@@ -226,9 +226,10 @@ TEST(InterpolRun, FailuresWriteNothing) {
         {"a query cell that is no number, after a good one", Page({"1", "2"}, {"1", "2"}, {"1", "abc"}, 0),
          "Таблиця значень x, стовпець 2: «abc» не є числом"},
         {"an emptied query cell", emptied, "Таблиця значень x, стовпець 2: «» не є числом"},
-        {"Newton forward with no point column", Page({}, {}, {"3"}, 1), ErrorText(ErrorKind::RangeCheck)},
+        {"Newton forward with no point column", Page({}, {}, {"3"}, 1), ErrorText(ErrorKind::PointTableEmpty)},
+        {"Newton backward with no point column", Page({}, {}, {"3"}, 2), ErrorText(ErrorKind::PointTableEmpty)},
         {"a method fault before a bad query cell", Page({"1", "1"}, {"1", "2"}, {"3", "abc"}, 0),
-         ErrorText(ErrorKind::FloatZeroDivide)},
+         "Вузли x1 і x2 однакові: 1" + kEqualNodes},
     };
     for (const auto& row : rows) {
         CapturedLines out;

@@ -151,8 +151,8 @@ Values Solved(SystemMethod solve, const Rows& rows, const Values& b) {
     return Elements(B);
 }
 
-// An exactly zero pivot exchanges its row with the row below that has the largest entry in the pivot column
-// (the first on ties): the eliminations then give, to the bit, what they give for the system with those
+// A pivot that is 0, exactly or within the rounding of its equation, exchanges its row with the row below that
+// has the largest entry in the pivot column (the first on ties): the eliminations then give, to the bit, what they give for the system with those
 // equations written in that order, and `other` (the order a different choice would make) gives something
 // else, so the case can tell the two apart.
 TEST(DirectMethods, ZeroPivotExchangesRows) {
@@ -160,9 +160,12 @@ TEST(DirectMethods, ZeroPivotExchangesRows) {
         {"first pivot 0", {{0, 1}, {1, 0}}, {2, 3}, {2, 1}, {}, {3, 2}, 0},
         // After step 1 the second row is (0, 0, 1): its pivot is 0 and the third row comes up.
         {"second pivot 0 after elimination", {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}}, {6, 9, 8}, {1, 3, 2}, {}, {1, 2, 3}, 0},
-        // Taking the first non-zero entry (1e-20) would make x1 = 0; the largest (1) keeps x ≈ (1, 1, 1).
-        {"the largest entry below, not the first non-zero", {{0, 0, 1}, {1e-20, 1, 0}, {1, 1, 0}}, {1, 1, 2},
-         {3, 2, 1}, {2, 1, 3}, {1, 1, 1}, 2},
+        // Taking the first non-zero entry (1e-15, above its equation's rounding 3·2⁻⁵²·(1 + 1e-15)) would lose
+        // x1; the largest (1) gives x1 = 1/(1 − 1e-15), x2 = 2 − x1 (Python's fractions, rounded).
+        {"the largest entry below, not the first non-zero", {{0, 0, 1}, {1e-15, 1, 0}, {1, 1, 0}}, {1, 1, 2},
+         {3, 2, 1}, {2, 1, 3}, {1.000000000000001, 0.999999999999999, 1}, 2},
+        // A pivot within rounding is taken for 0 as well: 1e-20 is, and the rows change places as for 0.
+        {"a pivot within rounding", {{1e-20, 1}, {1, 1}}, {1, 2}, {2, 1}, {}, {1, 1}, 2},
         {"the first of two of equal magnitude", {{0, 0.4, 0.8}, {0.1, 0.5, 0.7}, {-0.1, 0.5, 0.6}}, {0.3, 0.9, 0.4},
          {2, 1, 3}, {3, 2, 1}, {81.0 / 28, 65.0 / 28, -11.0 / 14}, 16},
     };

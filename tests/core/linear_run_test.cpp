@@ -183,7 +183,7 @@ TEST_F(LinearRunTest, Lines) {
         {"singular: inverse", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 3, {singular}},
         {"singular, Gauss", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 2, {singular}},
         {"Cramer", system, 0, {"Метод Крамера", x12, determinants3}},
-        {"Gauss-Jordan", system, 1, {"Метод Жордана-Гаусса", x12, eliminations2}},
+        {"Gauss-Jordan", system, 1, {"Метод Жордана–Гаусса", x12, eliminations2}},
         {"Gauss", system, 2, {"Метод Гаусса", x12, eliminations2}},
         {"inverse", system, 3, {"Метод оберненої матриці", x12, eliminations2}},
         {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001", "  Ітерацій: 6"}},
@@ -228,7 +228,7 @@ TEST(ReadSystemTest, ACellThatIsNoNumberStopsTheRun) {
 TEST_F(LinearRunTest, CommaSeparator) {
     const SeparatorScope comma(",");
     const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
-    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордана-Гаусса", "  видає такий результат  x1=0,8 x2=1,4",
+    EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордана–Гаусса", "  видає такий результат  x1=0,8 x2=1,4",
                                         "  Кроків виключення: 2"}));
     EXPECT_EQ(Run(system, 4),
               (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823",

@@ -229,7 +229,10 @@ TEST(LinearSteps, CramerMinorsAndDeterminants) {
     const Steps steps = StepsOf([&] { SolveCramer(A, B, 3); });
     ASSERT_EQ(steps.tables.size(), 2u);
     ExpectRows(steps.tables[0], {{1, 10, 98, 980, 980}, {2, 1, 18, -18, 962}, {3, 1, -16, -16, 946}});
-    ExpectRows(steps.tables[1], {{"Δ", 946}, {"Δ1", 946, 1}, {"Δ2", 946, 1}, {"Δ3", 946, 1}});
+    // Every row has the headings' three fields: Δ's has no quotient.
+    EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"j", "a₁ⱼ", "M₁ⱼ", "(−1)¹⁺ʲ·a₁ⱼ·M₁ⱼ", "сума"}));
+    EXPECT_EQ(steps.tables[1].headings, (std::vector<std::string>{"визначник", "значення", "xⱼ = Δⱼ/Δ"}));
+    ExpectRows(steps.tables[1], {{"Δ", 946, kEmpty}, {"Δ1", 946, 1}, {"Δ2", 946, 1}, {"Δ3", 946, 1}});
     EXPECT_EQ(steps.work, 4);
 }
 
@@ -278,10 +281,10 @@ TEST(InterpolationSteps, DifferencesTermsAndWeights) {
     CapturedLines lines;
     Steps steps = StepsOf([&] { RunInterpol(page(1)); });
     ASSERT_EQ(steps.tables.size(), 2u);
-    EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"i", "x_i", "y_i", "Δy_i", "Δ²y_i", "Δ³y_i"}));
+    EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"i", "xᵢ", "yᵢ", "Δyᵢ", "Δ²yᵢ", "Δ³yᵢ"}));
     ExpectRows(steps.tables[0], {{1, 0, 0, 1, 2, 0}, {2, 1, 1, 3, 2, kEmpty}, {3, 2, 4, 5, kEmpty, kEmpty},
                                  {4, 3, 9, kEmpty, kEmpty, kEmpty}});
-    EXPECT_EQ(steps.tables[1].title, "Перша формула Ньютона, x = 1.5, t = (x − x_1)/h = 1.5");
+    EXPECT_EQ(steps.tables[1].title, "Перша формула Ньютона, x = 1.5, t = (x − x₁)/h = 1.5");
     ExpectRows(steps.tables[1], {{0, 0, 1, 1, 0, 0}, {1, 1, 1.5, 1, 1.5, 1.5}, {2, 2, 0.75, 2, 0.75, 2.25},
                                  {3, 0, -0.375, 6, 0, 2.25}});
 
@@ -304,7 +307,7 @@ TEST(DifferentiationSteps, CoefficientsAndProductDerivatives) {
     Extended derivative = 0;
     const Steps steps = StepsOf([&] { derivative = DerivativeMethod(1.5L, PointTable({0, 1, 2, 3}, {0, 1, 4, 9}), 4); });
     ASSERT_EQ(steps.tables.size(), 1u);
-    EXPECT_EQ(steps.tables[0].title, "Похідна в x = 1.5: h = 1, t = (x − x_1)/h = 1.5");
+    EXPECT_EQ(steps.tables[0].title, "Похідна в x = 1.5: h = 1, t = (x − x₁)/h = 1.5");
     ExpectRows(steps.tables[0], {{1, 1, 1, 1}, {2, 1, 2, 2}, {3, 0, -0.25, 0}});
     EXPECT_EQ(derivative, 3);
 }

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(page.edtHeight->text(), QStringLiteral("3"));
         QStringList items;
         for (int i = 0; i < page.Metod->count(); ++i) items << page.Metod->itemText(i);
-        QCOMPARE(items, QStringList({"Крамера", "Жордана-Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
+        QCOMPARE(items, QStringList({"Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
                                      "простої ітерації"}));
         QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
         QVERIFY(page.Memo1->toPlainText().isEmpty());
