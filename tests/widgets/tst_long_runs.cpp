@@ -76,7 +76,7 @@ private slots:
         page.Metod->setCurrentIndex(5);
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таку площу S=333.333333333333"));
+        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
     }
 
     // "Зупинити" reaches the eliminations too. The inverse-matrix method on the largest square system the
