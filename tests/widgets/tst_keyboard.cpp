@@ -160,9 +160,9 @@ private slots:
     void escapeStopsALongRun() {
         TfrmIntegral page;
         ShowActive(&page);
-        page.EditFormula->setText("x*x");
-        page.EditA->setText("-1000000");
-        page.EditB->setText("1000000");
+        page.EditFormula->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
+        page.EditA->setText("-10000");
+        page.EditB->setText("10000");
         page.Metod->setCurrentIndex(0);
         page.EditB->setFocus();
         QTest::keyClick(page.EditB, Qt::Key_Return);
