@@ -159,7 +159,7 @@ GridRange RangeOnGrid(double a, double b, double step) {
     if (a != b) {
         // Where x + h = x the grid cannot advance by h: the step is below the spacing of the numbers there.
         const double widest = std::max(std::fabs(a), std::fabs(b));
-        if (StoreDouble(Extended(widest) + step) == widest)
+        if (static_cast<double>(Extended(widest) + step) == widest)
             Raise(ErrorKind::StepBelowResolution,
                   "Крок h=" + FloatToStr(step) + "\n" + FloatToStr(widest) + "\n" +
                       FloatToStr(std::nextafter(widest, INFINITY) - widest));
