@@ -116,17 +116,20 @@ double PlainTrapezoids(double a, double b) {
 }
 
 double PlainMonteCarlo(double a, double b) {
-    double x = std::min(a, b), lo = 0, hi = 0;
-    while (x <= std::max(a, b)) {
-        x += h;
-        lo = std::min(lo, f(x));
-        hi = std::max(hi, f(x));
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const long long n = FixedCells(lo, hi);
+    const double w0 = (hi - lo) / n;
+    double fmin = 0, fmax = 0;
+    for (long long k = 0; k <= n; ++k) {
+        const double fx = f(k == n ? hi : lo + k * w0);
+        fmin = std::min(fmin, fx);
+        fmax = std::max(fmax, fx);
     }
-    const double w = (b - a) * (hi - lo);
+    const double w = (b - a) * (fmax - fmin);
     int count = 0;
     for (int i = 0; i < MonteCarloPoints; ++i) {
         const double xr = RandomReal() * (b - a) + a;
-        const double yr = RandomReal() * (hi - lo) + lo;
+        const double yr = RandomReal() * (fmax - fmin) + fmin;
         const double fx = f(xr);
         count += yr >= 0 ? fx > yr : -(fx < yr);
     }
@@ -134,24 +137,23 @@ double PlainMonteCarlo(double a, double b) {
 }
 
 double PlainSimpson(double a, double b) {
-    int n = 2;
-    const auto pass = [=](int n) {
+    // n = 8, 16, 32, ...: each pass adds the midpoints of the one before; Runge's rule stops it.
+    const auto odd = [=](long long n) {
         const double hn = (b - a) / n;
-        double s4 = 0, s2 = 0;
-        for (int k = 1; k <= n / 2 - 1; ++k) {
-            s4 += f(a + (2 * k - 1) * hn);
-            s2 += f(a + 2 * k * hn);
-        }
-        s4 += f(a + (n - 1) * hn);
-        return (f(b) + f(a) + 4 * s4 + 2 * s2) * (hn / 3);
+        double s = 0;
+        for (long long k = 1; k < n; k += 2) s += f(a + k * hn);
+        return s;
     };
-    double previous, current = pass(n);
-    do {
-        n += 2;
+    double inner = odd(2) + odd(4);
+    const double ends = f(a) + f(b);
+    double previous = 0, current = 0;
+    for (long long n = SimpsonFirstCells;; n *= 2) {
+        const double m = odd(n);
         previous = current;
-        current = pass(n);
-    } while (std::fabs(previous - current) >= IntegralTolerance);
-    return current;
+        current = (ends + 4 * m + 2 * inner) * ((b - a) / n / 3);
+        inner += m;
+        if (n > SimpsonFirstCells && std::fabs(previous - current) / 15 < IntegralTolerance) return current;
+    }
 }
 
 double PlainDoubleRecount(double a, double b) {

@@ -82,8 +82,9 @@ expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з п�
 expect "ε zero" 1 "" "Точність ε: «0» — потрібне число, більше за нуль" -- equation --eps 0
 expect "step not a number" 1 "" "Крок h: «abc» не є числом" -- ode --step abc
 expect "bound not whole" 1 "" "Межа ітерацій: «1.5» — потрібне ціле число від 1 до 100000000" -- linear -m seidel --row "4 1 1" --row "1 3 2" --max-iter 1.5
-expect "Simpson's passes" 1 "" "Межа проходів: «10001» — потрібне ціле число від 1 до 10000" -- integral -m simpson --max-iter 10001
+expect "Simpson's passes" 1 "" "Межа проходів: «25» — потрібне ціле число від 1 до 24" -- integral -m simpson --max-iter 25
 expect "a step of 10^10 cells" 1 "" "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral --step 1e-9 --decimal-separator .
+expect "the default step on a very wide interval" 1 "" "Крок h=0.0002 дає 5E19 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral -f "sin(x)" -a 0 -b 1e16 --decimal-separator .
 expect "the bound reached" 1 "" "Метод не збігається: розв'язок не знайдено за 5 ітерацій" -- equation -m tangent -f "x*x+1" -a 1 -b 2 --max-iter 5
 expect "--step for equations" 2 "" "tervalan-cli: option '--step' does not apply to equation -m 0" -- equation --step 0.1
 expect "--eps for left rectangles" 2 "" "tervalan-cli: option '--eps' does not apply to integral -m left" -- integral -m left --eps 0.1
@@ -141,7 +142,7 @@ bisectionHead="$(printf 'Метод половинного поділу\nk\taₖ
 expect "--steps after the page's lines" 0 "$(printf 'Метод половинного поділу\n  з параметрами: ε=0.3, межа ітерацій 1000000\n  видає такий корінь x=1.375\n  для рівняння: x*x-2 = -0.109375\n  Ітерацій: 2\n\n%s\n1\t1\t1.5\t1.25\t-0.4375\t0.5\n2\t1.25\t1.5\t1.375\t-0.109375\t0.25' "$bisectionHead")" "" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --eps 0.3 --steps --decimal-separator .
 expect "--steps of a method that fails" 1 "$(printf '\n%s' "$bisectionHead")" "Метод не збігається: розв'язок не знайдено за 1 ітерацій" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --max-iter 1 --steps --decimal-separator .
 "$cli" integral -f x -a 0 -b 1 --step 0.25 --decimal-separator , --steps-csv "$work/steps.csv" >/dev/null 2>&1
-if [ "$(cat "$work/steps.csv")" != "$(printf 'Ліві прямокутники: n = 4, h = 0,25\nk;x_k;f(x_k)\n0;0;0\n1;0,25;0,25\n2;0,5;0,5\n3;0,75;0,75')" ]; then
+if [ "$(cat "$work/steps.csv")" != "$(printf 'Ліві прямокутники: n = 4, h = 0,25\nk;xₖ;f(xₖ)\n0;0;0\n1;0,25;0,25\n2;0,5;0,5\n3;0,75;0,75\nΣ = f(x₀) + … + f(xₙ₋₁);;1,5\nS = h·Σ;;0,375')" ]; then
   failed=$((failed + 1))
   echo "FAILED: --steps-csv with decimal commas"
   cat "$work/steps.csv"

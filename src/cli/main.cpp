@@ -42,7 +42,7 @@ const char* const kUsage =
     "  --step X                   the step: integral -m left|right|middle|trapezoid|monte-carlo (0.0002),\n"
     "                             ode (0.1); at most 100000000 steps on [A; B]\n"
     "  --max-iter N               the bound of passes: equation (1000000), linear -m seidel|iteration\n"
-    "                             (100000), integral -m simpson (10000) or double-recount (25), lp\n"
+    "                             (100000), integral -m simpson (24) or double-recount (25), lp\n"
     "                             (10000 pivots);\n"
     "                             with integral -m monte-carlo the number of points (50000)\n"
     "  --row \"C1 C2 ...\"          one equation of a linear system (repeat per equation)\n"

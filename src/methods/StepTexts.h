@@ -118,16 +118,26 @@ inline const std::vector<std::string> kDerivativeHeadings = {"j", "Δʲy₁/j!",
 inline std::string FixedStepTitle(const std::string& rule, long long n, double h) {
     return rule + ": n = " + std::to_string(n) + ", h = " + Number(h);
 }
-inline const std::string kLeftTitle = "Ліві прямокутники";
-inline const std::string kRightTitle = "Праві прямокутники";
-inline const std::string kMiddleTitle = "Середні прямокутники";
-inline const std::string kTrapezoidTitle = "Трапеції";
-inline const std::vector<std::string> kNodeHeadings = {"k", "x_k", "f(x_k)"};
-inline const std::vector<std::string> kMidpointHeadings = {"k", "x_k + h/2", "f(x_k + h/2)"};
-inline const std::string kSimpsonTitle = "Метод Сімпсона";
-inline const std::vector<std::string> kSimpsonHeadings = {"n", "I_n", "|I_n − I_{n−2}|"};
+// A fixed-step rule's table: its title and, in the closing rows, what its sum Σ adds up.
+struct FixedStepRule {
+    std::string title;
+    std::string sum;
+};
+inline const FixedStepRule kLeftRule = {"Ліві прямокутники", "Σ = f(x₀) + … + f(xₙ₋₁)"};
+inline const FixedStepRule kRightRule = {"Праві прямокутники", "Σ = f(x₁) + … + f(xₙ)"};
+inline const FixedStepRule kMiddleRule = {"Середні прямокутники", "Σ = f(x₀ + h/2) + … + f(xₙ₋₁ + h/2)"};
+inline const FixedStepRule kTrapezoidRule = {"Трапеції", "Σ = (f(x₀) + f(xₙ))/2 + f(x₁) + … + f(xₙ₋₁)"};
+inline const std::vector<std::string> kNodeHeadings = {"k", "xₖ", "f(xₖ)"};
+inline const std::vector<std::string> kMidpointHeadings = {"k", "xₖ + h/2", "f(xₖ + h/2)"};
+// The closing rows of a sum: the step, the sum and the answer it gives.
+inline const std::string kStepRow = "h = (B − A)/n";
+inline const std::string kSumTimesStep = "S = h·Σ";
+inline const std::string kSimpsonTitle = "Метод Сімпсона: n = 8, 16, 32, …";
+inline const std::vector<std::string> kSimpsonHeadings = {"n", "Sₙ", "|Sₙ − Sₙ/₂|/15"};
+inline const std::string kSimpsonSum = "Σ = f(x₀) + 4f(x₁) + 2f(x₂) + … + 4f(xₙ₋₁) + f(xₙ)";
+inline const std::string kSimpsonSumTimesStep = "S = (h/3)·Σ";
 inline const std::string kDoubleRecountTitle = "Метод подвійного перерахунку (середні прямокутники)";
-inline const std::vector<std::string> kDoubleRecountHeadings = {"n", "I_n", "|I_n − I_{n/2}|"};
+inline const std::vector<std::string> kDoubleRecountHeadings = {"n", "Sₙ", "|Sₙ − Sₙ/₂|"};
 inline const std::string kMonteCarloTitle = "Метод Монте-Карло";
 inline const std::vector<std::string> kQuantityHeadings = {"величина", "значення"};
 inline const std::string kBoxLeft = "a";
@@ -138,6 +148,8 @@ inline const std::string kBoxArea = "площа прямокутника";
 inline const std::string kPointsThrown = "випадкових точок";
 inline const std::string kPointsUnderCurve = "точок між віссю і кривою над віссю (+1)";
 inline const std::string kPointsOverCurve = "точок між віссю і кривою під віссю (−1)";
+inline const std::string kPointsBalance = "K = (+1) − (−1)";
+inline const std::string kMonteCarloAnswer = "S = площа·K/N";
 
 // Differential equations.
 inline std::string OdeTitle(const std::string& method, double h) { return method + ", h = " + Number(h); }

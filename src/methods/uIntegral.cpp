@@ -48,18 +48,37 @@ double SumOver(const Cells& cells, std::int64_t first, std::int64_t last, Extend
     return s;
 }
 
-// The width of n equal cells times the sum of f at their points from .. from + n - 1, each shifted by
-// `shift` cells. `rule` names the rule when its terms go to the trace (nullptr: they do not).
-double CellSum(double a, double b, std::int64_t n, std::int64_t from, Extended shift,
-               const std::string* rule = nullptr) {
+// The closing rows of a fixed-step rule's table: what its sum adds up and the answer h·Σ.
+void TraceSum(const step_texts::FixedStepRule& rule, double sum, double answer) {
+    trace::Row({rule.sum, trace::Cell(), sum});
+    trace::Row({step_texts::kSumTimesStep, trace::Cell(), answer});
+}
+
+// A sum over n equal cells and what it gives: the width times the sum.
+struct CellSumResult {
+    double sum;
+    double value;
+};
+
+// The sum of f at the points from .. from + n - 1 of n equal cells, each shifted by `shift` cells, and
+// that sum times the cells' width. `rule` names the rule when its terms go to the trace (nullptr: they do not).
+CellSumResult SumOfCells(double a, double b, std::int64_t n, std::int64_t from, Extended shift,
+                         const step_texts::FixedStepRule* rule = nullptr) {
     const Cells cells(a, b, n);
     const bool traced = rule && trace::Tracing();
     if (traced)
-        trace::BeginTable(step_texts::FixedStepTitle(*rule, n, cells.width),
+        trace::BeginTable(step_texts::FixedStepTitle(rule->title, n, cells.width),
                           shift == 0 ? step_texts::kNodeHeadings : step_texts::kMidpointHeadings);
-    const double sum = StoreDouble(Extended(SumOver(cells, from, from + n - 1, shift, 0, traced)) * cells.width);
+    const double sum = SumOver(cells, from, from + n - 1, shift, 0, traced);
+    const double value = StoreDouble(Extended(sum) * cells.width);
+    if (traced) TraceSum(*rule, sum, value);
     if (rule) trace::ReportWork(n);
-    return sum;
+    return {sum, value};
+}
+
+double CellSum(double a, double b, std::int64_t n, std::int64_t from, Extended shift,
+               const step_texts::FixedStepRule* rule = nullptr) {
+    return SumOfCells(a, b, n, from, shift, rule).value;
 }
 
 // A rule on an empty interval: 0, no steps taken.
@@ -72,13 +91,18 @@ void OrderBounds(double& lo, double& hi) {
     if (hi < lo) std::swap(lo, hi);
 }
 
-// Monte Carlo's grid advances by repeated addition, rounded each time, so its last point drifts past b.
-double Advance(double x, double step) { return StoreDouble(Extended(x) + step); }
-
-// One refining pass: its cells, its value and, after the first, the change from the pass before.
-void TracePass(int pass, std::int64_t n, double current, double previous) {
+// One refining pass: its cells, its value and, after the first, the change from the pass before divided
+// by `divisor` (the quantity the stopping test compares with ε).
+void TracePass(int pass, std::int64_t n, double current, double previous, int divisor) {
     if (pass == 1) trace::Row({n, current});
-    else trace::Row({n, current, std::fabs(Extended(previous) - current)});
+    else trace::Row({n, current, std::fabs(Extended(previous) - current) / divisor});
+}
+
+// The closing rows of a refining rule's table: the last pass's step, its sum and its answer.
+void TraceLastPass(double h, Extended sum, const std::string& sumRow, const std::string& answerRow, double answer) {
+    trace::Row({step_texts::kStepRow, h});
+    trace::Row({sumRow, sum});
+    trace::Row({answerRow, answer});
 }
 
 }  // namespace
@@ -86,19 +110,22 @@ void TracePass(int pass, std::int64_t n, double current, double previous) {
 std::int64_t FixedStepCells(double a, double b) { return FixedStepCells(a, b, IntegralStep); }
 
 std::int64_t FixedStepCells(double a, double b, double step) {
-    return std::max<std::int64_t>(1, std::llround(std::fabs(Extended(b) - a) / step));
+    // In the 80-bit arithmetic the quotient never overflows; a count beyond the 64-bit range saturates.
+    const Extended cells = std::round(std::fabs(Extended(b) - a) / step);
+    if (!(cells < 0x1p63L)) return INT64_MAX;
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(cells));
 }
 
 double LeftRectanglesWith(double a, double b, const IntegralParameters& parameters) {
-    return a == b ? EmptyInterval() : CellSum(a, b, FixedStepCells(a, b, parameters.step), 0, 0, &step_texts::kLeftTitle);
+    return a == b ? EmptyInterval() : CellSum(a, b, FixedStepCells(a, b, parameters.step), 0, 0, &step_texts::kLeftRule);
 }
 double RightRectanglesWith(double a, double b, const IntegralParameters& parameters) {
     return a == b ? EmptyInterval()
-                  : CellSum(a, b, FixedStepCells(a, b, parameters.step), 1, 0, &step_texts::kRightTitle);
+                  : CellSum(a, b, FixedStepCells(a, b, parameters.step), 1, 0, &step_texts::kRightRule);
 }
 double MiddleRectanglesWith(double a, double b, const IntegralParameters& parameters) {
     return a == b ? EmptyInterval()
-                  : CellSum(a, b, FixedStepCells(a, b, parameters.step), 0, 0.5L, &step_texts::kMiddleTitle);
+                  : CellSum(a, b, FixedStepCells(a, b, parameters.step), 0, 0.5L, &step_texts::kMiddleRule);
 }
 double MidpointRule(double a, double b, std::int64_t n) { return CellSum(a, b, n, 0, 0.5L); }
 
@@ -111,12 +138,16 @@ double TrapezoidsWith(double a, double b, const IntegralParameters& parameters) 
     const double ends = StoreDouble((fa + fb) / 2);
     const bool traced = trace::Tracing();
     if (traced) {
-        trace::BeginTable(step_texts::FixedStepTitle(step_texts::kTrapezoidTitle, n, cells.width),
+        trace::BeginTable(step_texts::FixedStepTitle(step_texts::kTrapezoidRule.title, n, cells.width),
                           step_texts::kNodeHeadings);
         trace::Row({0, a, fa});
     }
-    const double sum = StoreDouble(Extended(SumOver(cells, 1, n - 1, 0, ends, traced)) * cells.width);
-    if (traced) trace::Row({n, b, fb});
+    const double total = SumOver(cells, 1, n - 1, 0, ends, traced);
+    const double sum = StoreDouble(Extended(total) * cells.width);
+    if (traced) {
+        trace::Row({n, b, fb});
+        TraceSum(step_texts::kTrapezoidRule, total, sum);
+    }
     trace::ReportWork(n);
     return sum;
 }
@@ -125,12 +156,21 @@ GridRange RangeOnGrid(double a, double b) { return RangeOnGrid(a, b, IntegralSte
 
 GridRange RangeOnGrid(double a, double b, double step) {
     OrderBounds(a, b);
-    run_control::MarchProgress progress(a, b);
-    double x = a;
+    if (a != b) {
+        // Where x + h = x the grid cannot advance by h: the step is below the spacing of the numbers there.
+        const double widest = std::max(std::fabs(a), std::fabs(b));
+        if (static_cast<double>(Extended(widest) + step) == widest)
+            Raise(ErrorKind::StepBelowResolution,
+                  "Крок h=" + FloatToStr(step) + "\n" + FloatToStr(widest) + "\n" +
+                      FloatToStr(std::nextafter(widest, INFINITY) - widest));
+    }
+    const std::int64_t n = a == b ? 0 : FixedStepCells(a, b, step);
+    const Cells cells(a, b, std::max<std::int64_t>(n, 1));
+    run_control::MarchProgress progress(0, static_cast<double>(n));
     GridRange range{0, 0};
-    while (x <= b) {
-        progress.At(x);
-        x = Advance(x, step);
+    for (std::int64_t k = 0; k <= n; ++k) {
+        progress.At(static_cast<double>(k));
+        const double x = k == n ? b : cells.At(k, 0);
         const double fx = FormulaValue(x);
         // A new maximum is read by evaluating f again, as the box has always been measured: a formula
         // that draws random numbers keeps the draws it made before the box had a floor.
@@ -158,64 +198,89 @@ double MonteCarloWith(double a, double b, const IntegralParameters& parameters) 
         }
     }
     const int count = above - below;
+    const double area = StoreDouble(Extended(count) * w / points);
     if (trace::Tracing()) {
         using namespace step_texts;
         trace::BeginTable(kMonteCarloTitle, kQuantityHeadings);
         const std::pair<const std::string&, trace::Cell> rows[] = {
-            {kBoxLeft, a}, {kBoxRight, b}, {kBoxFloor, range.min}, {kBoxCeiling, range.max}, {kBoxArea, w},
-            {kPointsThrown, points}, {kPointsUnderCurve, above}, {kPointsOverCurve, below}};
+            {kBoxLeft, a},           {kBoxRight, b},          {kBoxFloor, range.min},
+            {kBoxCeiling, range.max}, {kBoxArea, w},           {kPointsThrown, points},
+            {kPointsUnderCurve, above}, {kPointsOverCurve, below}, {kPointsBalance, count},
+            {kMonteCarloAnswer, area}};
         for (const auto& [name, value] : rows) trace::Row({name, value});
     }
     trace::ReportWork(points);
-    return StoreDouble(Extended(count) * w / points);
+    return area;
 }
 
+namespace {
+
+// f summed at the nodes a + k*h, k = 1, 3, ..., n - 1, of n equal cells: the nodes the grid of n cells adds
+// to the grid of n / 2. The step is stored as a double, so that halving it is exact and every node of a
+// coarser grid lands on the same double in the finer one.
+double NewNodes(double a, double b, std::int64_t n) {
+    const double h = StoreDouble((Extended(b) - a) / n);
+    run_control::MarchProgress progress(0, static_cast<double>(n));
+    double s = 0;
+    for (std::int64_t k = 1; k < n; k += 2) {
+        progress.At(static_cast<double>(k));
+        s = StoreDouble(s + Extended(FormulaValue(StoreDouble(a + Extended(k) * h))));
+    }
+    return s;
+}
+
+}  // namespace
+
 double SimpsonWith(double a, double b, const IntegralParameters& parameters) {
-    int n = 0;
-    double current = 0;
-    if (trace::Tracing()) trace::BeginTable(step_texts::kSimpsonTitle, step_texts::kSimpsonHeadings);
-    for (int passes = 1; passes <= parameters.simpsonMaxPasses; ++passes) {
-        n += 2;
-        const double previous = current;
-        const double hn = StoreDouble((Extended(b) - a) / n);
-        double s4 = 0;
-        double s2 = 0;
-        for (int k = 1; k <= n / 2 - 1; ++k) {
-            s4 = StoreDouble(s4 + Extended(FormulaValue(StoreDouble(a + Extended(2 * k - 1) * hn))));
-            s2 = StoreDouble(s2 + Extended(FormulaValue(StoreDouble(a + Extended(2 * k) * hn))));
-        }
-        s4 = StoreDouble(s4 + Extended(FormulaValue(StoreDouble(a + Extended(n - 1) * hn))));
-        const Extended fa = FormulaValue(a);
-        const Extended fb = FormulaValue(b);
-        current = StoreDouble(((fb + fa) + 4 * Extended(s4) + 2 * Extended(s2)) * (Extended(hn) / 3));
-        run_control::CountIteration();
-        if (trace::Tracing()) TracePass(passes, n, current, previous);
-        // The first pass has nothing to compare with.
-        if (passes > 1 && std::fabs(Extended(previous) - current) < parameters.tolerance) {
-            trace::ReportWork(passes);
+    if (a == b) return EmptyInterval();
+    const bool traced = trace::Tracing();
+    if (traced) trace::BeginTable(step_texts::kSimpsonTitle, step_texts::kSimpsonHeadings);
+    // The nodes of the grids of 2 and 4 cells are the even nodes of the first pass's 8 cells.
+    double inner = 0;  // f summed over the previous grid's nodes inside (a, b)
+    for (std::int64_t n = 2; n < SimpsonFirstCells; n *= 2) inner = StoreDouble(inner + Extended(NewNodes(a, b, n)));
+    const Extended ends = Extended(FormulaValue(a)) + FormulaValue(b);
+    double previous = 0;
+    std::int64_t n = SimpsonFirstCells;
+    for (int pass = 1; pass <= parameters.simpsonMaxPasses; ++pass, n *= 2) {
+        if (pass > 1) run_control::CountIteration();
+        const double h = StoreDouble((Extended(b) - a) / n);
+        const double odd = NewNodes(a, b, n);
+        const Extended sum = ends + 4 * Extended(odd) + 2 * Extended(inner);
+        const double current = StoreDouble(sum * (Extended(h) / 3));
+        inner = StoreDouble(inner + Extended(odd));
+        if (traced) TracePass(pass, n, current, previous, 15);
+        // Runge's rule for a rule of order 4: the later pass errs by about |S(n) − S(n/2)| / 15.
+        if (pass > 1 && std::fabs(Extended(previous) - current) / 15 < parameters.tolerance) {
+            if (traced) TraceLastPass(h, sum, step_texts::kSimpsonSum, step_texts::kSimpsonSumTimesStep, current);
+            trace::ReportWork(pass);
             return current;
         }
+        previous = current;
     }
     Raise(ErrorKind::NoConvergence, std::to_string(parameters.simpsonMaxPasses));
 }
 
 double DoubleRecountWith(double a, double b, const IntegralParameters& parameters) {
     if (a == b) return EmptyInterval();
+    const bool traced = trace::Tracing();
     std::int64_t n = 2;
-    double current = MidpointRule(a, b, n);
-    if (trace::Tracing()) {
+    CellSumResult current = SumOfCells(a, b, n, 0, 0.5L);
+    if (traced) {
         trace::BeginTable(step_texts::kDoubleRecountTitle, step_texts::kDoubleRecountHeadings);
-        TracePass(1, n, current, current);
+        TracePass(1, n, current.value, current.value, 1);
     }
     for (int passes = 2; passes <= parameters.doubleRecountMaxPasses; ++passes) {
         run_control::CountIteration();
         n *= 2;
-        const double previous = current;
-        current = MidpointRule(a, b, n);
-        if (trace::Tracing()) TracePass(passes, n, current, previous);
-        if (std::fabs(Extended(previous) - current) < parameters.tolerance) {
+        const double previous = current.value;
+        current = SumOfCells(a, b, n, 0, 0.5L);
+        if (traced) TracePass(passes, n, current.value, previous, 1);
+        if (std::fabs(Extended(previous) - current.value) < parameters.tolerance) {
+            if (traced)
+                TraceLastPass(Cells(a, b, n).width, current.sum, step_texts::kMiddleRule.sum,
+                              step_texts::kSumTimesStep, current.value);
             trace::ReportWork(passes);
-            return current;
+            return current.value;
         }
     }
     Raise(ErrorKind::NoConvergence, std::to_string(parameters.doubleRecountMaxPasses));

@@ -7,13 +7,17 @@
 
 // The cell width the fixed-step rules aim at, and the step of the grid that measures Monte Carlo's box.
 inline constexpr double IntegralStep = 0.0002;
-// Simpson and DoubleRecount stop when two successive passes differ by less than this.
+// Simpson stops when Runge's estimate |S(n) − S(n/2)| / 15 of its error falls below this, DoubleRecount
+// when two successive passes differ by less than this.
 inline constexpr double IntegralTolerance = 0.0002;
 // Random points of MonteCarlo, and its divisor.
 inline constexpr int MonteCarloPoints = 50000;
-// Passes after which Simpson gives up with NoConvergence. The pass at n costs about n evaluations, so
-// reaching the bound costs about 10^8 (n = 20000 at the last pass).
-inline constexpr int IntegralMaxPasses = 10000;
+// Simpson's first pass has 8 cells, and each pass doubles them, reusing every node of the pass before: the
+// pass with n cells evaluates f only at its n/2 new nodes, and the passes up to it n + 1 times in all.
+inline constexpr std::int64_t SimpsonFirstCells = 8;
+// Passes after which Simpson gives up with NoConvergence: the last one has 8 * 2^23 = 2^26 cells, and f has
+// been computed 2^26 + 1 (about 6.7 * 10^7) times.
+inline constexpr int SimpsonMaxPasses = 24;
 // DoubleRecount's passes have 2, 4, 8, ... cells; after the pass with 2^25 cells (about 6.7 * 10^7
 // evaluations in all) it gives up with NoConvergence.
 inline constexpr int DoubleRecountMaxPasses = 25;
@@ -23,12 +27,12 @@ struct IntegralParameters {
     double step = IntegralStep;            // the fixed-step rules' cell width, Monte Carlo's grid step
     double tolerance = IntegralTolerance;  // Simpson and DoubleRecount
     int monteCarloPoints = MonteCarloPoints;
-    int simpsonMaxPasses = IntegralMaxPasses;
+    int simpsonMaxPasses = SimpsonMaxPasses;
     int doubleRecountMaxPasses = DoubleRecountMaxPasses;
 };
 
 // The number of equal cells of the fixed-step rules: |b - a| / step rounded to the nearest whole number,
-// at least 1.
+// at least 1, and at most the largest 64-bit count (the runs refuse any count beyond 10^8 before).
 std::int64_t FixedStepCells(double a, double b);  // step IntegralStep
 std::int64_t FixedStepCells(double a, double b, double step);
 
@@ -40,8 +44,10 @@ double Trapezoids(double a, double b);        // h * ((f(a) + f(b))/2 + sum f(a 
 // The midpoint rule on n equal cells (n >= 1), as MiddleRectangles sums it.
 double MidpointRule(double a, double b, std::int64_t n);
 
-// The smallest and largest f on the grid a + h, a + 2h, ... (h = IntegralStep unless given, ends taken in
-// increasing order, the grid advanced by repeated addition) up to the first point above b; both start from 0.
+// The smallest and largest f on the nodes of FixedStepCells(a, b, h) equal cells from the lower end to the
+// upper one, both ends included (h = IntegralStep unless given; one node where a = b); both start from 0.
+// A step below the spacing of the numbers at the interval's wider end (there x + h = x) raises
+// StepBelowResolution.
 struct GridRange {
     double min;
     double max;
@@ -52,7 +58,8 @@ GridRange RangeOnGrid(double a, double b, double step);
 // The signed area: MonteCarloPoints random points in the box [a, b] x [m, M] of RangeOnGrid; a point
 // above 0 counts +1 where f lies above it, a point below 0 counts -1 where f lies below it.
 double MonteCarlo(double a, double b);
-// Composite Simpson on n = 2, 4, 6, ... cells until two successive passes agree within the tolerance.
+// Composite Simpson on n = 8, 16, 32, ... cells until Runge's estimate |S(n) − S(n/2)| / 15 is below the
+// tolerance; the answer is S(n).
 double Simpson(double a, double b);
 // The midpoint rule on 2, 4, 8, ... cells until two successive passes agree within the tolerance.
 double DoubleRecount(double a, double b);

@@ -108,7 +108,11 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::ParameterNotWhole:
         return SubstituteParts("%s — потрібне ціле число від 1 до %s", argument);
     case ErrorKind::TooManySteps:
-        return SubstituteParts("%s дає %s кроків на відрізку [A; B], а допустимо не більше %s: збільште крок",
+        return SubstituteParts("%s дає %s на відрізку [A; B], а допустимо не більше %s: збільште крок",
+                               argument);
+    case ErrorKind::StepBelowResolution:
+        return SubstituteParts("%s замалий для чисел біля %s: сусідні дійсні числа там відстоять на %s, тож x + крок = x "
+                               "і сітки з таким кроком немає; збільште крок",
                                argument);
     case ErrorKind::FileNotWritten: return Substitute("Не вдалося записати файл %s", argument);
     case ErrorKind::CompareSkipped:

@@ -47,7 +47,8 @@ enum class ErrorKind {
     // A page's parameters; the argument's parts, separated by '\n', fill the text's %s in order.
     ParameterNotPositive,  // a tolerance or step not above 0 (argument: the field, and the text in «»)
     ParameterNotWhole,     // a count not whole or outside 1..largest (argument: the field and text; largest)
-    TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; the steps; the most allowed)
+    TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; "5000 кроків"; the most allowed)
+    StepBelowResolution,   // a step below the spacing of the numbers, x + h = x (argument: "Крок h=…"; x; spacing)
     FileNotWritten,    // the output could not be saved to a file (argument: the file's name)
     CompareSkipped,    // a method left out of the comparison as too slow for the input (argument: the order)
     ZeroDenominator,   // a cell typed as a fraction p/q with q = 0 (argument: where, and the text in «»)

@@ -19,10 +19,11 @@ const IntegralRuleWith kRules[] = {LeftRectanglesWith, RightRectanglesWith, Midd
 static_assert(std::size(kRules) == 7);
 constexpr int kMonteCarlo = 4, kSimpson = 5, kDoubleRecount = 6;
 
-// Simpson's passes 1..P have 2 + 4 + ... + 2P cells, about P^2 evaluations.
+// Simpson's pass P has SimpsonFirstCells * 2^(P-1) cells, and f has been computed once at each of their
+// nodes (the passes reuse the nodes of the ones before).
 constexpr std::int64_t SimpsonMostPasses() {
     std::int64_t passes = 1;
-    while ((passes + 1) * (passes + 1) <= kMaxRunSteps) ++passes;
+    while ((SimpsonFirstCells << passes) + 1 <= kMaxRunSteps) ++passes;
     return passes;
 }
 // The double recount's passes 1..P have 2 + 4 + ... + 2^P = 2^(P+1) - 2 cells.
@@ -31,7 +32,7 @@ constexpr std::int64_t DoubleRecountMostPasses() {
     while ((std::int64_t{4} << passes) - 2 <= kMaxRunSteps) ++passes;
     return passes;
 }
-static_assert(SimpsonMostPasses() == IntegralMaxPasses && DoubleRecountMostPasses() == DoubleRecountMaxPasses);
+static_assert(SimpsonMostPasses() == SimpsonMaxPasses && DoubleRecountMostPasses() == DoubleRecountMaxPasses);
 }  // namespace
 
 std::optional<MethodParameter> IntegralParameter(ParameterKind kind, int method) {
@@ -47,7 +48,7 @@ std::optional<MethodParameter> IntegralParameter(ParameterKind kind, int method)
         if (method == kMonteCarlo)
             return MethodParameter{"Кількість точок", "точок", MonteCarloPoints, kMaxRunSteps};
         if (method == kSimpson)
-            return MethodParameter{"Межа проходів", "межа проходів", IntegralMaxPasses, SimpsonMostPasses()};
+            return MethodParameter{"Межа проходів", "межа проходів", SimpsonMaxPasses, SimpsonMostPasses()};
         if (method == kDoubleRecount)
             return MethodParameter{"Межа проходів", "межа проходів", DoubleRecountMaxPasses,
                                    DoubleRecountMostPasses()};
@@ -79,7 +80,7 @@ void RunIntegral(const IntegralInput& input) {
     LogLine("Метод " + kIntegralMethods[input.method]);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
-    LogLine("  видає таку площу S=" + FloatToStr(s));
+    LogLine("  видає таке значення інтеграла S=" + FloatToStr(s));
     LogLine("  для функції: f(x)=" + input.formula);
     const bool refining = input.method == kSimpson || input.method == kDoubleRecount;
     LogWork(input.method == kMonteCarlo ? kPointsWord : refining ? kPassesWord : kStepsWord, work.Count());

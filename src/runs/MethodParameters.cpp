@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
+#include "platform/Plural.h"
 #include "runs/PageInput.h"
 
 namespace {
@@ -87,11 +88,12 @@ ParameterValues ReadParameters(const ParameterTexts& texts, ParameterTable table
 }
 
 void CheckStepCount(double a, double b, double step, const MethodParameter& parameter) {
-    // Rounded as the methods round their counts.
-    const Extended length = std::fabs(Extended(b) - a);
-    const Extended steps = std::round(length / step);
-    const Extended allowed = std::max<Extended>(kMaxRunSteps, std::round(length / parameter.defaultValue));
-    if (steps <= allowed) return;
+    // Rounded as the methods round their counts, in the 80-bit arithmetic, where neither the length nor the
+    // quotient can overflow.
+    const Extended steps = std::round(std::fabs(Extended(b) - a) / step);
+    if (steps <= kMaxRunSteps) return;
+    const std::string count = steps < 0x1p63L ? CountText(static_cast<std::int64_t>(steps), "крок", "кроки", "кроків")
+                                              : FloatToStr(steps) + " кроків";
     Raise(ErrorKind::TooManySteps,
-          parameter.label + "=" + FloatToStr(step) + "\n" + FloatToStr(steps) + "\n" + FloatToStr(allowed));
+          parameter.label + "=" + FloatToStr(step) + "\n" + count + "\n" + std::to_string(kMaxRunSteps));
 }

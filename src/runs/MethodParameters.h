@@ -58,6 +58,6 @@ struct ParameterValues {
 // ParameterNotPositive; a count that is not a whole number from 1 to its largest raises ParameterNotWhole.
 ParameterValues ReadParameters(const ParameterTexts& texts, ParameterTable table, int method);
 
-// A step that gives |b − a| / step steps (or cells) beyond kMaxRunSteps raises TooManySteps, unless the
-// default step gives as many: a student's step never makes a run longer than both.
+// A step that gives |b − a| / step steps (or cells) beyond kMaxRunSteps raises TooManySteps, whether the
+// student typed it or it is the method's default (`parameter` names the field in the message).
 void CheckStepCount(double a, double b, double step, const MethodParameter& parameter);

@@ -12,6 +12,7 @@
 #include "platform/FloatCheck.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
+#include "platform/Plural.h"
 #include "runs/DiffequaRun.h"
 
 namespace {
@@ -363,15 +364,18 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
             }
             picture.series.push_back(std::move(counted));
             picture.series.push_back(std::move(other));
-            picture.notes.push_back("Показано " + std::to_string(shown) + " з " +
-                                    std::to_string(parameters.monteCarloPoints) + " випадкових точок.");
+            const int all = parameters.monteCarloPoints;
+            picture.notes.push_back("Показано " + std::to_string(shown) + " з " + std::to_string(all) + " " +
+                                    PluralForm(all, "випадкової точки", "випадкових точок", "випадкових точок") + ".");
             return;
         }
 
         // The cells the run took, or kPictureCells of them when there are too many to see.
         std::int64_t used = 0;
         if (method <= kTrapezoid) used = FixedStepCells(a, b, parameters.step);
-        else if (!rows.empty()) used = static_cast<std::int64_t>(CellNumber(rows.back(), 0));  // a pass's cells
+        else
+            for (const auto& row : rows)  // the last pass's cells; the closing rows are named by texts
+                if (!row.empty() && row[0].IsNumber()) used = static_cast<std::int64_t>(CellNumber(row, 0));
         const std::int64_t cells = used >= 1 && used <= kPictureMostCells ? used : kPictureCells;
         const double h = (b - a) / static_cast<double>(cells);
         const auto X = [&](double k) { return a + k * h; };
@@ -417,18 +421,23 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
             }
             rule = method == kTrapezoid ? "Трапеції" : "Прямокутники";
         }
-        above.name = rule + ", " + std::to_string(cells) + (cells == used ? "" : " з " + std::to_string(used)) + " комірок";
+        above.name = rule + ", " +
+                     (cells == used ? CountText(cells, "комірка", "комірки", "комірок")
+                                    : std::to_string(cells) + " з " + std::to_string(used) + " " +
+                                          PluralForm(used, "комірки", "комірок", "комірок"));
         below.name = rule + " під віссю";
         if (cells != used)
-            picture.notes.push_back("Правило намальовано на " + std::to_string(cells) + " комірках для наочності; у розрахунку їх " +
-                                    std::to_string(used) + ".");
+            picture.notes.push_back("Правило намальовано на " + std::to_string(cells) + " " +
+                                    PluralForm(cells, "комірці", "комірках", "комірках") +
+                                    " для наочності; у розрахунку їх " + std::to_string(used) + ".");
         if (!above.points.empty()) picture.series.push_back(std::move(above));
         if (!below.points.empty()) picture.series.push_back(std::move(below));
         picture.series.push_back(std::move(samples));
         if (method == kSimpson || method == kDoubleRecount) {
             std::string passes = "Значення за проходами:";
             for (const auto& row : rows)
-                passes += " n=" + Num(CellNumber(row, 0)) + ": " + Short(CellNumber(row, 1)) + ";";
+                if (!row.empty() && row[0].IsNumber())
+                    passes += " n=" + Num(CellNumber(row, 0)) + ": " + Short(CellNumber(row, 1)) + ";";
             picture.notes.push_back(passes);
         }
     });

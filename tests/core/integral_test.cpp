@@ -35,6 +35,8 @@ TEST(IntegralRules, CellCount) {
         {0, 10, 50000}, {10, 0, 50000}, {0, 1, 5000}, {-3, 4, 35000}, {2, 2, 1},
         {0, 0.00031, 2},  // 1.55 cells round to 2
         {0, 0.00005, 1},  // at least one cell
+        {0, 1e16, INT64_MAX},  // 5 * 10^19 cells do not fit in 64 bits: the count saturates
+        {-1e308, 1e308, INT64_MAX},
     };
     for (const auto& row : rows) EXPECT_EQ(FixedStepCells(row.a, row.b), row.n) << row.a << ", " << row.b;
 }
@@ -70,7 +72,7 @@ TEST(IntegralRules, EmptyIntervalIsZeroWithoutEvaluating) {
          {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, MonteCarlo, Simpson, DoubleRecount})
         EXPECT_EQ(rule(3, 3), 0);
     UseFormula("rnd");
-    for (const IntegralRule rule : {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, DoubleRecount})
+    for (const IntegralRule rule : {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, Simpson, DoubleRecount})
         EXPECT_EQ(DrawsMadeBy([&] { rule(3, 3); }), 0);
 }
 
@@ -81,20 +83,49 @@ TEST(IntegralRules, MiddleRectanglesNeverEvaluateTheEnds) {
 }
 
 TEST(IntegralRules, GridRangeOfTheMonteCarloBox) {
-    // The grid a + h, ... ends at the first running x above b: from 0, 50000 additions of 0.0002 give
-    // 10.000000000003372. Both ends of the range start from 0.
+    // The grid is the fixed-step rules' nodes from the lower end to the upper one, both included and none
+    // beyond: x on [0; 10] reaches exactly 10, sqrt(1 - x²) is never asked for x > 1, exp on [0; 1] peaks
+    // at e, not at e^1.0002. Both ends of the range start from 0.
     const struct { const char* formula; double a, b, min, max; } rows[] = {
-        {"x", 0, 10, 0, 10.000000000003372},
-        {"x", 10, 0, 0, 10.000000000003372},
-        {"-x", 0, 10, -10.000000000003372, 0},
-        {"x-20", 0, 10, -20 + 0.0002, 0},
+        {"x", 0, 10, 0, 10},
+        {"x", 10, 0, 0, 10},
+        {"-x", 0, 10, -10, 0},
+        {"x-20", 0, 10, -20, 0},
+        {"sqrt(1-x*x)", -1, 1, 0, 1},
+        {"-sqrt(1-x*x)", 1, -1, -1, 0},
+        {"exp(x)", 0, 1, 0, M_E},
+        {"x*x", 3, 3, 0, 9},  // one node
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.formula);
         UseFormula(row.formula);
-        const GridRange range = RangeOnGrid(row.a, row.b);
-        EXPECT_EQ(range.min, row.min) << row.formula;
-        EXPECT_EQ(range.max, row.max) << row.formula;
+        GridRange range{NAN, NAN};
+        EXPECT_EQ(ErrorOf([&] { range = RangeOnGrid(row.a, row.b); }), std::nullopt);
+        EXPECT_DOUBLE_EQ(range.min, row.min);
+        EXPECT_DOUBLE_EQ(range.max, row.max);
     }
+    // The area of the unit half-disc is measured, not refused at x = 1.0002: within 5σ of π/2.
+    SeedScope seed(0);
+    UseFormula("sqrt(1-x*x)");
+    const double q = M_PI / 4, sigma = 2 * std::sqrt(q * (1 - q) / MonteCarloPoints);
+    EXPECT_NEAR(MonteCarlo(-1, 1), M_PI / 2, 5 * sigma);
+}
+
+TEST(IntegralRules, MonteCarloGridBelowTheSpacingOfTheNumbersIsRefused) {
+    // Near 10^13 neighbouring doubles are 2^-9 apart: adding 0.0002 leaves x as it is, so no grid of that
+    // step exists there; a step above half the spacing moves x and is taken.
+    const auto refused = [](const std::string& x) {
+        return "Крок h=0.0002 замалий для чисел біля " + x + ": сусідні дійсні числа там відстоять на 0.001953125, "
+               "тож x + крок = x і сітки з таким кроком немає; збільште крок";
+    };
+    UseFormula("x-1e13");
+    EXPECT_EQ(ErrorOf([] { MonteCarlo(1e13, 1e13 + 1); }), refused("10000000000001"));
+    EXPECT_EQ(ErrorOf([] { MonteCarlo(1e13 + 1, 1e13); }), refused("10000000000001"));
+    EXPECT_EQ(ErrorOf([] { RangeOnGrid(-1e13, -1e13 + 1); }), refused("10000000000000"));
+    GridRange range{NAN, NAN};
+    EXPECT_EQ(ErrorOf([&] { range = RangeOnGrid(1e13, 1e13 + 1, 0.001); }), std::nullopt);
+    EXPECT_EQ(range.min, 0);
+    EXPECT_EQ(range.max, 1);
 }
 
 TEST(IntegralRules, MonteCarloMeasuresTheSignedArea) {
@@ -122,13 +153,16 @@ TEST(IntegralRules, MonteCarloMeasuresTheSignedArea) {
     }
 }
 
-// The rule as it was before it measured signed areas: the box [0, M] over the same grid, a point counted
-// where f lies above it.
+// The rule as it was before it measured signed areas: the box [0, M] over the grid of nodes from the lower
+// end to the upper one, a point counted where f lies above it.
 double UnsignedMonteCarlo(double a, double b) {
     using L = long double;
-    double x = std::min(a, b), m = 0;
-    while (x <= std::max(a, b)) {
-        x = static_cast<double>(static_cast<L>(x) + IntegralStep);
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const std::int64_t n = lo == hi ? 0 : FixedStepCells(lo, hi);
+    const double width = static_cast<double>((static_cast<L>(hi) - lo) / std::max<std::int64_t>(n, 1));
+    double m = 0;
+    for (std::int64_t k = 0; k <= n; ++k) {
+        const double x = k == n ? hi : static_cast<double>(lo + static_cast<L>(k) * width);
         if (FormulaValue(x) > m) m = FormulaValue(x);
     }
     const double w = static_cast<double>((static_cast<L>(b) - a) * m);
@@ -159,16 +193,45 @@ TEST(IntegralRules, MonteCarloOfANonNegativeIntegrandIsUnchanged) {
     EXPECT_EQ(DrawsMadeBy([] { MonteCarlo(0, 10); }), 2 * MonteCarloPoints);
 }
 
-TEST(IntegralRules, Simpson) {
-    UseFormula("x*x");
-    EXPECT_NEAR(Simpson(0, 10), kExact, 4 * DBL_EPSILON * kExact);  // exact for a parabola from n = 2
-    EXPECT_NEAR(Simpson(10, 0), -kExact, 4 * DBL_EPSILON * kExact);
-    UseFormula("sin(x)");
-    EXPECT_NEAR(Simpson(0, 3), 1 - std::cos(3.0), IntegralTolerance);
-    // The first pass never stops, n grows by 2: with rnd*0 each evaluation is one draw, and the passes
-    // n = 2 and n = 4 make 3 + 5 evaluations before their equal results end the loop.
+// Composite Simpson on n cells, summed in long double from f's values at the nodes.
+long double CompositeSimpson(double a, double b, int n) {
+    const long double h = (static_cast<long double>(b) - a) / n;
+    long double sum = FormulaValue(a) + FormulaValue(b);
+    for (int k = 1; k < n; ++k) sum += (k % 2 ? 4 : 2) * static_cast<long double>(FormulaValue(static_cast<double>(a + k * h)));
+    return sum * h / 3;
+}
+
+TEST(IntegralRules, SimpsonStopsByRungesRule) {
+    // Exact values by mpmath.quad; `cells` is the pass at which |S(n) − S(n/2)| / 15 first falls below
+    // 0.0002 (n = 8, 16, 32, ...). The answer is S(n) and is within the tolerance of the integral, where
+    // the former rule (n = 2, 4, 6, ... until two sums differ by less than 0.0002) missed 1/x by 4.3e-3 and
+    // gave 1.7e-28 for sin²(4x), whose first sums vanish at the nodes.
+    const struct { const char* formula; double a, b, exact; int cells; } rows[] = {
+        {"x*x", 0, 10, 1000.0 / 3, 16},  // exact from the first pass on
+        {"x*x", 10, 0, -1000.0 / 3, 16},
+        {"1/x", 1, 100, 4.6051701859880914, 512},
+        {"sqr(sin(4*x))", 0, M_PI, M_PI / 2, 32},  // S(8) = 2π/3, S(16) = S(32) = π/2
+        {"exp(-x*x)", 0, 1, 0.74682413281242703, 16},
+        {"sin(x)", 0, 3, 1.9899924966004455, 16},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.formula);
+        UseFormula(row.formula);
+        const double s = Simpson(row.a, row.b);
+        EXPECT_NEAR(s, row.exact, IntegralTolerance);
+        EXPECT_NEAR(s, CompositeSimpson(row.a, row.b, row.cells), 1e-12 * std::fabs(row.exact));
+        const long double last = std::fabs(CompositeSimpson(row.a, row.b, row.cells) - CompositeSimpson(row.a, row.b, row.cells / 2));
+        EXPECT_LT(last / 15, IntegralTolerance);
+        if (row.cells > 16) {
+            const long double before = std::fabs(CompositeSimpson(row.a, row.b, row.cells / 2) -
+                                                 CompositeSimpson(row.a, row.b, row.cells / 4));
+            EXPECT_GE(before / 15, IntegralTolerance);
+        }
+    }
+    // Each pass adds only the new midpoints: with rnd*0 every evaluation is one draw, and the passes of 8
+    // and 16 cells, which agree, compute f at each of the 17 nodes once.
     UseFormula("rnd*0");
-    EXPECT_EQ(DrawsMadeBy([] { Simpson(0, 1); }), 3 + 5);
+    EXPECT_EQ(DrawsMadeBy([] { Simpson(0, 1); }), 17);
 }
 
 TEST(IntegralRules, DoubleRecountIsRungesRuleOnTheMidpointRule) {
@@ -213,7 +276,8 @@ TEST(IntegralRules, Errors) {
         {"sum beyond the double range", "1e308", LeftRectangles, 0, 10, ErrorText(ErrorKind::FloatOverflow)},
         {"box beyond the double range", "1e308", MonteCarlo, -10, 10, ErrorText(ErrorKind::FloatOverflow)},
         // Random values never settle: every pass of the last ones is far from the one before.
-        {"simpson on random values hits the cap", "rnd*1e6", Simpson, 0, 10, cap(IntegralMaxPasses)},
+        {"simpson on random values hits the cap", "rnd*1e6",
+         [](double a, double b) { return SimpsonWith(a, b, {.simpsonMaxPasses = 6}); }, 0, 10, cap(6)},
         // The integral diverges: the middle nearest 0 adds 4/h, so the passes drift further apart.
         {"double recount of a divergent integral", "1/(x*x)", DoubleRecount, -1, 1, cap(DoubleRecountMaxPasses)},
     };

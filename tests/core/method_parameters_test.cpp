@@ -116,9 +116,10 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
         // The first comparison, of 2 and 4 cells, ends it: 0.25 * (1/64 + 9/64 + 25/64 + 49/64).
         {"double recount stops at 4 cells", "x*x", integral("x*x", 6, {.eps = "1"}),
          "  з параметрами: ε=1, межа проходів 25", "S=0.328125"},
-        // 4 cells: (f(0) + f(1) + 4 (f(1/4) + f(3/4)) + 2 f(1/2)) / 12 = 2.40625 / 12.
-        {"Simpson stops at 4 cells", "x*x*x*x", integral("x*x*x*x", 5, {.eps = "1"}),
-         "  з параметрами: ε=1, межа проходів 10000", "S=0.200520833333333"},
+        // The first comparison, of 8 and 16 cells, ends it: Simpson on 16 cells errs by h⁴/180 · (f‴(1) − f‴(0))
+        // = 24/(180 · 16⁴) for x⁴, so S = 0.2 + 2.0345052083…·10⁻⁶.
+        {"Simpson stops at 16 cells", "x*x*x*x", integral("x*x*x*x", 5, {.eps = "1"}),
+         "  з параметрами: ε=1, межа проходів 24", "S=0.200002034505208"},
         // y(1/2) = 1 + 1/2, y(1) = 1.5 + 0.75; and 0.25 * (0 + 0.25 + 0.5 + 0.75).
         {"Euler in two steps", "y", ode("y", 0, {.step = "0.5"}, "1"), "  з параметрами: h=0.5", "y(B)=2.25"},
         {"Euler in four steps", "x", ode("x", 0, {.step = "0.25"}, "0"), "  з параметрами: h=0.25", "y(B)=0.375"},
@@ -206,9 +207,9 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"bound beyond 10^8", equation({.maxIterations = "100000001"}),
          "Межа ітерацій: «100000001» — потрібне ціле число від 1 до 100000000"},
         {"bound not a number", [] { RunLinear(System(5, {.maxIterations = "сто"})); }, "Межа ітерацій: «сто» не є числом"},
-        // Simpson's 10^4 passes and the double recount's 25 already compute f about 10^8 times.
-        {"Simpson's passes", integral(5, {.maxIterations = "10001"}),
-         "Межа проходів: «10001» — потрібне ціле число від 1 до 10000"},
+        // Simpson's 24 passes (2^26 cells) and the double recount's 25 already compute f about 10^8 times.
+        {"Simpson's passes", integral(5, {.maxIterations = "25"}),
+         "Межа проходів: «25» — потрібне ціле число від 1 до 24"},
         {"double recount's passes", integral(6, {.maxIterations = "26"}),
          "Межа проходів: «26» — потрібне ціле число від 1 до 25"},
         {"Monte Carlo's points", integral(4, {.maxIterations = "100000001"}),
@@ -219,6 +220,15 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
          "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
         {"a step of 10^9 ODE steps", ode({.step = "1e-8"}),
          "Крок h=1E-8 дає 1000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
+        // The default step is held to the same bound: 10^16 / 0.0002 = 5·10^19 cells, beyond 64-bit counts.
+        {"the default step on a very wide interval", integral(0, {}, "1e16"),
+         "Крок h=0.0002 дає 5E19 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
+        {"Monte Carlo's default grid likewise", integral(4, {}, "1e16"),
+         "Крок h=0.0002 дає 5E19 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
+        // Near 10^13 the numbers are 2^-9 apart: x + 0.0002 = x, and the grid would never advance.
+        {"Monte Carlo's grid below the spacing of the numbers", [] { RunIntegral(Page("x", 4, "1e13", "10000000000001", {})); },
+         "Крок h=0.0002 замалий для чисел біля 10000000000001: сусідні дійсні числа там відстоять на 0.001953125, тож x + крок = x "
+         "і сітки з таким кроком немає; збільште крок"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,22 +239,22 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
     }
 }
 
-// A student's step may give up to 10^8 steps, or as many as the default step gives on the same interval:
-// a run with the defaults is never refused, and a larger step never is.
+// Every step, typed or the default, gives at most 10^8 steps, counted without overflow however wide the
+// interval; the noun agrees with the count.
 TEST(MethodParameters, StepCountBound) {
     const MethodParameter odeStep = *DiffequaParameter(ParameterKind::Step, 0);
+    const std::string tail = " на відрізку [A; B], а допустимо не більше 100000000: збільште крок";
     const struct {
         double a, b, step;
         std::optional<std::string> error;
     } rows[] = {
         {0, 10, 1e-7, std::nullopt},                 // exactly 10^8
-        {0, 10, 10 / 100000001.0, "Крок h=9.9999999E-8 дає 100000001 кроків на відрізку [A; B], а допустимо "
-                                  "не більше 100000000: збільште крок"},
+        {0, 10, 10 / 100000001.0, "Крок h=9.9999999E-8 дає 100000001 крок" + tail},
+        {0, 10, 10 / 100000002.0, "Крок h=9.9999998E-8 дає 100000002 кроки" + tail},
         {10, 0, 1e-7, std::nullopt},                 // either direction
-        {0, 2e7, 0.1, std::nullopt},                 // 2 * 10^8 with the default step
-        {0, 2e7, 0.2, std::nullopt},                 // larger than the default
-        {0, 2e7, 0.05, "Крок h=0.05 дає 400000000 кроків на відрізку [A; B], а допустимо не більше 200000000: "
-                       "збільште крок"},
+        {0, 2e7, 0.1, "Крок h=0.1 дає 200000000 кроків" + tail},  // the default step is no exception
+        {0, 1e300, 0.1, "Крок h=0.1 дає 1E301 кроків" + tail},
+        {-1.7e308, 1.7e308, 1e-300, "Крок h=1E-300 дає 3.4E608 кроків" + tail},
         {0, 0, 1e-300, std::nullopt},                // nothing to march over
     };
     for (const auto& row : rows) {

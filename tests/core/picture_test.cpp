@@ -201,7 +201,8 @@ TEST(IntegralPictureTest, SignSplitsTheCellsAndManyCellsAreDrawnAsFew) {
 }
 
 TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
-    // x³ on [0; 1]: Simpson's first pass has two cells, one arc through (0; 0), (1/2; 1/8), (1; 1).
+    // x³ on [0; 1]: Simpson's passes of 8 and 16 cells agree (the rule is exact for a cubic); the arcs are
+    // the 16 cells' eight, the first through (0; 0), (1/16; 1/16³), (1/8; 1/8³).
     const Picture p = PictureOf("x*x*x", [] { RunIntegral({"x*x*x", "0", "1", 5}); });
     const PlotSeries* arcs = nullptr;
     for (const PlotSeries& s : p.series)
@@ -212,7 +213,8 @@ TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
     const PlotPoint middle = arcs->points[1 + 8];  // the arc's point at t = 1/2 is its middle node
     EXPECT_NEAR(middle.y, middle.x * middle.x * middle.x, 1e-15);
     ASSERT_FALSE(p.notes.empty());
-    EXPECT_NE(p.notes.back().find("n=2"), std::string::npos) << p.notes.back();
+    EXPECT_NE(p.notes.back().find(" n=8: 0.25; n=16: 0.25;"), std::string::npos) << p.notes.back();
+    EXPECT_EQ(Series(p, "Точки обчислення f").points.size(), 3u * 8);
 }
 
 TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothing) {
@@ -238,10 +240,8 @@ TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothi
     EXPECT_EQ(counted.size() + other.size(), static_cast<std::size_t>(kPicturePoints));
     for (const PlotPoint& q : counted) EXPECT_LT(q.y, q.x * q.x);
     for (const PlotPoint& q : other) EXPECT_GE(q.y, q.x * q.x);
-    // The box: [0; 1] × [0; the largest f on the grid], whose last point is the first one past 1: its
-    // ceiling is f(1 + h) = 1 + 2h + h².
-    ExpectPoints(Series(picture, "Прямокутник випробувань").points,
-                 {{0, 0}, {1, 0}, {1, 1 + 2 * IntegralStep}, {0, 1 + 2 * IntegralStep}}, 1e-7);
+    // The box: [0; 1] × [0; the largest f on the grid], whose last node is B itself: f(1) = 1.
+    ExpectPoints(Series(picture, "Прямокутник випробувань").points, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
 }
 
 LinearInput System(int method, const std::vector<std::vector<std::string>>& rows) {

@@ -312,58 +312,91 @@ TEST(DifferentiationSteps, CoefficientsAndProductDerivatives) {
     EXPECT_EQ(derivative, 3);
 }
 
-TEST(IntegralSteps, FixedStepRulesShowTheirEndTerms) {
+TEST(IntegralSteps, FixedStepRulesShowTheirEndTermsAndTheSum) {
+    // f = x, h = 0.25: Σ = 0 + 0.25 + 0.5 + 0.75 = 1.5 and S = h·Σ = 0.375 (left); the trapezoids' Σ takes
+    // the ends with weight 1/2, (0 + 1)/2 + 1.5 = 2, S = 0.5.
     UseFormula("x");
     Steps steps = StepsOf([] { LeftRectanglesWith(0, 1, {.step = 0.25}); });
     ASSERT_EQ(steps.tables.size(), 1u);
     EXPECT_EQ(steps.tables[0].title, "Ліві прямокутники: n = 4, h = 0.25");
-    ExpectRows(steps.tables[0], {{0, 0, 0}, {1, 0.25, 0.25}, {2, 0.5, 0.5}, {3, 0.75, 0.75}});
+    EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"k", "xₖ", "f(xₖ)"}));
+    ExpectRows(steps.tables[0], {{0, 0, 0}, {1, 0.25, 0.25}, {2, 0.5, 0.5}, {3, 0.75, 0.75},
+                                 {"Σ = f(x₀) + … + f(xₙ₋₁)", kEmpty, 1.5}, {"S = h·Σ", kEmpty, 0.375}});
     EXPECT_EQ(steps.work, 4);
 
     steps = StepsOf([] { TrapezoidsWith(0, 1, {.step = 0.25}); });
-    ExpectRows(steps.tables[0], {{0, 0, 0}, {1, 0.25, 0.25}, {2, 0.5, 0.5}, {3, 0.75, 0.75}, {4, 1, 1}});
+    ExpectRows(steps.tables[0], {{0, 0, 0}, {1, 0.25, 0.25}, {2, 0.5, 0.5}, {3, 0.75, 0.75}, {4, 1, 1},
+                                 {"Σ = (f(x₀) + f(xₙ))/2 + f(x₁) + … + f(xₙ₋₁)", kEmpty, 2}, {"S = h·Σ", kEmpty, 0.5}});
 
     steps = StepsOf([] { MiddleRectanglesWith(0, 1, {.step = 0.5}); });
-    ExpectRows(steps.tables[0], {{0, 0.25, 0.25}, {1, 0.75, 0.75}});
+    ExpectRows(steps.tables[0], {{0, 0.25, 0.25}, {1, 0.75, 0.75}, {"Σ = f(x₀ + h/2) + … + f(xₙ₋₁ + h/2)", kEmpty, 1},
+                                 {"S = h·Σ", kEmpty, 0.5}});
 
-    // 100 cells: the first five terms, the last five, and the 90 between counted.
+    // 100 cells: the first five terms, the last five, the 90 between counted, then the sum 50.5 and 0.505.
     steps = StepsOf([] { RightRectanglesWith(0, 1, {.step = 0.01}); });
     const StepTable& table = steps.tables[0];
-    ASSERT_EQ(table.rows.size(), 10u);
+    ASSERT_EQ(table.rows.size(), 12u);
     ExpectRow(table.rows[4], {5, 0.05, 0.05}, "fifth");
     ExpectRow(table.rows[5], {96, 0.96, 0.96}, "after the gap");
     EXPECT_EQ(table.rows[5].leftOutBefore, 90);
-    EXPECT_EQ(table.AllRows(), 100);
+    ExpectRow(table.rows[10], {"Σ = f(x₁) + … + f(xₙ)", kEmpty, 50.5}, "sum");
+    ExpectRow(table.rows[11], {"S = h·Σ", kEmpty, 0.505}, "answer");
+    EXPECT_EQ(table.AllRows(), 102);
     EXPECT_EQ(steps.work, 100);
 }
 
 TEST(IntegralSteps, PassesOfTheRefiningRulesAndMonteCarlosBox) {
+    // Simpson from 8 cells, exact for x² at once: S₁₆ − S₈ is rounding, and the last pass is summed up.
     UseFormula("x*x");
     Steps steps = StepsOf([] { Simpson(0, 10); });
     ASSERT_EQ(steps.tables.size(), 1u);
     const StepTable& simpson = steps.tables[0];
-    ASSERT_EQ(simpson.rows.size(), 2u);
-    ExpectRow(simpson.rows[0], {2, 1000.0 / 3}, "first pass");
-    EXPECT_EQ(N(simpson.rows[1].cells[0]), 4);
-    EXPECT_LT(N(simpson.rows[1].cells[2]), IntegralTolerance);
+    EXPECT_EQ(simpson.headings, (std::vector<std::string>{"n", "Sₙ", "|Sₙ − Sₙ/₂|/15"}));
+    ASSERT_EQ(simpson.rows.size(), 5u);
+    ExpectRow(simpson.rows[0], {8, 1000.0 / 3}, "first pass");
+    EXPECT_EQ(N(simpson.rows[1].cells[0]), 16);
+    EXPECT_LT(N(simpson.rows[1].cells[2]), 1e-14);
+    // h = 10/16; Σ = 3 · S / h = 1600.
+    ExpectRow(simpson.rows[2], {"h = (B − A)/n", 0.625}, "step");
+    ExpectRow(simpson.rows[3], {"Σ = f(x₀) + 4f(x₁) + 2f(x₂) + … + 4f(xₙ₋₁) + f(xₙ)", 1600}, "sum");
+    ExpectRow(simpson.rows[4], {"S = (h/3)·Σ", 1000.0 / 3}, "answer");
     EXPECT_EQ(steps.work, 2);
+
+    // sin²(4x) on [0; π]: S₈ = 2π/3 (the nodes kπ/8 give sin²(4x) = 0 or 1), S₁₆ = S₃₂ = π/2; the column is
+    // Runge's estimate |Sₙ − Sₙ/₂|/15, (2π/3 − π/2)/15 = π/90 after the second pass.
+    UseFormula("sqr(sin(4*x))");
+    steps = StepsOf([] { Simpson(0, M_PI); });
+    const StepTable& aliased = steps.tables[0];
+    ASSERT_EQ(aliased.rows.size(), 6u);
+    ExpectRow(aliased.rows[0], {8, 2 * M_PI / 3}, "first pass");
+    ASSERT_EQ(aliased.rows[1].cells.size(), 3u);
+    EXPECT_EQ(N(aliased.rows[1].cells[0]), 16);
+    EXPECT_NEAR(N(aliased.rows[1].cells[1]), M_PI / 2, 1e-15);
+    EXPECT_NEAR(N(aliased.rows[1].cells[2]), M_PI / 90, 1e-15);
+    EXPECT_EQ(N(aliased.rows[2].cells[0]), 32);
+    EXPECT_EQ(steps.work, 3);
 
     UseFormula("x");
     steps = StepsOf([] { DoubleRecount(0, 2); });
-    ExpectRows(steps.tables[0], {{2, 2}, {4, 2, 0}});
+    ExpectRows(steps.tables[0], {{2, 2}, {4, 2, 0}, {"h = (B − A)/n", 0.5}, {"Σ = f(x₀ + h/2) + … + f(xₙ₋₁ + h/2)", 4},
+                                 {"S = h·Σ", 2}});
 
     // Signed area: points above the axis under the curve count +1, below the axis above the curve −1.
     UseFormula("x-0.5");
     double area = 0;
     steps = StepsOf([&] { area = MonteCarloWith(0, 1, {.monteCarloPoints = 1000}); });
     const StepTable& box = steps.tables[0];
-    ASSERT_EQ(box.rows.size(), 8u);
+    ASSERT_EQ(box.rows.size(), 10u);
     EXPECT_EQ(N(box.rows[0].cells[1]), 0);
     EXPECT_EQ(N(box.rows[1].cells[1]), 1);
+    EXPECT_EQ(N(box.rows[2].cells[1]), -0.5);  // the grid's ends: f(0) and f(1)
+    EXPECT_EQ(N(box.rows[3].cells[1]), 0.5);
     EXPECT_EQ(N(box.rows[5].cells[1]), 1000);
     const double above = N(box.rows[6].cells[1]), below = N(box.rows[7].cells[1]);
     EXPECT_GT(above, 0);
     EXPECT_GT(below, 0);
+    EXPECT_EQ(N(box.rows[8].cells[1]), above - below);
+    EXPECT_EQ(N(box.rows[9].cells[1]), area);
     EXPECT_EQ(area, static_cast<double>(Extended(above - below) * box.rows[4].cells[1].Number() / 1000));
 }
 

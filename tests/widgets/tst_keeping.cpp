@@ -32,8 +32,10 @@ constexpr int kIntegralsPage = 3;
 constexpr int kLinearPage = 1;
 constexpr int kEquationsPage = 0;
 constexpr int kOdePage = 6;
-// A run that stops only when asked: the integral of x*x over a million units in steps of 0.001.
-const char* const kEndlessB = "1000000";
+// A run that stops only when asked: 10^8 cells of 0.0002 (the most a step may give) of a formula that
+// takes about a microsecond, a couple of minutes in all.
+const char* const kEndlessB = "20000";
+const char* const kEndlessFormula = "x*x+0*fac(170)";
 // A run of about a second: long enough to be shown as running, short enough to wait for.
 const char* const kSecondLongB = "5000";
 constexpr int kRunTimeoutMs = 120000;
@@ -112,7 +114,7 @@ class KeepingTest : public QObject {
     }
 
     void StartIntegral(FormulaPage* page, const char* b) {
-        page->EditFormula->setText("x*x");
+        page->EditFormula->setText(QByteArray(b) == kEndlessB ? kEndlessFormula : "x*x");
         page->EditA->setText("0");
         page->EditB->setText(b);
         page->Metod->setCurrentIndex(0);
@@ -308,9 +310,9 @@ private slots:
         StartIntegral(integrals, kEndlessB);
         auto* ode = ShowAs<FormulaPage>(kOdePage);
         ode->Memo1->clear();
-        ode->EditA->setText("-100000000");
-        ode->EditB->setText("100000000");
-        ode->EditFormula->setText("x");
+        ode->EditA->setText("0");
+        ode->EditB->setText("10000000");  // 10^8 steps of 0.1
+        ode->EditFormula->setText("x+0*fac(170)");
         QTest::mouseClick(ode->SpeedButton1, Qt::LeftButton);
         QVERIFY(integrals->Running() && ode->Running());
 

@@ -160,9 +160,9 @@ private slots:
     void escapeStopsALongRun() {
         TfrmIntegral page;
         ShowActive(&page);
-        page.EditFormula->setText("x*x");
-        page.EditA->setText("-1000000");
-        page.EditB->setText("1000000");
+        page.EditFormula->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
+        page.EditA->setText("-10000");
+        page.EditB->setText("10000");
         page.Metod->setCurrentIndex(0);
         page.EditB->setFocus();
         QTest::keyClick(page.EditB, Qt::Key_Return);
@@ -326,7 +326,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         TfrmIntegral page;
-        const QString text = QStringLiteral("Функція f=x*x\n  видає таку площу S=9");
+        const QString text = QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9");
         page.Memo1->setPlainText(text);
 
         QString answer;
@@ -363,7 +363,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         TfrmIntegral page;
-        page.Memo1->setPlainText(QStringLiteral("Функція f=x*x\n  видає таку площу S=9"));
+        page.Memo1->setPlainText(QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9"));
         const QString pdf = folder.filePath("вивід.pdf");
         bool accept = false;
         output_box::SetPrinterAsker([&](QPrinter& printer, QWidget*) {
@@ -392,12 +392,12 @@ private slots:
         integral.EditB->setText("pi");
         integral.Metod->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
         integral.Parameters->Toggle->click();
-        integral.Memo1->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таку площу S=9"));
+        integral.Memo1->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таке значення інтеграла S=9"));
         const QStringList lines = output_box::PageReport(integral.Memo1).split('\n');
         QCOMPARE(lines.mid(0, 7), QStringList({"Обчислення визначених інтегралів", "", "Функція f= x*x",
                                                "Метод Сімпсона", "Початок A= 0", "Кінець B= pi", "Точність ε 0.0002"}));
         QVERIFY(lines.at(7).startsWith(QStringLiteral("Межа")));
-        QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таку площу S=9"}));
+        QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таке значення інтеграла S=9"}));
 
         TfrmLineQsys linear;
         linear.Memo1->setPlainText("x1=1 x2=1 x3=1");

@@ -32,8 +32,10 @@ private slots:
     void windowStaysAliveAndStopEndsTheRun() {
         TfrmIntegral page;
         page.show();
-        page.EditA->setText("-1000000");
-        page.EditB->setText("1000000");
+        // 10^8 cells of 0.0002, the most a step may give, of a formula that takes about a microsecond.
+        page.EditFormula->setText("x*x+0*fac(170)");
+        page.EditA->setText("-10000");
+        page.EditB->setText("10000");
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QVERIFY(page.Running());
         QVERIFY(!page.SpeedButton1->isEnabled());
@@ -71,12 +73,13 @@ private slots:
 
         // The next run starts clean.
         page.Memo1->clear();
+        page.EditFormula->setText("x*x");
         page.EditA->setText("0");
         page.EditB->setText("10");
         page.Metod->setCurrentIndex(5);
         QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таку площу S=333.333333333333"));
+        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
     }
 
     // "Зупинити" reaches the eliminations too. The inverse-matrix method on the largest square system the
@@ -113,8 +116,8 @@ private slots:
 
     void deletingThePageStopsItsRun() {
         auto* page = new TfrmDiffequa;
-        page->EditA->setText("-100000000");
-        page->EditB->setText("100000000");
+        page->EditA->setText("0");
+        page->EditB->setText("10000000");  // 10^8 steps of 0.1, the most a step may give
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         QVERIFY(page->Running());
         QElapsedTimer clock;
