@@ -92,7 +92,7 @@ const std::map<std::string, TopicText>& Topics() {
                 kParameterOptions, kReportOptions, kCompareOption, kExactOption, kSeparatorOption}),
           "tervalan-cli integral -f \"sin(x)\" -m simpson -a 0 -b pi"}},
         {"differentiate",
-         {"Наближене диференціювання", "The first and second derivatives of a table of equally spaced nodes.",
+         {"Наближене диференціювання", "The first derivative of a table of equally spaced nodes, at the points asked for.",
           Join({kPointOptions, kReportOptions, kSeparatorOption}),
           "tervalan-cli differentiate --x \"0 0.1 0.2 0.3\" --y \"0 0.01 0.04 0.09\" --at 0.1"}},
         {"ode",
@@ -124,8 +124,8 @@ const std::map<std::string, TopicText>& Topics() {
     return topics;
 }
 
-// "--eps 0.0001, --max-iter 1000000 (Межа ітерацій)": each parameter the method takes with its default, the
-// bound named as its field names it (passes, sweeps or points); numbers as the English text writes them.
+// "--eps 0.0001, --max-iter 1000000 (Найбільша кількість ітерацій)": each parameter the method takes with
+// its default, the bound named as its field names it; numbers as the English text writes them.
 std::string ParameterColumn(ParameterTable table, int method) {
     if (!table) return "";
     static const std::map<ParameterKind, std::string> names = {
