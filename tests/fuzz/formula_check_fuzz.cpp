@@ -32,7 +32,10 @@ std::size_t Characters(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::size_t characters = Characters(text);
+    // With y supplied only where the text has a y to read: elsewhere both checks are the same.
+    const bool mentionsY = text.find_first_of("yY") != std::string_view::npos;
     for (const bool hasY : {false, true}) {
+        if (hasY && !mentionsY) break;
         const std::vector<FormulaFinding> findings = CheckFormula(text, {.hasY = hasY});
         for (const FormulaFinding& finding : findings) {
             // Characters concerned lie inside the text; a place with none (a missing operand) may be its end.
