@@ -171,7 +171,7 @@ grep -q "пропущено рядків" "$work/long.csv" || { failed=$((failed
 # The file is replaced only by a run's tables: a run refused before its first step leaves it as it was,
 # and a file that cannot be written leaves no temporary beside it.
 printf 'kept\n' >"$work/existing.csv"
-expect "--steps-csv of a refused run" 1 "" "Формула, символ 3: Після «+» бракує операнда: «x+» читається як x+0" -- equation -f "x+" --steps-csv "$work/existing.csv"
+expect "--steps-csv of a refused run" 1 "" "Формула, символ 2: Праворуч від «+» немає операнда: підставляється 0" -- equation -f "x+" --steps-csv "$work/existing.csv"
 if [ "$(cat "$work/existing.csv")" != "kept" ] || [ "$(ls "$work" | grep -c existing)" != 1 ]; then
   failed=$((failed + 1))
   echo "FAILED: a refused run changed the CSV file: $(ls "$work")"

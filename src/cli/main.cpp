@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,10 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             (option == "--checks" ? options.checks : options.compare) = true;
             continue;
         }
+        static const std::set<std::string> withValue = {
+            "-f", "--formula", "-m", "--method", "-a", "-b", "--y0", "--exact-solution", "--eps", "--step",
+            "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--exact", "--decimal-separator"};
+        if (!withValue.contains(option)) throw CliUsageError("невідомий параметр «" + option + "»");
         if (i + 1 >= args.size()) throw CliUsageError("після " + option + " потрібне значення");
         const std::string& value = args[++i];
         if (option == "-f" || option == "--formula") options.formula = value;
