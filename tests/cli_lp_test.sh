@@ -133,11 +133,11 @@ fi
 run blank --objective "" --row " <= "
 [ "$(cat "$work/blank.status")" = 0 ] && [ ! -s "$work/blank.out" ] || fail "a blank problem printed or failed"
 
-refused "both extrema" 2 "tervalan-cli: --max and --min exclude each other" --max --min --objective "1"
-refused "a row without a sign" 2 'tervalan-cli: --row "1 2 8": expected coefficients, one sign (<=, >=, =) and the right-hand side' --objective "1 1" --row "1 2 8"
-refused "a row with two signs" 2 'tervalan-cli: --row "1 <= 2 <= 3": expected coefficients, one sign (<=, >=, =) and the right-hand side' --objective "1" --row "1 <= 2 <= 3"
-refused "two right-hand sides" 2 'tervalan-cli: --row "1 <= 2 3": expected coefficients, one sign (<=, >=, =) and the right-hand side' --objective "1" --row "1 <= 2 3"
-refused "a tolerance" 2 "tervalan-cli: option '--eps' does not apply to lp" --eps 0.1
+refused "both extrema" 2 "tervalan-cli: --max і --min не можна вказати разом" --max --min --objective "1"
+refused "a row without a sign" 2 'tervalan-cli: --row «1 2 8»: потрібні коефіцієнти, один знак (<=, >=, =) і права частина' --objective "1 1" --row "1 2 8"
+refused "a row with two signs" 2 'tervalan-cli: --row «1 <= 2 <= 3»: потрібні коефіцієнти, один знак (<=, >=, =) і права частина' --objective "1" --row "1 <= 2 <= 3"
+refused "two right-hand sides" 2 'tervalan-cli: --row «1 <= 2 3»: потрібні коефіцієнти, один знак (<=, >=, =) і права частина' --objective "1" --row "1 <= 2 3"
+refused "a tolerance" 2 "tervalan-cli: --eps не стосується теми lp" --eps 0.1
 refused "a bad cell" 1 "Таблиця обмежень, рядок 2, стовпець a1: «x» не є числом" --objective "1" --row "1 <= 1" --row "x <= 1"
 refused "a zero denominator" 1 "Таблиця обмежень, рядок 1, стовпець a2: «2/0»: знаменник дробу дорівнює нулю" --objective "1 1" --row "1 2/0 <= 1"
 refused "a longer row" 1 "Обмеження 1 («1 1 1 <= 4») має 3 коефіцієнти, а цільова функція — 2: у кожному обмеженні по одному коефіцієнту на змінну" --objective "3 2" --row "1 1 1 <= 4"

@@ -66,7 +66,7 @@ expect "a warning lets eval run" 0 "" "Попередження. Формула,
 
 # The decimal separator is a comma or a full stop, nothing else.
 for bad in "" "5" "E" ",," "·"; do
-  expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator takes ',' or '.'" -- integral --decimal-separator "$bad"
+  expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator приймає лише ',' або '.'" -- integral --decimal-separator "$bad"
 done
 expect "separator ','" 0 "$(printf 'Метод Лагранжа\n  видає такий результат  x1=1,5\n  Вузлів: 2')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
 
@@ -78,18 +78,18 @@ expect "ode with the default step typed" 0 "$plain" "" -- ode -m runge-kutta -f 
 plain="$("$cli" linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator .)"
 expect "iteration with the defaults typed" 0 "$plain" "" -- linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator . --eps 0,001 --max-iter 100000
 expect "Euler in two steps" 0 "$(printf 'Метод Ейлера\n  з параметрами: h=0.5\n  видає таке значення y(B)=2.25\n  для рівняння: y = 2.25\n  Кроків: 2')" "" -- ode -f y --y0 1 -b 1 --step 0.5 --decimal-separator .
-expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з параметрами: ε=10, межа ітерацій 100000\n  видає такий результат  x1=-0.25 x2=0.75\n  Ітерацій: 1')" "" -- linear -m seidel --row "4 1 1" --row "1 3 2" --eps 10 --decimal-separator .
+expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з параметрами: ε=10, найбільша кількість ітерацій 100000\n  видає такий результат  x1=-0.25 x2=0.75\n  Ітерацій: 1')" "" -- linear -m seidel --row "4 1 1" --row "1 3 2" --eps 10 --decimal-separator .
 expect "ε zero" 1 "" "Точність ε: «0» — потрібне число, більше за нуль" -- equation --eps 0
 expect "step not a number" 1 "" "Крок h: «abc» не є числом" -- ode --step abc
-expect "bound not whole" 1 "" "Межа ітерацій: «1.5» — потрібне ціле число від 1 до 100000000" -- linear -m seidel --row "4 1 1" --row "1 3 2" --max-iter 1.5
+expect "bound not whole" 1 "" "Найбільша кількість ітерацій: «1.5» — потрібне ціле число від 1 до 100000000" -- linear -m seidel --row "4 1 1" --row "1 3 2" --max-iter 1.5
 expect "Simpson's passes" 1 "" "Межа проходів: «25» — потрібне ціле число від 1 до 24" -- integral -m simpson --max-iter 25
 expect "a step of 10^10 cells" 1 "" "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral --step 1e-9 --decimal-separator .
 expect "the default step on a very wide interval" 1 "" "Крок h=0.0002 дає 5E19 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral -f "sin(x)" -a 0 -b 1e16 --decimal-separator .
 expect "the bound reached" 1 "" "Метод не збігається: розв'язок не знайдено за 5 ітерацій" -- equation -m tangent -f "x*x+1" -a 1 -b 2 --max-iter 5
-expect "--step for equations" 2 "" "tervalan-cli: option '--step' does not apply to equation -m 0" -- equation --step 0.1
-expect "--eps for left rectangles" 2 "" "tervalan-cli: option '--eps' does not apply to integral -m left" -- integral -m left --eps 0.1
-expect "--max-iter for interpolation" 2 "" "tervalan-cli: option '--max-iter' does not apply to interpolate" -- interpolate --max-iter 5
-expect "--eps without a value" 2 "" "tervalan-cli: option '--eps' needs a value" -- equation --eps
+expect "--step for equations" 2 "" "tervalan-cli: --step не стосується теми equation -m 0" -- equation --step 0.1
+expect "--eps for left rectangles" 2 "" "tervalan-cli: --eps не стосується теми integral -m left" -- integral -m left --eps 0.1
+expect "--max-iter for interpolation" 2 "" "tervalan-cli: --max-iter не стосується теми interpolate" -- interpolate --max-iter 5
+expect "--eps without a value" 2 "" "tervalan-cli: після --eps потрібне значення" -- equation --eps
 for option in --eps --step --max-iter; do
   if ! "$cli" --help | grep -q -- "^  $option "; then
     failed=$((failed + 1))
@@ -139,21 +139,83 @@ done
 # rows up to the failure); --steps-csv writes them for a spreadsheet, ';' and decimal commas under ','.
 tab=$'\t'
 bisectionHead="$(printf 'Метод половинного поділу\nk\taₖ\tbₖ\txₖ = (aₖ + bₖ)/2\tf(xₖ)\tbₖ − aₖ\n0\t1\t2\t1.5\t0.25\t1')"
-expect "--steps after the page's lines" 0 "$(printf 'Метод половинного поділу\n  з параметрами: ε=0.3, межа ітерацій 1000000\n  видає такий корінь x=1.375\n  для рівняння: x*x-2 = -0.109375\n  Ітерацій: 2\n\n%s\n1\t1\t1.5\t1.25\t-0.4375\t0.5\n2\t1.25\t1.5\t1.375\t-0.109375\t0.25' "$bisectionHead")" "" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --eps 0.3 --steps --decimal-separator .
-expect "--steps of a method that fails" 1 "$(printf '\n%s' "$bisectionHead")" "Метод не збігається: розв'язок не знайдено за 1 ітерацій" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --max-iter 1 --steps --decimal-separator .
+expect "--steps after the page's lines" 0 "$(printf 'Метод половинного поділу\n  з параметрами: ε=0.3, найбільша кількість ітерацій 1000000\n  видає такий корінь x=1.375\n  для рівняння: x*x-2 = -0.109375\n  Ітерацій: 2\n\n%s\n1\t1\t1.5\t1.25\t-0.4375\t0.5\n2\t1.25\t1.5\t1.375\t-0.109375\t0.25' "$bisectionHead")" "" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --eps 0.3 --steps --decimal-separator .
+expect "--steps of a method that fails" 1 "$(printf '\n%s' "$bisectionHead")" "Метод не збігається: розв'язок не знайдено за 1 ітерацію" -- equation -f "x*x-2" -a 1 -b 2 -m bisection --max-iter 1 --steps --decimal-separator .
 "$cli" integral -f x -a 0 -b 1 --step 0.25 --decimal-separator , --steps-csv "$work/steps.csv" >/dev/null 2>&1
-if [ "$(cat "$work/steps.csv")" != "$(printf 'Ліві прямокутники: n = 4, h = 0,25\nk;xₖ;f(xₖ)\n0;0;0\n1;0,25;0,25\n2;0,5;0,5\n3;0,75;0,75\nΣ = f(x₀) + … + f(xₙ₋₁);;1,5\nS = h·Σ;;0,375')" ]; then
+if [ "$(cat "$work/steps.csv")" != "$(printf '\xEF\xBB\xBFЛіві прямокутники: n = 4, h = 0,25;;\nk;xₖ;f(xₖ)\n0;0;0\n1;0,25;0,25\n2;0,5;0,5\n3;0,75;0,75\nΣ = f(x₀) + … + f(xₙ₋₁);;1,5\nS = h·Σ;;0,375')" ]; then
   failed=$((failed + 1))
   echo "FAILED: --steps-csv with decimal commas"
   cat "$work/steps.csv"
 fi
 "$cli" linear -m gauss --row "2 1" --decimal-separator . --steps-csv "$work/steps.csv" >/dev/null 2>&1
-if [ "$(head -n 2 "$work/steps.csv")" != "$(printf 'Метод Гаусса: розширена матриця системи\nрядок,x1,b')" ]; then
+if [ "$(head -n 2 "$work/steps.csv")" != "$(printf 'Метод Гаусса: розширена матриця системи,,\nрядок,x1,b')" ]; then
   failed=$((failed + 1))
   echo "FAILED: --steps-csv with points"
   cat "$work/steps.csv"
 fi
+# Every line of a table has the headings' count of fields: the first row of the chords (no f(x) there yet),
+# the title, and the left-out line of a long table too (fields counted outside quotes).
+fieldCounts() {
+  awk '$0 != "" {
+    count = 1; quoted = 0
+    for (i = 1; i <= length($0); i++) {
+      c = substr($0, i, 1)
+      if (c == "\"") quoted = !quoted
+      else if (c == "," && !quoted) count++
+    }
+    print count
+  }' "$1" | sort -u | tr '\n' ' '
+}
+"$cli" equation -m chord -f "x*x-2" -a 0 -b 2 --decimal-separator . --steps-csv "$work/chords.csv" >/dev/null 2>&1
+"$cli" integral -f x -b 1 --step 0.0001 --decimal-separator . --steps-csv "$work/long.csv" >/dev/null 2>&1
+for file in chords long; do
+  headings="$(sed -n 2p "$work/$file.csv" | awk -F, '{ print NF }')"
+  if [ "$(fieldCounts "$work/$file.csv")" != "$headings " ]; then
+    failed=$((failed + 1))
+    echo "FAILED: --steps-csv of $file is not rectangular: $headings headings, lines of $(fieldCounts "$work/$file.csv")"
+  fi
+done
+grep -q "пропущено рядків" "$work/long.csv" || { failed=$((failed + 1)); echo "FAILED: no left-out line in $work/long.csv"; }
+# The file is replaced only by a run's tables: a run refused before its first step leaves it as it was,
+# and a file that cannot be written leaves no temporary beside it.
+printf 'kept\n' >"$work/existing.csv"
+expect "--steps-csv of a refused run" 1 "" "Формула, символ 2: Праворуч від «+» немає операнда: підставляється 0" -- equation -f "x+" --steps-csv "$work/existing.csv"
+if [ "$(cat "$work/existing.csv")" != "kept" ] || [ "$(ls "$work" | grep -c existing)" != 1 ]; then
+  failed=$((failed + 1))
+  echo "FAILED: a refused run changed the CSV file: $(ls "$work")"
+fi
+mkdir "$work/locked"
+expect "--steps-csv over a folder" 1 "$(printf 'Метод хорд\n  видає такий корінь x=0\n  для рівняння: x*x = 0\n  Ітерацій: 2')" "Не вдалося записати файл $work/locked" -- equation --steps-csv "$work/locked" --decimal-separator .
+if [ "$(ls -A "$work/locked" | wc -l)" != 0 ] || ls "$work" | grep -q "locked\."; then
+  failed=$((failed + 1))
+  echo "FAILED: a failed CSV write left a temporary: $(ls "$work")"
+fi
+# --compare makes one table of every method: the steps and the checks of one run are no part of it.
+for option in --steps --checks "--steps-csv $work/compare.csv"; do
+  # shellcheck disable=SC2086
+  expect "--compare with ${option%% *}" 2 "" "tervalan-cli: --compare не поєднується з ${option%% *}" -- equation --compare $option
+done
+[ -e "$work/compare.csv" ] && { failed=$((failed + 1)); echo "FAILED: --compare wrote $work/compare.csv"; }
 expect "--steps-csv to a folder that is not there" 1 "$(printf 'Метод хорд\n  видає такий корінь x=0\n  для рівняння: x*x = 0\n  Ітерацій: 2')" "Не вдалося записати файл $work/no/steps.csv" -- equation --steps-csv "$work/no/steps.csv" --decimal-separator .
+
+# Output that cannot be written: every topic, eval and --help end with status 1 and say so.
+full="Не вдалося записати результат у стандартний вивід: можливо, диск заповнено або вивід закрито"
+for args in "equation" "linear" "interpolate" "integral" "differentiate" "ode" "lp" "equation --steps" \
+            "integral --compare" "--help" "lp --help" "--version"; do
+  # shellcheck disable=SC2086
+  "$cli" $args </dev/null >/dev/full 2>"$work/err"
+  status=$?
+  if [ "$status" != 1 ] || [ "$(cat "$work/err")" != "$full" ]; then
+    failed=$((failed + 1))
+    echo "FAILED: $args > /dev/full: status $status, stderr: $(cat "$work/err")"
+  fi
+done
+printf '1\n2\n' | "$cli" eval >/dev/full 2>"$work/err"
+status=$?
+if [ "$status" != 1 ] || [ "$(cat "$work/err")" != "$full" ]; then
+  failed=$((failed + 1))
+  echo "FAILED: eval > /dev/full: status $status, stderr: $(cat "$work/err")"
+fi
 
 # Exhausted memory: the smallest address-space limit at which the command line starts with a 498×498
 # system's options (found with a method name it refuses before reading the system) leaves too little for

@@ -46,7 +46,7 @@ int ResolveMethod(const std::string& method, const std::vector<std::string>& ite
         if (items[i] == method || SpelledAlike(items[i], method) || (i < aliases.size() && aliases[i] == method) ||
             (i < legacy.size() && !legacy[i].empty() && legacy[i] == method))
             return static_cast<int>(i);
-    throw CliUsageError("unknown method '" + method + "'");
+    throw CliUsageError("невідомий метод «" + method + "»");
 }
 
 ParameterTexts ParameterOptions(const CliOptions& options, ParameterTable table, int method) {
@@ -54,7 +54,7 @@ ParameterTexts ParameterOptions(const CliOptions& options, ParameterTable table,
         {ParameterKind::Eps, "--eps"}, {ParameterKind::Step, "--step"}, {ParameterKind::MaxIterations, "--max-iter"}};
     for (const ParameterKind kind : kParameterKinds)
         if (options.parameters[kind] && !(table && table(kind, method)))
-            throw CliUsageError("option '" + names.at(kind) + "' does not apply to " + options.topic +
+            throw CliUsageError(names.at(kind) + " не стосується теми " + options.topic +
                                 (table ? " -m " + options.method : ""));
     return options.parameters;
 }

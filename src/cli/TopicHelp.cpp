@@ -133,8 +133,8 @@ const std::map<std::string, TopicText>& Topics() {
     return topics;
 }
 
-// "--eps 0.0001, --max-iter 1000000 (Межа ітерацій)": each parameter the method takes with its default, the
-// bound named as its field names it (passes, sweeps or points); numbers as the English text writes them.
+// "--eps 0.0001, --max-iter 1000000 (Найбільша кількість ітерацій)": each parameter the method takes with
+// its default, the bound named as its field names it; numbers as the English text writes them.
 std::string ParameterColumn(ParameterTable table, int method) {
     if (!table) return "";
     static const std::map<ParameterKind, std::string> names = {

@@ -39,9 +39,9 @@ void UseFormula(const CliOptions& options, bool hasY) {
 void CheckCompareUsage(const CliOptions& options) {
     const std::string& topic = options.topic;
     if (topic != "equation" && topic != "integral" && topic != "ode" && topic != "linear" && topic != "interpolate")
-        throw CliUsageError("--compare does not apply to " + topic + ": it has one method");
+        throw CliUsageError("--compare не стосується теми " + topic + ": у неї один метод");
     if (options.exact && topic != "equation" && topic != "integral" && topic != "ode")
-        throw CliUsageError("--exact does not apply to " + topic);
+        throw CliUsageError("--exact не стосується теми " + topic);
 }
 
 CompareTable Compare(const CliOptions& options, const Selected& selected) {

@@ -19,7 +19,7 @@ LineprogRowTexts ParseRow(const std::string& text) {
         {"=", LpSign::Equal},
     }};
     const auto refuse = [&] {
-        throw CliUsageError("--row \"" + text + "\": expected coefficients, one sign (<=, >=, =) and the right-hand side");
+        throw CliUsageError("--row «" + text + "»: потрібні коефіцієнти, один знак (<=, >=, =) і права частина");
     };
     std::size_t at = std::string::npos, length = 0;
     LpSign sign = LpSign::LessEqual;

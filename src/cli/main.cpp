@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CliCommand.h"
@@ -75,7 +77,7 @@ public:
 
 CliOptions ParseOptions(const std::vector<std::string>& args) {
     CliOptions options;
-    if (args.empty()) throw CliUsageError("no topic given");
+    if (args.empty()) throw CliUsageError("не вказано тему");
     options.topic = args[0];
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -89,7 +91,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         }
         if (option == "--max" || option == "--min") {
             const std::string extremum = option.substr(2);
-            if (!options.extremum.empty() && options.extremum != extremum) throw CliUsageError("--max and --min exclude each other");
+            if (!options.extremum.empty() && options.extremum != extremum) throw CliUsageError("--max і --min не можна вказати разом");
             options.extremum = extremum;
             continue;
         }
@@ -101,7 +103,11 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             (option == "--checks" ? options.checks : options.compare) = true;
             continue;
         }
-        if (i + 1 >= args.size()) throw CliUsageError("option '" + option + "' needs a value");
+        static const std::set<std::string> withValue = {
+            "-f", "--formula", "-m", "--method", "-a", "-b", "--y0", "--exact-solution", "--eps", "--step",
+            "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--exact", "--decimal-separator"};
+        if (!withValue.contains(option)) throw CliUsageError("невідомий параметр «" + option + "»");
+        if (i + 1 >= args.size()) throw CliUsageError("після " + option + " потрібне значення");
         const std::string& value = args[++i];
         if (option == "-f" || option == "--formula") options.formula = value;
         else if (option == "-m" || option == "--method") options.method = value;
@@ -109,7 +115,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "-b") options.b = value;
         else if (option == "--y0") options.y0 = value;
         else if (option == "--exact-solution") {
-            if (options.topic != "ode") throw CliUsageError("--exact-solution is an option of ode");
+            if (options.topic != "ode") throw CliUsageError("--exact-solution вказують лише з темою ode");
             options.exactSolution = value;
         }
         else if (option == "--eps") options.parameters.eps = value;
@@ -129,18 +135,25 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--exact") options.exact = value;
         else if (option == "--decimal-separator") {
             // Numbers are written with it, so only the two separators anyone reads are accepted.
-            if (value != "," && value != ".") throw CliUsageError("--decimal-separator takes ',' or '.'");
+            if (value != "," && value != ".") throw CliUsageError("--decimal-separator приймає лише ',' або '.'");
             SetDecimalSeparator(value);
         }
-        else throw CliUsageError("unknown option '" + option + "'");
+        else throw CliUsageError("невідомий параметр «" + option + "»");
     }
     return options;
 }
 
-}  // namespace
+// Everything written to standard output is out by now, or the status says it is not: a full disk or a
+// closed descriptor fails the run (status 1) with the message on standard error.
+int FinishOutput(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "Не вдалося записати результат у стандартний вивід: можливо, диск заповнено або вивід закрито"
+              << std::endl;
+    return status == 0 ? 1 : status;
+}
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
             // After a topic, that topic's own options and methods.
@@ -165,9 +178,16 @@ int main(int argc, char** argv) {
     try {
         const CliOptions options = ParseOptions(args);
         const CliCommandFunction command = FindCliCommand(options.topic);
-        if (!command) throw CliUsageError("unknown topic '" + options.topic + "'");
-        if (options.exact && !options.compare) throw CliUsageError("--exact needs --compare");
-        if (options.compare) return RunCompareCommand(options);
+        if (!command) throw CliUsageError("невідома тема «" + options.topic + "»");
+        if (options.exact && !options.compare) throw CliUsageError("--exact вказують лише разом із --compare");
+        if (options.compare) {
+            // The comparison is one table of every method: no one run's steps or conditions to show.
+            for (const auto& [given, name] : {std::pair{options.steps, "--steps"},
+                                              std::pair{options.stepsCsv.has_value(), "--steps-csv"},
+                                              std::pair{options.checks, "--checks"}})
+                if (given) throw CliUsageError(std::string("--compare не поєднується з ") + name);
+            return RunCompareCommand(options);
+        }
         CheckList checks;
         const ChecksScope collecting(options.checks ? &checks : nullptr);
         const int status = RunWithSteps(options, [&] { return command(options); });
@@ -175,10 +195,16 @@ int main(int argc, char** argv) {
         return status;
     } catch (const CliUsageError& error) {
         std::cout.flush();
-        std::cerr << "tervalan-cli: " << error.what() << "\n" << "Try 'tervalan-cli --help'.\n";
+        std::cerr << "tervalan-cli: " << error.what() << "\n" << "Довідка: tervalan-cli --help\n";
         return kExitUsage;
     } catch (const std::exception& error) {
         // Anything a command did not report itself (memory exhausted while reading the options).
         return ReportFailure(error);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return FinishOutput(Run(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -35,7 +35,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
     Toggle = new QToolButton(page);
     Toggle->setObjectName("ParametersToggle");
     Toggle->setText(QStringLiteral("Параметри"));
-    Toggle->setToolTip(QStringLiteral("Точність, крок і межа ітерацій методу"));
+    Toggle->setToolTip(QStringLiteral("Точність, крок і найбільша кількість ітерацій методу"));
     Toggle->setCheckable(true);
     Toggle->setAutoRaise(true);
     Toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -1,6 +1,8 @@
 #include "pages/StringGrid.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include "platform/Errors.h"
 
@@ -9,6 +11,17 @@ constexpr int kCellPadding = 12;  // the text's room inside a cell, both sides t
 // Above this many cells a refill keeps the column widths: measuring every text would make it slow.
 constexpr int kMaxMeasuredCells = 20000;
 const QColor kFixedColour(0xE0, 0xE0, 0xE0);
+
+// The cell editor takes at most kMaxCellLength characters.
+class LimitedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(TStringGrid::kMaxCellLength);
+        return editor;
+    }
+};
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
@@ -19,8 +32,14 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new LimitedCellDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (refilling_) return;
+        // An editor of a page's own delegate may take more than kMaxCellLength: the cell keeps no more.
+        if (item->text().size() > kMaxCellLength) {
+            item->setText(item->text().left(kMaxCellLength));
+            return;
+        }
         cells_[Key(item->column(), item->row())] = item->text();
         WidenToFit(item->column(), item->text());
     });

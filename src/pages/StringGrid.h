@@ -17,6 +17,8 @@ public:
     // Bounds on the columns and rows a page may ask for: far beyond any exercise, small enough that
     // the grid stays responsive.
     static constexpr int kMaxCount = 500;
+    // The longest text a cell takes: a number has no use for more, and far longer texts slow the grid.
+    static constexpr int kMaxCellLength = 500;
     static constexpr int kRowHeight = 24;
 
     explicit TStringGrid(QWidget* parent);

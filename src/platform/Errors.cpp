@@ -1,5 +1,9 @@
 #include "platform/Errors.h"
 
+#include <charconv>
+
+#include "platform/Plural.h"
+
 namespace {
 std::string Substitute(const char* pattern, const std::string& argument) {
     std::string text(pattern);
@@ -18,6 +22,13 @@ std::string SubstituteParts(const char* pattern, const std::string& argument) {
         at += part.size();
     }
     return text;
+}
+// "2 ітерації": the count agrees with its noun; an argument that is no count stays as it is.
+std::string IterationsText(const std::string& count) {
+    std::int64_t n = 0;
+    const auto [end, failure] = std::from_chars(count.data(), count.data() + count.size(), n);
+    if (failure != std::errc() || end != count.data() + count.size()) return count + " ітерацій";
+    return CountText(n, "ітерацію", "ітерації", "ітерацій");
 }
 }  // namespace
 
@@ -52,7 +63,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
     case ErrorKind::FactorialFailed:
         return "Не вдається обчислити факторіал: fac визначено лише для невід'ємних чисел";
     case ErrorKind::NoConvergence:
-        return Substitute("Метод не збігається: розв'язок не знайдено за %s ітерацій", argument);
+        return "Метод не збігається: розв'язок не знайдено за " + IterationsText(argument);
     case ErrorKind::MethodNotChosen: return "Оберіть метод зі списку";
     case ErrorKind::TooFewPoints: return "Для цього методу потрібно щонайменше дві точки";
     case ErrorKind::Cancelled: return "Обчислення зупинено";

@@ -26,16 +26,16 @@ int HexValue(char c) {
     return -1;
 }
 
-bool ParseInt(const std::string& text, std::int32_t& result) {
+bool ParseInt(const std::string& text, std::int32_t& result, bool decimalOnly = false) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     int base = 10;
-    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+    if (!decimalOnly && i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (!decimalOnly && i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -129,6 +129,7 @@ const std::string& DecimalSeparator() { return SeparatorCell(); }
 void SetDecimalSeparator(std::string separator) { SeparatorCell() = std::move(separator); }
 
 bool TryStrToInt(const std::string& text, std::int32_t& value) { return ParseInt(text, value); }
+bool TryStrToDecimalInt(const std::string& text, std::int32_t& value) { return ParseInt(text, value, true); }
 
 std::int32_t StrToInt(const std::string& text) {
     std::int32_t value = 0;

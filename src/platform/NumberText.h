@@ -18,6 +18,9 @@ void SetDecimalSeparator(std::string separator);
 std::int32_t StrToInt(const std::string& text);
 // The same without raising: false when the text is no whole number.
 bool TryStrToInt(const std::string& text, std::int32_t& value);
+// A whole number as the formula language writes it: the same without the hexadecimal forms ($10, x10 and
+// 0x10 are no whole numbers here).
+bool TryStrToDecimalInt(const std::string& text, std::int32_t& value);
 
 // [sign] digits [separator digits] [E|e [sign] digits], at least one mantissa digit, blanks allowed only
 // around it; correctly rounded to the target type; a value beyond its range does not convert.

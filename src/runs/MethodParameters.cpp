@@ -62,7 +62,7 @@ double ParameterValues::operator[](ParameterKind kind) const { return const_cast
 MethodParameter Tolerance(double defaultValue) { return {"Точність ε", "ε", defaultValue}; }
 MethodParameter Step(double defaultValue) { return {"Крок h", "h", defaultValue}; }
 MethodParameter IterationBound(std::int64_t defaultValue, std::int64_t largest) {
-    return {"Межа ітерацій", "межа ітерацій", static_cast<double>(defaultValue), largest};
+    return {"Найбільша кількість ітерацій", "найбільша кількість ітерацій", static_cast<double>(defaultValue), largest};
 }
 
 std::string DefaultText(const MethodParameter& parameter) {

@@ -24,12 +24,12 @@ struct ParameterTexts {
 // One parameter as a method uses it.
 struct MethodParameter {
     std::string label;     // the field's label and the name in its messages: "Точність ε"
-    std::string noteName;  // in the output line: a real as "ε=0.001", a count as "межа ітерацій 1000"
+    std::string noteName;  // in the output line: a real as "ε=0.001", a count as "найбільша кількість ітерацій 1000"
     double defaultValue;
     std::int64_t largest = 0;  // a count: the largest allowed (from 1); 0 for a real, which must be > 0
 };
 
-// The parameters as the pages name them: "Точність ε", "Крок h", "Межа ітерацій" (a count up to `largest`).
+// The parameters as the pages name them: "Точність ε", "Крок h", "Найбільша кількість ітерацій" (a count up to `largest`).
 MethodParameter Tolerance(double defaultValue);
 MethodParameter Step(double defaultValue);
 MethodParameter IterationBound(std::int64_t defaultValue, std::int64_t largest);
@@ -47,7 +47,7 @@ std::string DefaultText(const MethodParameter& parameter);
 // The values a run uses, by kind (the default where the method uses none), and the line that names them.
 struct ParameterValues {
     double eps = 0, step = 0, maxIterations = 0;
-    std::string note;  // "  з параметрами: ε=0.001, межа ітерацій 1000"; empty when every value is its default
+    std::string note;  // "  з параметрами: ε=0.001, найбільша кількість ітерацій 1000"; empty when every value is its default
 
     double& operator[](ParameterKind kind);
     double operator[](ParameterKind kind) const;

@@ -48,7 +48,8 @@ double ConstantFormulaValue(const std::string& text, const std::string& field) {
 
 double ReadEndField(const std::string& text, const std::string& field, bool& whole) {
     std::int32_t wholeValue = 0;
-    whole = TryStrToInt(text, wholeValue);
+    // Read as the formula language reads it: 0x10 is no number there, so it is none here either.
+    whole = TryStrToDecimalInt(text, wholeValue);
     if (whole) return wholeValue;
     double value = 0;
     switch (ReadTypedReal(text, value)) {

@@ -2,6 +2,8 @@
 
 #include "platform/NumberText.h"
 
+#include <algorithm>
+
 bool StepTable::Shortened() const {
     if (leftOutAtEnd > 0) return true;
     for (const StepRow& row : rows)
@@ -85,28 +87,42 @@ std::string LeftOutLine(std::int64_t count) { return "… пропущено р�
 
 namespace {
 
-// Writes every table through `field` (one cell's text as written) with `separator` between fields.
+// Writes every table through `field` (one cell's text as written) with `separator` between fields. With
+// `rectangular`, every line of a table (its title, headings, rows and left-out lines) has as many fields
+// as its widest line, the missing ones empty, as a spreadsheet expects of a table.
 template <typename Field>
-std::string WriteTables(const std::vector<StepTable>& tables, char separator, Field field) {
+std::string WriteTables(const std::vector<StepTable>& tables, char separator, bool rectangular, Field field) {
     std::string text;
+    std::size_t width = 0;  // the fields of each line of the table being written
+    const auto end = [&](std::size_t fields) {
+        if (rectangular)
+            for (; fields < width; ++fields) text += separator;
+        text += '\n';
+    };
     const auto line = [&](const auto& items, const auto& textOf) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i) text += separator;
             text += field(textOf(items[i]));
         }
-        text += '\n';
+        end(std::max<std::size_t>(items.size(), 1));
+    };
+    const auto single = [&](const std::string& s) {
+        text += field(s);
+        end(1);
     };
     const auto same = [](const std::string& s) -> const std::string& { return s; };
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const StepTable& table = tables[t];
+        width = std::max<std::size_t>(table.headings.size(), 1);
+        for (const StepRow& row : table.rows) width = std::max(width, row.cells.size());
         text += '\n';
-        text += field(table.title) + '\n';
+        single(table.title);
         line(table.headings, same);
         for (const StepRow& row : table.rows) {
-            if (row.leftOutBefore > 0) text += field(LeftOutLine(row.leftOutBefore)) + '\n';
+            if (row.leftOutBefore > 0) single(LeftOutLine(row.leftOutBefore));
             line(row.cells, StepCellText);
         }
-        if (table.leftOutAtEnd > 0) text += field(LeftOutLine(table.leftOutAtEnd)) + '\n';
+        if (table.leftOutAtEnd > 0) single(LeftOutLine(table.leftOutAtEnd));
     }
     return text;
 }
@@ -114,12 +130,12 @@ std::string WriteTables(const std::vector<StepTable>& tables, char separator, Fi
 }  // namespace
 
 std::string StepTablesText(const std::vector<StepTable>& tables) {
-    return WriteTables(tables, '\t', [](const std::string& s) { return s; });
+    return WriteTables(tables, '\t', false, [](const std::string& s) { return s; });
 }
 
 std::string StepTablesCsv(const std::vector<StepTable>& tables) {
     const char separator = DecimalSeparator() == "," ? ';' : ',';
-    std::string text = WriteTables(tables, separator, [separator](const std::string& s) {
+    std::string text = WriteTables(tables, separator, true, [separator](const std::string& s) {
         if (s.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos) return s;
         std::string quoted = "\"";
         for (const char c : s) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -127,5 +143,8 @@ std::string StepTablesCsv(const std::vector<StepTable>& tables) {
     });
     // The text version starts every table with an empty line; a file starts with its first title.
     if (!text.empty() && text.front() == '\n') text.erase(0, 1);
+    // Spreadsheets of a locale with the decimal comma read a file without the byte order mark in their
+    // own 8-bit code page; with it, as UTF-8.
+    if (separator == ';') text.insert(0, "\xEF\xBB\xBF");
     return text;
 }

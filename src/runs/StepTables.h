@@ -69,7 +69,8 @@ std::string LeftOutLine(std::int64_t count);
 // left-out line where rows were left out; an empty line before every table.
 std::string StepTablesText(const std::vector<StepTable>& tables);
 
-// The tables as CSV for a spreadsheet: fields separated by ';' when the decimal separator is a comma,
-// else by ','; a title line per table, then its headings and rows; an empty line between tables; fields
-// quoted where they hold the separator, a quote or a line break.
+// The tables as CSV for a spreadsheet: fields separated by ';' when the decimal separator is a comma (the
+// text then begins with the UTF-8 byte order mark), else by ','; a title line per table, then its headings
+// and rows, every line of a table padded with empty fields to the same count; an empty line between
+// tables; fields quoted where they hold the separator, a quote or a line break.
 std::string StepTablesCsv(const std::vector<StepTable>& tables);

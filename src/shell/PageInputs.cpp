@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ const QString kRows = QStringLiteral("/rows");
 const QString kCells = QStringLiteral("/cells");  // one "column<TAB>row<TAB>text" per cell that holds text
 const QString kIndex = QStringLiteral("/index");  // the list item chosen, -1 when its text was typed over
 const QString kText = QStringLiteral("/text");
+const QString kFormulaField = QStringLiteral("EditFormula");  // the one field a formula is typed into
 
 // A field the student types into: not the editor inside a list or a grid cell, not a read-only one.
 bool IsOwnField(const QLineEdit* edit, const QWidget* page) {
@@ -49,24 +51,34 @@ bool ReadWhole(const QVariant& value, int least, int most, int& number) {
     return ok && number >= least && number <= most;
 }
 
-void ApplyGrid(TStringGrid* grid, const QString& name, const PageInputs& inputs) {
+// A grid's size and cells; the keys whose values do not fit (a count out of range, a damaged or too long
+// cell) go to `unfit`.
+void ApplyGrid(TStringGrid* grid, const QString& name, const PageInputs& inputs, QStringList& unfit) {
+    if (!inputs.contains(name + kColumns) && !inputs.contains(name + kRows) && !inputs.contains(name + kCells)) return;
     int columns = 0, rows = 0;
     constexpr int kMost = TStringGrid::kMaxCount;
-    if (!ReadWhole(inputs.value(name + kColumns), 1, kMost, columns) ||
-        !ReadWhole(inputs.value(name + kRows), 1, kMost, rows))
-        return;
+    const bool columnsFit = ReadWhole(inputs.value(name + kColumns), 1, kMost, columns);
+    const bool rowsFit = ReadWhole(inputs.value(name + kRows), 1, kMost, rows);
+    if (!columnsFit) unfit << name + kColumns;
+    if (!rowsFit) unfit << name + kRows;
+    if (!columnsFit || !rowsFit) return;
     std::vector<std::vector<std::string>> texts;
+    bool cellsFit = true;
     for (const QString& cell : inputs.value(name + kCells).toStringList()) {
         const qsizetype first = cell.indexOf('\t');
         const qsizetype second = first < 0 ? -1 : cell.indexOf('\t', first + 1);
         int column = 0, row = 0;
         if (second < 0 || !ReadWhole(cell.left(first), 0, kMost - 1, column) ||
-            !ReadWhole(cell.mid(first + 1, second - first - 1), 0, kMost - 1, row))
+            !ReadWhole(cell.mid(first + 1, second - first - 1), 0, kMost - 1, row) ||
+            cell.size() - second - 1 > kMaxInputLength) {
+            cellsFit = false;
             continue;
+        }
         if (texts.size() <= std::size_t(row)) texts.resize(std::size_t(row) + 1);
         if (texts[row].size() <= std::size_t(column)) texts[row].resize(std::size_t(column) + 1);
         texts[row][column] = cell.mid(second + 1).toStdString();
     }
+    if (!cellsFit) unfit << name + kCells;
     grid->SetSizeAndTexts(columns, rows, texts);
 }
 
@@ -76,8 +88,8 @@ void CaptureList(const QComboBox* list, const QString& name, PageInputs& inputs)
 }
 
 // The item with the saved text; else the saved position (an item whose text changed since); else the
-// text as typed over the list.
-void ApplyList(QComboBox* list, const QString& name, const PageInputs& inputs) {
+// text as typed over the list. A choice that fits none of them goes to `unfit`.
+void ApplyList(QComboBox* list, const QString& name, const PageInputs& inputs, QStringList& unfit) {
     if (!inputs.contains(name + kIndex)) return;
     const QString text = inputs.value(name + kText).toString();
     bool ok = false;
@@ -86,14 +98,18 @@ void ApplyList(QComboBox* list, const QString& name, const PageInputs& inputs) {
         list->setCurrentIndex(found);
     } else if (ok && index >= 0 && index < list->count()) {
         list->setCurrentIndex(index);
-    } else if (list->isEditable()) {
+    } else if (list->isEditable() && text.size() <= kMaxInputLength) {
         list->setEditText(text);
+    } else {
+        unfit << name + kIndex;
     }
 }
 
 enum class Store { None, ProgramSettings, File };
 Store store = Store::None;
 QString storeFile;
+KeepingReport report;
+bool toldNotSaved = false;  // the student heard once that the inputs cannot be saved
 
 std::unique_ptr<QSettings> OpenStore() {
     switch (store) {
@@ -102,6 +118,19 @@ std::unique_ptr<QSettings> OpenStore() {
     case Store::None: break;
     }
     return nullptr;
+}
+
+void Tell(const QString& text) {
+    if (report) report(text);
+}
+
+// The names as the message lists them: at most a few, then how many more.
+QString Listed(const QStringList& names) {
+    constexpr qsizetype kListed = 5;
+    QString text = names.mid(0, kListed).join(QStringLiteral(", "));
+    if (names.size() > kListed)
+        text += QStringLiteral(" і ще %1").arg(QString::fromStdString(std::to_string(names.size() - kListed)));
+    return text;
 }
 
 }  // namespace
@@ -123,31 +152,64 @@ PageInputs CapturePageInputs(const QWidget* page) {
 
 // Lists first: a page may fill some fields anew when its method changes (the parameters of the method),
 // and the fields' saved texts must come after that.
-void ApplyPageInputs(QWidget* page, const PageInputs& inputs) {
+QStringList ApplyPageInputs(QWidget* page, const PageInputs& inputs) {
+    QStringList unfit;
     const QList<QWidget*> widgets = page->findChildren<QWidget*>();
     for (QWidget* widget : widgets)
         if (auto* list = qobject_cast<QComboBox*>(widget); list && !list->objectName().isEmpty())
-            ApplyList(list, list->objectName(), inputs);
+            ApplyList(list, list->objectName(), inputs, unfit);
     for (QWidget* widget : widgets) {
         const QString name = widget->objectName();
         if (name.isEmpty()) continue;
-        if (auto* grid = qobject_cast<TStringGrid*>(widget))
-            ApplyGrid(grid, name, inputs);
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && IsOwnField(edit, page) && inputs.contains(name))
-            edit->setText(inputs.value(name).toString());
+        if (auto* grid = qobject_cast<TStringGrid*>(widget)) {
+            ApplyGrid(grid, name, inputs, unfit);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && IsOwnField(edit, page) && inputs.contains(name)) {
+            const QVariant value = inputs.value(name);
+            // A text the field would cut short is no text the student typed there.
+            if (value.typeId() != QMetaType::QStringList && value.canConvert<QString>() &&
+                value.toString().size() <= edit->maxLength())
+                edit->setText(value.toString());
+            else
+                unfit << name;
+        }
     }
+    return unfit;
 }
 
-void KeepInputsInProgramSettings() { store = Store::ProgramSettings; }
+void LimitInputLengths(QWidget* page) {
+    for (auto* edit : page->findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty() && edit->objectName() != kFormulaField && IsOwnField(edit, page))
+            edit->setMaxLength(kMaxInputLength);
+}
+
+void KeepInputsInProgramSettings() {
+    store = Store::ProgramSettings;
+    toldNotSaved = false;
+}
 
 void KeepInputsInFile(const QString& path) {
     store = Store::File;
     storeFile = path;
+    toldNotSaved = false;
 }
 
 void StopKeepingInputs() { store = Store::None; }
 
+void SetKeepingReport(KeepingReport told) { report = std::move(told); }
+
 std::unique_ptr<QSettings> OpenKeptSettings() { return OpenStore(); }
+
+bool WriteKeptSettings(QSettings& settings) {
+    settings.sync();
+    if (settings.status() == QSettings::NoError && settings.isWritable()) return true;
+    if (!toldNotSaved) {
+        toldNotSaved = true;
+        Tell(QStringLiteral("Введені дані не вдається зберегти: файл %1 недоступний для запису. "
+                            "Після закриття програми їх не буде відновлено.")
+                 .arg(settings.fileName()));
+    }
+    return false;
+}
 
 void SavePageInputs(const QWidget* page) {
     const std::unique_ptr<QSettings> settings = OpenStore();
@@ -158,14 +220,70 @@ void SavePageInputs(const QWidget* page) {
     settings->beginGroup(page->objectName());
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) settings->setValue(it.key(), it.value());
     settings->endGroup();
+    WriteKeptSettings(*settings);
 }
 
 void RestorePageInputs(QWidget* page) {
     const std::unique_ptr<QSettings> settings = OpenStore();
     if (!settings || page->objectName().isEmpty()) return;
+    // What the page itself would save: every other key was never written by it.
+    const PageInputs own = CapturePageInputs(page);
     PageInputs inputs;
+    QStringList unknown;
     settings->beginGroup(page->objectName());
-    for (const QString& key : settings->allKeys()) inputs[key] = settings->value(key);
+    for (const QString& key : settings->allKeys()) {
+        if (own.contains(key)) inputs[key] = settings->value(key);
+        else unknown << key;
+    }
     settings->endGroup();
-    if (!inputs.isEmpty()) ApplyPageInputs(page, inputs);
+    const QStringList unfit = inputs.isEmpty() ? QStringList() : ApplyPageInputs(page, inputs);
+    if (unknown.isEmpty() && unfit.isEmpty()) return;
+    // The damage goes at once: the group is written anew from what the page now holds.
+    SavePageInputs(page);
+    QStringList parts;
+    if (!unknown.isEmpty()) parts << QStringLiteral("відкинуто невідомі записи %1").arg(Listed(unknown));
+    if (!unfit.isEmpty()) parts << QStringLiteral("не відновлено, там початкові дані: %1").arg(Listed(unfit));
+    Tell(QStringLiteral("Збережені дані сторінки «%1» пошкоджено: %2.")
+             .arg(page->windowTitle().isEmpty() ? page->objectName() : page->windowTitle(), parts.join(QStringLiteral("; "))));
+}
+
+QStringList DropUnknownSettings(const QStringList& knownGroups, const QStringList& knownKeys) {
+    const std::unique_ptr<QSettings> settings = OpenStore();
+    if (!settings) return {};
+    QStringList dropped;
+    for (const QString& key : settings->allKeys()) {
+        const qsizetype slash = key.indexOf('/');
+        if (knownKeys.contains(key) || (slash > 0 && knownGroups.contains(key.left(slash)))) continue;
+        settings->remove(key);
+        dropped << key;
+    }
+    if (dropped.isEmpty()) return {};
+    if (WriteKeptSettings(*settings))
+        Tell(QStringLiteral("Файл налаштувань %1 пошкоджено: відкинуто невідомі записи %2.")
+                 .arg(settings->fileName(), Listed(dropped)));
+    return dropped;
+}
+
+void SaveInputsAfterEdits(QWidget* page) {
+    auto* timer = new QTimer(page);
+    timer->setSingleShot(true);
+    timer->setInterval(kSaveDelayMs);
+    QObject::connect(timer, &QTimer::timeout, page, [page] { SavePageInputs(page); });
+    const auto restart = [timer] { timer->start(); };
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty()) continue;
+        if (auto* grid = qobject_cast<TStringGrid*>(widget)) {
+            const QAbstractItemModel* model = grid->model();
+            QObject::connect(model, &QAbstractItemModel::dataChanged, timer, restart);
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, timer, restart);
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, timer, restart);
+            QObject::connect(model, &QAbstractItemModel::columnsInserted, timer, restart);
+            QObject::connect(model, &QAbstractItemModel::columnsRemoved, timer, restart);
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            QObject::connect(list, &QComboBox::currentIndexChanged, timer, restart);
+            QObject::connect(list, &QComboBox::editTextChanged, timer, restart);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && IsOwnField(edit, page)) {
+            QObject::connect(edit, &QLineEdit::textChanged, timer, restart);
+        }
+    }
 }

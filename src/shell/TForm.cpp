@@ -19,6 +19,7 @@
 #include "platform/Errors.h"
 #include "shell/ErrorHandler.h"
 #include "shell/OutputBox.h"
+#include "shell/PageInputs.h"
 #include "shell/RunDetails.h"
 #include "plot/PlotView.h"
 #include "runs/Compare.h"
@@ -181,6 +182,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm::StartRun(std::function<void()> run) {
     if (Running()) return;  // one run at a time on a page
+    SavePageInputs(this);    // what the run starts from is kept, whatever becomes of the program
     runState_.Reset();
     failure_ = nullptr;
     pendingFailure_ = nullptr;

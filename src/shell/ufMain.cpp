@@ -7,6 +7,9 @@
 #include <QSplitter>
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -188,8 +191,27 @@ void TfrmMain::StepTopic(int step) {
 }
 
 void TfrmMain::RestoreWindowState() {
+    // Problems with the kept inputs go to the status bar, each added to what it already says; in a label of
+    // their own, which the menus' status tips do not wipe out.
+    SetKeepingReport([window = QPointer<TfrmMain>(this)](const QString& text) {
+        if (!window) return;
+        auto* notice = window->findChild<QLabel*>(QStringLiteral("KeepingNotice"));
+        if (!notice) {
+            notice = new QLabel(window);
+            notice->setObjectName(QStringLiteral("KeepingNotice"));
+            notice->setWordWrap(true);
+            window->statusBar()->addWidget(notice, 1);
+        }
+        notice->setText(notice->text().isEmpty() ? text : notice->text() + QStringLiteral(" ") + text);
+    });
+    // Entries of no page and not the window's are not the program's: a damaged or foreign file.
+    QStringList pages;
+    for (const std::string& name : PageRegistry)
+        if (!name.empty()) pages << QString::fromStdString(name);
+    if (!pages.isEmpty()) DropUnknownSettings(pages, {kGeometryKey, kSplitterKey});
     const std::unique_ptr<QSettings> settings = OpenKeptSettings();
     if (!settings) return;
+    WriteKeptSettings(*settings);  // a store that cannot be written is told now, before anything is typed
     if (const QByteArray geometry = settings->value(kGeometryKey).toByteArray(); !geometry.isEmpty())
         restoreGeometry(geometry);
     if (const QByteArray state = settings->value(kSplitterKey).toByteArray(); !state.isEmpty())
@@ -201,6 +223,7 @@ void TfrmMain::SaveWindowState() const {
     if (!settings) return;
     settings->setValue(kGeometryKey, saveGeometry());
     settings->setValue(kSplitterKey, Splitter->saveState());
+    WriteKeptSettings(*settings);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

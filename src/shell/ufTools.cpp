@@ -28,7 +28,9 @@ TForm* PageFor(std::int32_t number, const std::string& className) {
     std::unique_ptr<TForm> page = PageClasses().Create(className);  // runs the page's creation handler
     // Without window flags: no border, no title bar; the page fills the host's area.
     pageHost->AddPage(page.get());
+    LimitInputLengths(page.get());
     RestorePageInputs(page.get());
+    SaveInputsAfterEdits(page.get());
     made = page.release();
     return made;
 }

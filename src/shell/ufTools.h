@@ -43,7 +43,8 @@ void RegisterPage(std::int32_t number, const std::string& className);
 void SetPageHost(HostPanel* panel, SidePanel* side = nullptr);
 
 // Shows the page of `number` in place of the page shown so far, which is hidden as it is. The page is
-// made (and given the inputs saved at the last close) the first time its number is shown.
+// made (and given the inputs kept from before) the first time its number is shown; from then on its inputs
+// are saved a few seconds after each edit and when a run starts.
 void ShowPage(std::int32_t number);
 
 // "Відновити початкові дані": the shown page's inputs become those of a fresh page; its output stays.

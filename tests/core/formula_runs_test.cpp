@@ -54,9 +54,14 @@ TEST(EquationRun, Lines) {
          {"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
           "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}},
         // 92681/65536 after 16 halvings of [-1, 2]; x*x-2 there is exactly -166831/2^32.
-        {"ends in hexadecimal and with blanks, A > B", "x*x-2", Equation("x*x-2", 3, " $2", "-0x1"),
+        {"ends with blanks, A > B", "x*x-2", Equation("x*x-2", 3, " 2", "-1"),
          {"Метод половинного поділу", "  видає такий корінь x=1.41419982910156",
           "  для рівняння: x*x-2 = -3.88433691114187E-5", "  Ітерацій: 15"}},
+        // Whole numbers are read as the formula language reads them: decimal only.
+        {"A in hexadecimal", "x*x-2", Equation("x*x-2", 3, "$2", "-1"), {},
+         "Поле A: Символ «$» не належить мові формул: «$2» читається як 0"},
+        {"B in hexadecimal", "x*x-2", Equation("x*x-2", 3, "2", "0x10"), {},
+         "Поле B: Між 0 і тим, що далі, пропущено знак множення: «0x10» читається як 0. Пишіть 0*x10"},
         {"simple iteration overflows before any line", "x*x", Equation("x*x", 4), {},
          FormulaFault(ErrorKind::FloatOverflow, "x=-2.32829898597002E208")},
         // Ends typed as a constant formula and as a real with a comma are shown back as typed.

@@ -102,14 +102,14 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
     } cases[] = {
         // [1, 2] -> [1, 1.5] -> [1.25, 1.5], 0.25 wide: the midpoint.
         {"bisection stops at a wider ε", "x*x-2", equation("x*x-2", 3, {.eps = "0.25"}),
-         "  з параметрами: ε=0.25, межа ітерацій 1000000", "x=1.375"},
+         "  з параметрами: ε=0.25, найбільша кількість ітерацій 1000000", "x=1.375"},
         {"ε with a decimal comma, a bound in exponent form", "x*x-2", equation("x*x-2", 3, {.eps = "0,25", .maxIterations = "1e3"}),
-         "  з параметрами: ε=0.25, межа ітерацій 1000", "x=1.375"},
+         "  з параметрами: ε=0.25, найбільша кількість ітерацій 1000", "x=1.375"},
         // From x = b = (1, 2): x1 = (1 - 2)/4, then Seidel's x2 = (2 - x1)/3, simple iteration's (2 - 1)/3.
-        {"Seidel stops after one sweep", "x", linear(4, {.eps = "10"}), "  з параметрами: ε=10, межа ітерацій 100000",
+        {"Seidel stops after one sweep", "x", linear(4, {.eps = "10"}), "  з параметрами: ε=10, найбільша кількість ітерацій 100000",
          "x1=-0.25 x2=0.75"},
         {"simple iteration stops after one sweep", "x", linear(5, {.eps = "10"}),
-         "  з параметрами: ε=10, межа ітерацій 100000", "x1=-0.25 x2=0.333333333333333"},
+         "  з параметрами: ε=10, найбільша кількість ітерацій 100000", "x1=-0.25 x2=0.333333333333333"},
         // 0.25 * (0 + 0.25 + 0.5 + 0.75) and 0.5 * ((0 + 1)/2 + 0.25).
         {"left rectangles on 4 cells", "x", integral("x", 0, {.step = "0.25"}), "  з параметрами: h=0.25", "S=0.375"},
         {"trapezoids on 2 cells", "x*x", integral("x*x", 3, {.step = "0.5"}), "  з параметрами: h=0.5", "S=0.375"},
@@ -148,11 +148,11 @@ TEST(MethodParameters, BoundsOfPassesAndPoints) {
         {"tangents without a root", "x*x+1", [] { RunEquation(Page("x*x+1", 1, "1", "2", {.maxIterations = "5"})); },
          noConvergence + "5 ітерацій"},
         {"one Seidel sweep does not settle", "x", [] { RunLinear(System(4, {.maxIterations = "1"})); },
-         noConvergence + "1 ітерацій"},
+         noConvergence + "1 ітерацію"},
         {"Simpson's first pass has nothing to compare with", "x",
-         [] { RunIntegral(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацій"},
+         [] { RunIntegral(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацію"},
         {"the double recount's likewise", "x*x", [] { RunIntegral(Page("x*x", 6, "0", "1", {.maxIterations = "1"})); },
-         noConvergence + "1 ітерацій"},
+         noConvergence + "1 ітерацію"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,12 +201,12 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"step negative", integral(0, {.step = "-0.1"}), "Крок h: «-0.1»" + notPositive},
         {"step zero", ode({.step = "0"}), "Крок h: «0»" + notPositive},
         {"bound zero", equation({.maxIterations = "0"}),
-         "Межа ітерацій: «0» — потрібне ціле число від 1 до 100000000"},
+         "Найбільша кількість ітерацій: «0» — потрібне ціле число від 1 до 100000000"},
         {"bound not whole", equation({.maxIterations = "1.5"}),
-         "Межа ітерацій: «1.5» — потрібне ціле число від 1 до 100000000"},
+         "Найбільша кількість ітерацій: «1.5» — потрібне ціле число від 1 до 100000000"},
         {"bound beyond 10^8", equation({.maxIterations = "100000001"}),
-         "Межа ітерацій: «100000001» — потрібне ціле число від 1 до 100000000"},
-        {"bound not a number", [] { RunLinear(System(5, {.maxIterations = "сто"})); }, "Межа ітерацій: «сто» не є числом"},
+         "Найбільша кількість ітерацій: «100000001» — потрібне ціле число від 1 до 100000000"},
+        {"bound not a number", [] { RunLinear(System(5, {.maxIterations = "сто"})); }, "Найбільша кількість ітерацій: «сто» не є числом"},
         // Simpson's 24 passes (2^26 cells) and the double recount's 25 already compute f about 10^8 times.
         {"Simpson's passes", integral(5, {.maxIterations = "25"}),
          "Межа проходів: «25» — потрібне ціле число від 1 до 24"},

@@ -48,6 +48,13 @@ TEST(ErrorTexts, PlatformTextsWithTheirArgument) {
         {ErrorKind::Unknown, "", "Невідома помилка: обчислення перервано"},
         // A %s inside the argument is kept as typed, never substituted again.
         {ErrorKind::InvalidInteger, "%s", "«%s» не є цілим числом: введіть ціле число цифрами, наприклад 5"},
+        // The count of passes agrees with its noun.
+        {ErrorKind::NoConvergence, "1", "Метод не збігається: розв'язок не знайдено за 1 ітерацію"},
+        {ErrorKind::NoConvergence, "2", "Метод не збігається: розв'язок не знайдено за 2 ітерації"},
+        {ErrorKind::NoConvergence, "11", "Метод не збігається: розв'язок не знайдено за 11 ітерацій"},
+        {ErrorKind::NoConvergence, "21", "Метод не збігається: розв'язок не знайдено за 21 ітерацію"},
+        {ErrorKind::NoConvergence, "25", "Метод не збігається: розв'язок не знайдено за 25 ітерацій"},
+        {ErrorKind::NoConvergence, "1000000", "Метод не збігається: розв'язок не знайдено за 1000000 ітерацій"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Error(row.kind, row.argument).what(), std::string(row.text));

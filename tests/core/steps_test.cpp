@@ -98,24 +98,28 @@ TEST(StepTables, KeepTheFirstAndLastRowsAndCountTheRest) {
     EXPECT_EQ(table.AllRows(), reported + 7 + 3 + 2);
 }
 
+// The text as the tables were reported; the CSV rectangular (every line of a table as many fields as its
+// headings, the title and the left-out line too), with the byte order mark where ';' separates.
 TEST(StepTables, TextAndCsv) {
     StepTables tables;
-    tables.BeginTable("h = 0.5, n = 2", {"k", "x_k"});
+    tables.BeginTable("h = 0.5, n = 2", {"k", "x_k", "f"});
     tables.Row(Cells{0, 0.25});
     tables.Skip(4);
-    tables.Row(Cells{5, "a \"b\";c"});
+    tables.Row(Cells{5, "a \"b\";c", 1});
     tables.BeginTable("друга", {"a"});
     tables.Row(Cells{kEmpty});
     const std::vector<StepTable>& kept = tables.Tables();
-    const std::string leftOut = "… пропущено рядків: 4 …\n";
+    const std::string leftOut = "… пропущено рядків: 4 …";
     {
         const SeparatorScope point(".");
-        EXPECT_EQ(StepTablesText(kept), "\nh = 0.5, n = 2\nk\tx_k\n0\t0.25\n" + leftOut + "5\ta \"b\";c\n\nдруга\na\n\n");
-        EXPECT_EQ(StepTablesCsv(kept),
-                  "\"h = 0.5, n = 2\"\nk,x_k\n0,0.25\n" + leftOut + "5,\"a \"\"b\"\";c\"\n\nдруга\na\n\n");
+        EXPECT_EQ(StepTablesText(kept),
+                  "\nh = 0.5, n = 2\nk\tx_k\tf\n0\t0.25\n" + leftOut + "\n5\ta \"b\";c\t1\n\nдруга\na\n\n");
+        EXPECT_EQ(StepTablesCsv(kept), "\"h = 0.5, n = 2\",,\nk,x_k,f\n0,0.25,\n" + leftOut +
+                                           ",,\n5,\"a \"\"b\"\";c\",1\n\nдруга\na\n\n");
     }
     const SeparatorScope comma(",");
-    EXPECT_EQ(StepTablesCsv(kept), "h = 0.5, n = 2\nk;x_k\n0;0,25\n" + leftOut + "5;\"a \"\"b\"\";c\"\n\nдруга\na\n\n");
+    EXPECT_EQ(StepTablesCsv(kept), "\xEF\xBB\xBFh = 0.5, n = 2;;\nk;x_k;f\n0;0,25;\n" + leftOut +
+                                       ";;\n5;\"a \"\"b\"\";c\";1\n\nдруга\na\n\n");
 }
 
 // Bisection of x*x - 2 on [1, 2]: every value is a short binary fraction.

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +90,12 @@ class KeepingTest : public QObject {
     QTemporaryDir settingsFolder;
 
     QString SettingsFile() const { return settingsFolder.filePath("tervalan.conf"); }
+
+    // What the status bar says about the kept inputs.
+    QString Notice() const {
+        const auto* notice = window->findChild<QLabel*>("KeepingNotice");
+        return notice ? notice->text() : QString();
+    }
 
     void NewWindow() {
         window = new TfrmMain;
@@ -365,7 +373,7 @@ private slots:
         inputs["Metod/index"] = 3;
         inputs["Metod/text"] = "an old spelling";
         inputs["StringGrid1/cells"] = QStringList({"1\t1\tkept", "x\t1\tbad", "1\t999\tbeyond", "2\t1"});
-        ApplyPageInputs(linear, inputs);
+        QCOMPARE(ApplyPageInputs(linear, inputs), QStringList({"StringGrid1/cells"}));
         QCOMPARE(linear->Metod->currentIndex(), 3);
         QCOMPARE(linear->StringGrid1->Cell(1, 1), QStringLiteral("kept"));
         QCOMPARE(linear->StringGrid1->Cell(2, 1), QString());
@@ -374,6 +382,120 @@ private slots:
         inputs["Metod/text"] = "typed over";
         ApplyPageInputs(linear, inputs);
         QCOMPARE(linear->Metod->currentText(), QStringLiteral("typed over"));
+    }
+
+    // Fields and cells take a few hundred characters, typed or restored; the formula field a line's 32767.
+    void inputsHaveALengthBound() {
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        QCOMPARE(integrals->EditA->maxLength(), kMaxInputLength);
+        QCOMPARE(integrals->EditFormula->maxLength(), 32767);
+        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        TStringGrid* grid = linear->StringGrid1;
+        grid->setCurrentCell(1, 1);
+        grid->editItem(grid->item(1, 1));
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->maxLength(), TStringGrid::kMaxCellLength);
+        grid->closePersistentEditor(grid->item(1, 1));
+        // Whatever editor a page gives its grid, the cell keeps no more than the bound.
+        grid->item(1, 1)->setText(QString(TStringGrid::kMaxCellLength + 10, '7'));
+        QCOMPARE(grid->Cell(1, 1), QString(TStringGrid::kMaxCellLength, '7'));
+        ResetCurrentPageInputs();
+    }
+
+    // The inputs are saved when a run starts and a few seconds after the last edit, the window open.
+    void inputsAreSavedWhileTheWindowIsOpen() {
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        const QString group = integrals->objectName() + "/";
+        integrals->EditFormula->setText("x*x*x");
+        integrals->EditA->setText("0");
+        integrals->EditB->setText("2");
+        QTest::mouseClick(integrals->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "EditFormula").toString(),
+                 QStringLiteral("x*x*x"));
+        QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
+        integrals->EditB->setText("3,5");
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "EditB").toString(),
+                                  QStringLiteral("3,5"), 4 * kSaveDelayMs);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A damaged file: entries of no page and unknown keys of a page are dropped, values that do not fit (a
+    // field's text beyond its bound, a grid cell of a megabyte) are left at the page's own, and the status
+    // bar says what was reset; the file keeps none of it.
+    void aDamagedFileIsMendedAndTold() {
+        ClosePages();
+        delete window;
+        const QString integralsName = QString::fromStdString(PageRegistry[kIntegralsPage]);
+        const QString linearName = QString::fromStdString(PageRegistry[kLinearPage]);
+        {
+            QSettings damaged(SettingsFile(), QSettings::IniFormat);
+            damaged.clear();
+            damaged.setValue("NoSuchPage/EditA", "1");
+            damaged.setValue("Window/junk", "2");
+            damaged.setValue(integralsName + "/EditFormula", "sin(x)");
+            damaged.setValue(integralsName + "/EditA", QString(kMaxInputLength + 1, '1'));
+            damaged.setValue(integralsName + "/Junk", "3");
+            damaged.setValue(linearName + "/StringGrid1/columns", "4");
+            damaged.setValue(linearName + "/StringGrid1/rows", "3");
+            damaged.setValue(linearName + "/StringGrid1/cells",
+                             QStringList({"1\t1\t5", "2\t1\t" + QString(1 << 20, '9')}));
+        }
+        NewWindow();
+        const QString atStart = Notice();
+        QCOMPARE(atStart, QStringLiteral("Файл налаштувань %1 пошкоджено: відкинуто невідомі записи NoSuchPage/EditA, "
+                                         "Window/junk.")
+                              .arg(SettingsFile()));
+
+        const QString freshA = [&] {
+            const std::unique_ptr<TForm> fresh = PageClasses().Create(integralsName.toStdString());
+            return fresh->findChild<QLineEdit*>("EditA")->text();
+        }();
+        auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
+        QCOMPARE(integrals->EditFormula->text(), QStringLiteral("sin(x)"));
+        QCOMPARE(integrals->EditA->text(), freshA);
+        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        QCOMPARE(linear->StringGrid1->Cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(linear->StringGrid1->Cell(2, 1), QString());
+        QCOMPARE(Notice(), atStart + QStringLiteral(" Збережені дані сторінки «%1» пошкоджено: відкинуто невідомі "
+                                                    "записи Junk; не відновлено, там початкові дані: EditA. "
+                                                    "Збережені дані сторінки «%2» пошкоджено: не відновлено, там "
+                                                    "початкові дані: StringGrid1/cells.")
+                                         .arg(integrals->windowTitle(), linear->windowTitle()));
+
+        QSettings mended(SettingsFile(), QSettings::IniFormat);
+        for (const QString& gone : {QStringLiteral("NoSuchPage/EditA"), QStringLiteral("Window/junk"), integralsName + "/Junk"})
+            QVERIFY2(!mended.contains(gone), qPrintable(gone));
+        QCOMPARE(mended.value(integralsName + "/EditA").toString(), freshA);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A store that cannot be written is told once, in the status bar with its path, at the start; the
+    // saves after it fail without another word. Tests run as root, whom permissions do not stop: the
+    // file's folder is a regular file, which no one can create a file in.
+    void aStoreThatCannotBeWrittenIsToldOnce() {
+        ClosePages();
+        delete window;
+        const QString blocker = settingsFolder.filePath("not-a-folder");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString path = blocker + "/tervalan.conf";
+        KeepInputsInFile(path);
+        NewWindow();
+        const QString told = Notice();
+        QCOMPARE(told, QStringLiteral("Введені дані не вдається зберегти: файл %1 недоступний для запису. "
+                                      "Після закриття програми їх не буде відновлено.")
+                           .arg(path));
+        auto* equations = ShowAs<FormulaPage>(kEquationsPage);
+        equations->EditFormula->setText("x-1");
+        QTest::mouseClick(equations->SpeedButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!equations->Running(), kRunTimeoutMs);
+        SavePageInputs(equations);
+        ClosePages();
+        QCOMPARE(Notice(), told);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(messages.isEmpty());
     }
 };
 

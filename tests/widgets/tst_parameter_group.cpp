@@ -62,8 +62,8 @@ private slots:
     void opensOverTheOutputBox_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("equations") << 0 << QStringList{"Точність ε", "Межа ітерацій"};
-        QTest::newRow("linear systems") << 1 << QStringList{"Точність ε", "Межа ітерацій"};
+        QTest::newRow("equations") << 0 << QStringList{"Точність ε", "Найбільша кількість ітерацій"};
+        QTest::newRow("linear systems") << 1 << QStringList{"Точність ε", "Найбільша кількість ітерацій"};
         QTest::newRow("integrals") << 3 << QStringList{"Точність ε", "Крок h", "Кількість точок"};
         QTest::newRow("ode") << 6 << QStringList{"Крок h"};
     }
@@ -184,7 +184,7 @@ private slots:
         linear.Parameters->Field(ParameterKind::Eps)->setText("10");
         QTest::mouseClick(linear.SpeedButton1, Qt::LeftButton);
         lines = Lines(linear.Memo1);
-        QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, межа ітерацій 100000"));
+        QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, найбільша кількість ітерацій 100000"));
         QVERIFY2(lines.value(2).endsWith("x1=-0.25 x2=0.75"), qPrintable(lines.value(2)));
         QVERIFY(messages.isEmpty());
     }
