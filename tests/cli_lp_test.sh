@@ -87,7 +87,7 @@ for ((i = 1; i <= 10; i++)); do
   done
   kleeMinty+=(--row "$row<= $((100 ** (i - 1)))")
 done
-refused "the bound of pivots" 1 "Симплекс-метод не дійшов до відповіді за 50 ітерацій: більше ітерацій не дозволено (межа ітерацій)" "${kleeMinty[@]}" --max-iter 50
+refused "the bound of pivots" 1 "Симплекс-метод не дійшов до відповіді за 50 ітерацій: більше ітерацій не дозволено" "${kleeMinty[@]}" --max-iter 50
 # Within the default bound: the first and last tableaux in full, the others in a line each.
 run klee-minty "${kleeMinty[@]}"
 [ "$(grep -c '^Базис' "$work/klee-minty.out")" = 10 ] && grep -qx '… пропущено таблиць: 814 …' "$work/klee-minty.out" &&
@@ -143,7 +143,7 @@ refused "a zero denominator" 1 "Таблиця обмежень, рядок 1, �
 refused "a longer row" 1 "Обмеження 1 («1 1 1 <= 4») має 3 коефіцієнти, а цільова функція — 2: у кожному обмеженні по одному коефіцієнту на змінну" --objective "3 2" --row "1 1 1 <= 4"
 refused "a shorter row" 1 "Обмеження 2 («1 <= 3») має 1 коефіцієнт, а цільова функція — 2: у кожному обмеженні по одному коефіцієнту на змінну" --objective "3 2" --row "1 1 <= 4" --row "1 <= 3"
 refused "rows of unequal length" 1 "Обмеження 2 («1 <= 3») має 1 коефіцієнт, а обмеження 1 — 2: у кожному обмеженні по одному коефіцієнту на змінну" --row "1 1 <= 4" --row "1 <= 3"
-refused "a bound of pivots not whole" 1 "Межа ітерацій: «0» — потрібне ціле число від 1 до 100000000" --max-iter 0
+refused "a bound of pivots not whole" 1 "Найбільша кількість ітерацій: «0» — потрібне ціле число від 1 до 100000000" --max-iter 0
 rows=()
 for ((i = 0; i < 51; i++)); do rows+=(--row "1 <= 1"); done
 refused "51 rows" 1 "Завелика кількість: допустимо не більше 50 обмежень" --objective "1" "${rows[@]}"

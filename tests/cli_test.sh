@@ -82,7 +82,7 @@ expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з п�
 expect "ε zero" 1 "" "Точність ε: «0» — потрібне число, більше за нуль" -- equation --eps 0
 expect "step not a number" 1 "" "Крок h: «abc» не є числом" -- ode --step abc
 expect "bound not whole" 1 "" "Найбільша кількість ітерацій: «1.5» — потрібне ціле число від 1 до 100000000" -- linear -m seidel --row "4 1 1" --row "1 3 2" --max-iter 1.5
-expect "Simpson's passes" 1 "" "Межа проходів: «25» — потрібне ціле число від 1 до 24" -- integral -m simpson --max-iter 25
+expect "Simpson's passes" 1 "" "Найбільша кількість проходів: «25» — потрібне ціле число від 1 до 24" -- integral -m simpson --max-iter 25
 expect "a step of 10^10 cells" 1 "" "Крок h=1E-9 дає 10000000000 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral --step 1e-9 --decimal-separator .
 expect "the default step on a very wide interval" 1 "" "Крок h=0.0002 дає 5E19 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок" -- integral -f "sin(x)" -a 0 -b 1e16 --decimal-separator .
 expect "the bound reached" 1 "" "Метод не збігається: розв'язок не знайдено за 5 ітерацій" -- equation -m tangent -f "x*x+1" -a 1 -b 2 --max-iter 5

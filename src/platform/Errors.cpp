@@ -135,7 +135,7 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return SubstituteParts("Обмеження %s має %s, а %s: у кожному обмеженні по одному коефіцієнту на змінну",
                                argument);
     case ErrorKind::PivotLimit:
-        return Substitute("Симплекс-метод не дійшов до відповіді за %s: більше ітерацій не дозволено (межа ітерацій)",
+        return Substitute("Симплекс-метод не дійшов до відповіді за %s: більше ітерацій не дозволено",
                           argument);
     case ErrorKind::Unknown: break;
     }

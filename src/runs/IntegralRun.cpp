@@ -48,9 +48,9 @@ std::optional<MethodParameter> IntegralParameter(ParameterKind kind, int method)
         if (method == kMonteCarlo)
             return MethodParameter{"Кількість точок", "точок", MonteCarloPoints, kMaxRunSteps};
         if (method == kSimpson)
-            return MethodParameter{"Межа проходів", "межа проходів", SimpsonMaxPasses, SimpsonMostPasses()};
+            return MethodParameter{"Найбільша кількість проходів", "найбільша кількість проходів", SimpsonMaxPasses, SimpsonMostPasses()};
         if (method == kDoubleRecount)
-            return MethodParameter{"Межа проходів", "межа проходів", DoubleRecountMaxPasses,
+            return MethodParameter{"Найбільша кількість проходів", "найбільша кількість проходів", DoubleRecountMaxPasses,
                                    DoubleRecountMostPasses()};
         break;
     }

@@ -32,7 +32,7 @@ struct LineprogInput {
     bool maximize = true;                 // ComboBox1: "Максимум" (true) or "Мінімум"
     std::vector<std::string> objective;   // the cells C1 … Cn
     std::vector<LineprogRowTexts> rows;   // the constraint rows in page order (their numbers are 1, 2, …)
-    ParameterTexts parameters;            // the bound of pivots ("Межа ітерацій"); nothing: kLpMaxPivots
+    ParameterTexts parameters;            // the bound of pivots ("Найбільша кількість ітерацій"); nothing: kLpMaxPivots
 };
 
 // The one parameter of the simplex method: its bound of pivots, kLpMaxPivots by default.

@@ -175,9 +175,18 @@ void DigitsChecks(const PointCheckState& state, const std::vector<Extended>& res
             AddCheck(checks::DigitsUnknown("x=" + Text(state.queries[k]) + ": " + fault));
             continue;
         }
-        Check check = checks::DigitsCheck(static_cast<double>(results[k]), rounding * sensitivity + change,
+        // The data's part is a bound; the change without the last node only estimates the truncation error,
+        // so then the sum is an estimate: the digits are told, marked unknown.
+        const double estimate = rounding * sensitivity + change;
+        Check check = checks::DigitsCheck(static_cast<double>(results[k]), estimate,
                                           "x=" + Text(state.queries[k]) + ": " + data.source + " × " + Num(sensitivity) +
                                               " та зміна без останнього вузла " + Num(change));
+        if (change != 0) {
+            check.status = CheckStatus::Unknown;
+            check.numbers = "оцінка похибки ≈ " + Num(estimate) + " (" + check.numbers.substr(check.numbers.find('(') + 1);
+            check.why = "Зміна відповіді без останнього вузла лише оцінює похибку многочлена, а не обмежує її: цифри названо "
+                        "за оцінкою.";
+        }
         AddCheck(check);
     }
 }

@@ -242,7 +242,7 @@ TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
 
 // Each method runs with its own defaults; a value typed for the selected method reaches only the methods
 // with that very parameter. With Monte Carlo's 1000 points typed, Simpson and the double recount keep their
-// own bounds of passes (before, they were refused: "Межа проходів «1000»…" beyond theirs); the rectangles
+// own bounds of passes (before, they were refused: "Найбільша кількість проходів «1000»…" beyond theirs); the rectangles
 // share Monte Carlo's step.
 TEST(Compare, EachMethodKeepsItsOwnParameters) {
     UseFormula("exp(x)");

@@ -253,7 +253,7 @@ TEST(SimplexTest, PivotBound) {
     input = KleeMintyInput(4);
     input.parameters.maxIterations = "15";
     RunLineprog(input);
-    EXPECT_NE(std::find(out.lines.begin(), out.lines.end(), "  з параметрами: межа ітерацій 15"), out.lines.end());
+    EXPECT_NE(std::find(out.lines.begin(), out.lines.end(), "  з параметрами: найбільша кількість ітерацій 15"), out.lines.end());
     EXPECT_EQ(out.lines[out.lines.size() - 2], "Zmax = 1000000");
 }
 

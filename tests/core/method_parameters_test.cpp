@@ -115,11 +115,11 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
         {"trapezoids on 2 cells", "x*x", integral("x*x", 3, {.step = "0.5"}), "  з параметрами: h=0.5", "S=0.375"},
         // The first comparison, of 2 and 4 cells, ends it: 0.25 * (1/64 + 9/64 + 25/64 + 49/64).
         {"double recount stops at 4 cells", "x*x", integral("x*x", 6, {.eps = "1"}),
-         "  з параметрами: ε=1, межа проходів 25", "S=0.328125"},
+         "  з параметрами: ε=1, найбільша кількість проходів 25", "S=0.328125"},
         // The first comparison, of 8 and 16 cells, ends it: Simpson on 16 cells errs by h⁴/180 · (f‴(1) − f‴(0))
         // = 24/(180 · 16⁴) for x⁴, so S = 0.2 + 2.0345052083…·10⁻⁶.
         {"Simpson stops at 16 cells", "x*x*x*x", integral("x*x*x*x", 5, {.eps = "1"}),
-         "  з параметрами: ε=1, межа проходів 24", "S=0.200002034505208"},
+         "  з параметрами: ε=1, найбільша кількість проходів 24", "S=0.200002034505208"},
         // y(1/2) = 1 + 1/2, y(1) = 1.5 + 0.75; and 0.25 * (0 + 0.25 + 0.5 + 0.75).
         {"Euler in two steps", "y", ode("y", 0, {.step = "0.5"}, "1"), "  з параметрами: h=0.5", "y(B)=2.25"},
         {"Euler in four steps", "x", ode("x", 0, {.step = "0.25"}, "0"), "  з параметрами: h=0.25", "y(B)=0.375"},
@@ -209,9 +209,9 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"bound not a number", [] { RunLinear(System(5, {.maxIterations = "сто"})); }, "Найбільша кількість ітерацій: «сто» не є числом"},
         // Simpson's 24 passes (2^26 cells) and the double recount's 25 already compute f about 10^8 times.
         {"Simpson's passes", integral(5, {.maxIterations = "25"}),
-         "Межа проходів: «25» — потрібне ціле число від 1 до 24"},
+         "Найбільша кількість проходів: «25» — потрібне ціле число від 1 до 24"},
         {"double recount's passes", integral(6, {.maxIterations = "26"}),
-         "Межа проходів: «26» — потрібне ціле число від 1 до 25"},
+         "Найбільша кількість проходів: «26» — потрібне ціле число від 1 до 25"},
         {"Monte Carlo's points", integral(4, {.maxIterations = "100000001"}),
          "Кількість точок: «100000001» — потрібне ціле число від 1 до 100000000"},
         {"a step of 10^10 cells", integral(0, {.step = "1e-9"}),

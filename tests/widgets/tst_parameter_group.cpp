@@ -131,8 +131,8 @@ private slots:
         } rows[] = {
             {"лівих прямокутників", false, true, false, "Кількість точок", "50000"},
             {"Монте-Карло", false, true, true, "Кількість точок", "50000"},
-            {"Сімпсона", true, false, true, "Межа проходів", "24"},
-            {"подвійного перерахунку", true, false, true, "Межа проходів", "25"},
+            {"Сімпсона", true, false, true, "Найбільша кількість проходів", "24"},
+            {"подвійного перерахунку", true, false, true, "Найбільша кількість проходів", "25"},
         };
         for (const auto& row : rows) {
             page.Metod->setCurrentIndex(page.Metod->findText(row.method));
