@@ -73,7 +73,7 @@ grep -qx 'Zmin = 1/500 ≈ 0.002' "$work/exponent.out" || fail "exponents: $(gre
 
 # The tableaux as step tables: printed after the lines, and as CSV.
 run steps --steps --steps-csv "$work/steps.csv"
-head -n 1 "$work/steps.csv" | grep -qx '"Таблиця 0: x1 = 0, x2 = 0; Z = 0. Входить x2, виходить s1, ведучий елемент 2"' &&
+head -n 1 "$work/steps.csv" | grep -qx '"Таблиця 0: x1 = 0, x2 = 0; Z = 0. Входить x2, виходить s1, ведучий елемент 2",,,,,,,' &&
   sed -n 2p "$work/steps.csv" | grep -qx 'Базис,x1,x2,s1,s2,s3,b,b/x2' &&
   grep -qx 'Z,0,0,5/4,1/4,0,13' "$work/steps.csv" || fail "--steps-csv: $(head -c 300 "$work/steps.csv")"
 grep -qx "$(printf 'Базис\tx1\tx2\ts1\ts2\ts3\tb\tb/x2')" "$work/steps.out" || fail "--steps prints no tableau"

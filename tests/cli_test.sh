@@ -44,7 +44,7 @@ expect "257 points for the derivative" 1 "" "Завелика кількість
 expect "rows of unequal length" 1 "" "Рядки таблиці різної довжини: --x — 3 числа, а --y — 2 числа. У кожного вузла мають бути x та y" -- interpolate --x "1 2 3" --y "1 2" --at 1.5
 expect "--x without --y" 1 "" "Рядки таблиці різної довжини: --x — 2 числа, а --y — 0 чисел. У кожного вузла мають бути x та y" -- differentiate --x "1 2" --at 1
 expect "a table of no nodes" 1 "" "Таблиця вузлів порожня: потрібен хоча б один вузол зі значеннями x та y" -- interpolate --x "" --y "" --at 1
-expect "--data-error for linear" 2 "" "tervalan-cli: --data-error is an option of interpolate and differentiate" -- linear --data-error 0
+expect "--data-error for linear" 2 "" "tervalan-cli: --data-error вказують лише з темами interpolate і differentiate" -- linear --data-error 0
 expect "a negative --data-error" 1 "" "Похибка даних: «-1» — потрібне число, не менше за нуль" -- interpolate --x "1 2" --y "1 2" --at 1.5 --data-error -1
 # At the bounds themselves the runs go on.
 expect "a 1×1 system at the row bound" 0 "$(printf 'Метод Гаусса\n  видає такий результат  x1=0.5\n  Кроків виключення: 1')" "" -- linear -m gauss --decimal-separator . --row "2 1"

@@ -105,7 +105,8 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         }
         static const std::set<std::string> withValue = {
             "-f", "--formula", "-m", "--method", "-a", "-b", "--y0", "--exact-solution", "--eps", "--step",
-            "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--exact", "--decimal-separator"};
+            "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--data-error", "--exact",
+            "--decimal-separator"};
         if (!withValue.contains(option)) throw CliUsageError("невідомий параметр «" + option + "»");
         if (i + 1 >= args.size()) throw CliUsageError("після " + option + " потрібне значення");
         const std::string& value = args[++i];
@@ -129,7 +130,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--at") options.at = value;
         else if (option == "--data-error") {
             if (options.topic != "interpolate" && options.topic != "differentiate")
-                throw CliUsageError("--data-error is an option of interpolate and differentiate");
+                throw CliUsageError("--data-error вказують лише з темами interpolate і differentiate");
             options.dataError = value;
         }
         else if (option == "--exact") options.exact = value;

@@ -113,6 +113,8 @@ inline std::string DerivativeTitle(Extended x, double h, double t) {
     return "Похідна в x = " + Number(x) + ": h = " + Number(h) + ", t = (x − x₁)/h = " + Number(t);
 }
 inline const std::vector<std::string> kDerivativeHeadings = {"j", "Δʲy₁/j!", "d/dt t(t−1)…(t−j+1)", "доданок"};
+inline const std::string kDerivativeSum = "Σ доданків";
+inline const std::string kDerivativeOverStep = "f′ = Σ/h";
 
 // Integrals.
 inline std::string FixedStepTitle(const std::string& rule, long long n, double h) {

@@ -80,5 +80,12 @@ double DerivativeSum(const TVector1D& coefficients, std::int32_t n, double t, do
         trace::Row({1, CheckedAt(coefficients, n), 1, CheckedAt(coefficients, n)});
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) trace::Row(*row);
     }
-    return StoreDouble(Divide(CheckExtended(CheckedAt(coefficients, n) + sum), h));
+    const Extended total = CheckExtended(CheckedAt(coefficients, n) + sum);
+    const double derivative = StoreDouble(Divide(total, h));
+    if (tracing && n >= 1) {
+        // The closing rows: what the terms add up to, and that sum divided by h.
+        trace::Row({step_texts::kDerivativeSum, trace::Cell(), trace::Cell(), total});
+        trace::Row({step_texts::kDerivativeOverStep, trace::Cell(), trace::Cell(), derivative});
+    }
+    return derivative;
 }

@@ -110,6 +110,16 @@ PointPage::PointPage(const PointPageDesign& design)
     for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(SpeedButton1);
+    // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the grids, the box.
+    std::vector<QWidget*> chain{Edit2, SpeedButton5, Edit3, SpeedButton4};
+    if (Metod) chain.push_back(Metod);
+    const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
+    chain.push_back(group.front());
+    if (CompareButton) chain.push_back(CompareButton);
+    chain.insert(chain.end(), {SpeedButton3, SpeedButton1});
+    chain.insert(chain.end(), group.begin() + 1, group.end());
+    chain.insert(chain.end(), {StringGrid1, StringGrid2, Memo1});
+    SetTabChain(chain);
 
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });

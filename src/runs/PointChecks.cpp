@@ -181,7 +181,7 @@ void DigitsChecks(const PointCheckState& state, const std::vector<Extended>& res
         Check check = checks::DigitsCheck(static_cast<double>(results[k]), estimate,
                                           "x=" + Text(state.queries[k]) + ": " + data.source + " × " + Num(sensitivity) +
                                               " та зміна без останнього вузла " + Num(change));
-        if (change != 0) {
+        if (change != 0 && check.status == CheckStatus::Met) {
             check.status = CheckStatus::Unknown;
             check.numbers = "оцінка похибки ≈ " + Num(estimate) + " (" + check.numbers.substr(check.numbers.find('(') + 1);
             check.why = "Зміна відповіді без останнього вузла лише оцінює похибку многочлена, а не обмежує її: цифри названо "

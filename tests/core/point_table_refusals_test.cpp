@@ -96,6 +96,8 @@ TEST(PointTableChecks, DigitsRestOnTheDataError) {
     const Cells sineX = {"0.5", "0.51", "0.52", "0.53", "0.54"};
     const Cells sineY = {"0.479426", "0.488177", "0.49688", "0.505533", "0.514136"};
     // "0.49688" is sin 0.52 to six places with its last zero left out: the most precise cell sets the bound.
+    // Between the nodes the polynomial's own error is only estimated (the change without the last node), so
+    // the digits there are an estimate, marked "?"; at a node they rest on the data alone and are proven.
     const std::string sixPlaces = "похибка даних 5E-7 (половина одиниці останньої цифри найточнішого y)";
     const struct {
         const char* name;
@@ -103,13 +105,13 @@ TEST(PointTableChecks, DigitsRestOnTheDataError) {
         CheckStatus status;
         std::string numbers;  // a part of the numbers shown
     } cases[] = {
-        {"the sine table", Interpolate(kLagrange, sineX, sineY, {"0.505"}), CheckStatus::Met, sixPlaces},
+        {"the sine table", Interpolate(kLagrange, sineX, sineY, {"0.505"}), CheckStatus::Unknown, sixPlaces},
         {"a value written short does not coarsen the table",
          Interpolate(kLagrange, sineX, {"0.479426", "0.488177", "0.5", "0.505533", "0.514136"}, {"0.505"}),
-         CheckStatus::Met, sixPlaces},
+         CheckStatus::Unknown, sixPlaces},
         {"the derivative of the sine table", Differentiate({"0", "0.1", "0.2", "0.3", "0.4"},
                                                            {"0", "0.099833", "0.198669", "0.29552", "0.389418"}, {"0.2"}),
-         CheckStatus::Met, sixPlaces},
+         CheckStatus::Unknown, sixPlaces},
         // Whole values are exact: at a node the polynomial is the value itself, all digits.
         {"whole values", Interpolate(kLagrange, {"0", "1", "2"}, {"1", "4", "9"}, {"1"}), CheckStatus::Met,
          "похибка даних 0 (цілі значення y вважаються точними)"},

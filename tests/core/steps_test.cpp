@@ -312,8 +312,16 @@ TEST(DifferentiationSteps, CoefficientsAndProductDerivatives) {
     const Steps steps = StepsOf([&] { derivative = DerivativeMethod(1.5L, PointTable({0, 1, 2, 3}, {0, 1, 4, 9}), 4); });
     ASSERT_EQ(steps.tables.size(), 1u);
     EXPECT_EQ(steps.tables[0].title, "Похідна в x = 1.5: h = 1, t = (x − x₁)/h = 1.5");
-    ExpectRows(steps.tables[0], {{1, 1, 1, 1}, {2, 1, 2, 2}, {3, 0, -0.25, 0}});
+    ExpectRows(steps.tables[0], {{1, 1, 1, 1}, {2, 1, 2, 2}, {3, 0, -0.25, 0},
+                                 {"Σ доданків", kEmpty, kEmpty, 3}, {"f′ = Σ/h", kEmpty, kEmpty, 3}});
     EXPECT_EQ(derivative, 3);
+
+    // h = 0.5 shows the division: y = x² at 0, 0.5, 1, x = 0.25: Δy = 0.25, Δ²y/2! = 0.5/2 = 0.25, t = 0.5,
+    // d/dt t(t−1) = 0; Σ = 0.25 and y′ = 0.25/0.5 = 0.5 = 2x.
+    const Steps halves = StepsOf([&] { derivative = DerivativeMethod(0.25L, PointTable({0, 0.5, 1}, {0, 0.25, 1}), 3); });
+    ExpectRows(halves.tables[0], {{1, 0.25, 1, 0.25}, {2, 0.25, 0, 0}, {"Σ доданків", kEmpty, kEmpty, 0.25},
+                                  {"f′ = Σ/h", kEmpty, kEmpty, 0.5}});
+    EXPECT_EQ(derivative, 0.5);
 }
 
 TEST(IntegralSteps, FixedStepRulesShowTheirEndTermsAndTheSum) {

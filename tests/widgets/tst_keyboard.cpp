@@ -396,7 +396,7 @@ private slots:
         const QStringList lines = output_box::PageReport(integral.Memo1).split('\n');
         QCOMPARE(lines.mid(0, 7), QStringList({"Обчислення визначених інтегралів", "", "Функція f= x*x",
                                                "Метод Сімпсона", "Початок A= 0", "Кінець B= pi", "Точність ε 0.0002"}));
-        QVERIFY(lines.at(7).startsWith(QStringLiteral("Межа")));
+        QVERIFY(lines.at(7).startsWith(QStringLiteral("Найбільша кількість")));
         QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таке значення інтеграла S=9"}));
 
         TfrmLineQsys linear;
