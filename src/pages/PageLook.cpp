@@ -99,6 +99,10 @@ QPlainTextEdit* Memo(QWidget* page, const char* name) {
     memo->setObjectName(name);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setMinimumHeight(70);
+    // What the box shows is what the program wrote (its printed report relies on that); it can still be
+    // selected and copied, by the mouse and from the keyboard.
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return memo;
 }
 

@@ -83,6 +83,15 @@ THelpWindow::THelpWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
         SearchField->setFocus(Qt::ShortcutFocusReason);
         SearchField->selectAll();
     });
+    auto* closeKey = new QAction(this);
+    closeKey->setObjectName("actClose");
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, [this] {
+        if (SearchField->hasFocus() && !SearchField->text().isEmpty()) SearchField->clear();
+        else close();
+    });
     connect(SearchField, &QLineEdit::returnPressed, this, [this] { Guarded([this] { Find(SearchField->text()); }); });
     connect(SearchField, &QLineEdit::textChanged, this, [this](const QString& text) { HighlightAll(text); });
     connect(Browser, &QTextBrowser::sourceChanged, this, [this] {

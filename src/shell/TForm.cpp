@@ -67,8 +67,23 @@ void TForm::SetTabChain(const std::vector<QWidget*>& chain) {
     for (QWidget* widget : chain) {
         if (!widget) continue;
         if (previous) setTabOrder(previous, widget);
+        else firstField_ = widget;
         previous = widget;
     }
+}
+
+void TForm::FocusFirstField() {
+    const auto takes = [](QWidget* w) { return w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); };
+    QWidget* target = firstField_;
+    if (!takes(target) || !target->isVisibleTo(this)) {
+        target = nullptr;
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (isAncestorOf(w) && takes(w) && w->isVisibleTo(this) && !w->focusProxy()) {
+                target = w;
+                break;
+            }
+    }
+    if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::RunFromKeyboard() {

@@ -92,6 +92,10 @@ public:
     ChecksView* Checks() const { return checksView_; }
     PlotView* Plot() const { return plotView_; }
 
+    // Puts the keyboard focus in the page's first field (the head of its Tab chain, or else the first widget
+    // that takes Tab), so that typing and Enter work at once after the page is shown.
+    void FocusFirstField();
+
     // What this page shows in a tab of the window's side panel, or null.
     QWidget* SideWidget(SideTab tab) const { return sideWidgets_[static_cast<int>(tab)]; }
 
@@ -161,6 +165,7 @@ private:
     QLabel* iterationsLabel_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QPushButton* runButton_ = nullptr;  // a child of the page
+    QWidget* firstField_ = nullptr;     // the head of the Tab chain, a child of the page
     QPlainTextEdit* memo_ = nullptr;
     QPointer<QWidget> sideWidgets_[3];
     QShortcut* stopKey_ = nullptr;  // enabled only while a run computes, so Esc still closes lists and editors

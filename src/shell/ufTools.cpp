@@ -81,6 +81,8 @@ void ShowPage(std::int32_t number) {
     page->TakeResultLog();
     page->show();
     if (sidePanel) sidePanel->ShowPageContent(page);
+    // After a start or a change of topic (by a tab, a menu item or Ctrl+1 … 7) typing goes to the page.
+    page->FocusFirstField();
 }
 
 void ResetCurrentPageInputs() {

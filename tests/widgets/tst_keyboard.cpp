@@ -118,7 +118,7 @@ private slots:
         QTest::keyClick(page.Memo1, Qt::Key_Return);
         QTest::qWait(50);
         QVERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), "kept\n");  // only the box's own new line
+        QCOMPARE(page.Memo1->toPlainText(), "kept");  // the box is read-only: not even a new line
     }
 
     // Ctrl+Enter while a cell is being edited runs with what was typed; Enter there only commits it.
@@ -222,6 +222,35 @@ private slots:
 
     // On every topic page Tab goes through the controls in reading order (top to bottom, a row left to
     // right), with the parameters group closed and open, and reaches every field, list, grid and box.
+    // Each page's first field takes the focus when the page is shown (typing and Enter work at once), and the
+    // output box shows only what the program wrote: keys change nothing in it, while it can be selected.
+    void firstFieldTakesTheFocusAndTheBoxIsReadOnly_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("first");
+        const char* const firsts[] = {"EditFormula", "edtWidth", "Edit2", "EditFormula", "Edit2", "Edit1", "EditFormula"};
+        for (int topic = 0; topic < 7; ++topic) QTest::addRow("topic %d", topic + 1) << topic << firsts[topic];
+    }
+    void firstFieldTakesTheFocusAndTheBoxIsReadOnly() {
+        QFETCH(int, topic);
+        QFETCH(QString, first);
+        std::unique_ptr<TForm> page(PageClasses().Create(PageRegistry[topic]));
+        ShowActive(page.get());
+        page->FocusFirstField();
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), first);
+
+        auto* box = page->findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(box);
+        box->setPlainText(QStringLiteral("рядок програми"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->toPlainText(), QStringLiteral("рядок програми"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().selectedText(), QStringLiteral("рядок програми"));
+    }
+
     void tabGoesInReadingOrder_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<bool>("parametersOpen");

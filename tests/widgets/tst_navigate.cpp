@@ -123,6 +123,22 @@ private slots:
         help->SearchField->clear();
     }
 
+    // Esc first empties a search being typed, then closes the window; F1 opens it again.
+    void escapeClosesTheWindow() {
+        ShowHelpWindow(&owner, 2);
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        help->SearchField->setFocus();
+        help->SearchField->setText(QStringLiteral("Гаусса"));
+        QTest::keyClick(help->SearchField, Qt::Key_Escape);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->SearchField->text().isEmpty());
+        QTest::keyClick(help->SearchField, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QCOMPARE(ShowHelpWindow(&owner, 2), help);  // the same window, shown again
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+    }
+
     void zoomInAndOut() {
         const qreal start = help->Browser->font().pointSizeF();
         QTest::keyClick(help, Qt::Key_Plus, Qt::ControlModifier);

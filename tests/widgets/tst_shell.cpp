@@ -170,6 +170,29 @@ private slots:
         }
     }
 
+    // After every kind of topic switch the keyboard is in the page shown, not on the tab bar.
+    void focusFollowsThePageShown() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto focusInPage = [this] {
+            QWidget* focus = QApplication::focusWidget();
+            return Topic() && focus && Topic()->isAncestorOf(focus);
+        };
+        window->TabControl1->setFocus();
+        QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);  // Ctrl+4
+        QCOMPARE(CurrentPageNumber, 3);
+        QVERIFY(focusInPage());
+        window->TabControl1->setFocus();
+        window->TabControl1->setCurrentIndex(1);  // a click on a tab
+        QCOMPARE(CurrentPageNumber, 1);
+        QVERIFY(focusInPage());
+        window->TabControl1->setFocus();
+        window->actNextTopic->trigger();  // Ctrl+Tab
+        QCOMPARE(CurrentPageNumber, 2);
+        QVERIFY(focusInPage());
+        window->TabControl1->setCurrentIndex(0);
+    }
+
     void methodsItemShowsItsPageAndSelectsTheTab() {
         Item(window->N1, 2)->trigger();
         QCOMPARE(CurrentPageNumber, 2);
