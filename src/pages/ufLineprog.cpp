@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QStyledItemDelegate>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,25 @@ int ReadCount(const QLineEdit* edit, int largest) {
 std::string Text(const TStringGrid* grid, int column, int row) { return grid->Cell(column, row).toStdString(); }
 
 // The sign column's cells are chosen from a list (typing "<=" or ">=" works too).
+// The sign list answers the keys a student types for a sign: < and ≤ choose ≤, > and ≥ choose ≥, = chooses =
+// (the key that opens the cell's editor reaches the list too).
+class SignList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString key = event->text();
+        int chosen = -1;
+        if (key == QStringLiteral("<") || key == QStringLiteral("≤")) chosen = 0;
+        else if (key == QStringLiteral(">") || key == QStringLiteral("≥")) chosen = 1;
+        else if (key == QStringLiteral("=")) chosen = 2;
+        if (chosen < 0) return QComboBox::keyPressEvent(event);
+        setCurrentIndex(chosen);
+        event->accept();
+    }
+};
+
 class SignDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -45,7 +65,7 @@ public:
         const auto* grid = qobject_cast<const TStringGrid*>(this->parent());
         if (!grid || grid->Cell(index.column(), 0) != QString::fromUtf8(kSignHeading))
             return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* list = new QComboBox(parent);
+        auto* list = new SignList(parent);
         list->addItems({QStringLiteral("≤"), QStringLiteral("≥"), QStringLiteral("=")});
         return list;
     }

@@ -86,6 +86,30 @@ private slots:
         QCOMPARE(messages, QStringList({ErrorMessage(ErrorKind::LpSignUnknown, "1 («<>»)")}));
     }
 
+    // In the sign column the keys <, >, = (and ≤, ≥) choose the sign, the key that opens the cell included.
+    void signKeysChooseTheSign() {
+        TfrmLineprog page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const struct { QString key; QString sign; } cases[] = {
+            {">", QStringLiteral("≥")}, {"=", QStringLiteral("=")}, {"<", QStringLiteral("≤")},
+            {QStringLiteral("≥"), QStringLiteral("≥")}, {QStringLiteral("≤"), QStringLiteral("≤")},
+        };
+        for (const auto& c : cases) {
+            page.StringGrid1->setFocus();
+            page.StringGrid1->setCurrentCell(1, 2);
+            // The key as typed on any layout: its text, with no ASCII key code for ≤ and ≥.
+            QKeyEvent press(QEvent::KeyPress, c.key.at(0).unicode() < 128 ? c.key.at(0).unicode() : Qt::Key_unknown,
+                            Qt::NoModifier, c.key);
+            QApplication::sendEvent(page.StringGrid1, &press);  // opens the list and chooses
+            auto* list = qobject_cast<QComboBox*>(page.StringGrid1->indexWidget(page.StringGrid1->model()->index(1, 2)));
+            QVERIFY2(list, qPrintable(c.key));
+            QCOMPARE(list->currentText(), c.sign);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTRY_COMPARE(page.StringGrid1->Cell(2, 1), c.sign);
+        }
+    }
+
     // "Змінити" keeps the cells that still fit, the signs with their rows, and refuses a bad count whole.
     void changeKeepsWhatFits() {
         TfrmLineprog page;
