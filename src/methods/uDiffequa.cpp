@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/Pohidna.h"
+#include "methods/StepCount.h"
 #include "methods/StepTexts.h"
 #include "methods/Trace.h"
 #include "platform/FloatCheck.h"
@@ -75,7 +76,7 @@ std::int64_t OdeSteps(double a, double b) { return OdeSteps(a, b, OdeStep); }
 
 std::int64_t OdeSteps(double a, double b, double step) {
     if (a == b) return 0;
-    const Extended steps = std::round(std::fabs(Extended(b) - a) / step);
+    const Extended steps = RoundedStepCount(a, b, step);
     if (!(steps < kMostOdeSteps)) return kMostOdeSteps;  // also a step of 0 or NaN
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(steps));
 }

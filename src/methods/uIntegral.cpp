@@ -7,6 +7,7 @@
 
 #include "formula/Pohidna.h"
 #include "formula/evalcomp.h"
+#include "methods/StepCount.h"
 #include "methods/StepTexts.h"
 #include "methods/Trace.h"
 #include "platform/Errors.h"
@@ -110,8 +111,8 @@ void TraceLastPass(double h, Extended sum, const std::string& sumRow, const std:
 std::int64_t FixedStepCells(double a, double b) { return FixedStepCells(a, b, IntegralStep); }
 
 std::int64_t FixedStepCells(double a, double b, double step) {
-    // In the 80-bit arithmetic the quotient never overflows; a count beyond the 64-bit range saturates.
-    const Extended cells = std::round(std::fabs(Extended(b) - a) / step);
+    // A count beyond the 64-bit range saturates.
+    const Extended cells = RoundedStepCount(a, b, step);
     if (!(cells < 0x1p63L)) return INT64_MAX;
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(cells));
 }

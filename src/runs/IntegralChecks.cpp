@@ -172,13 +172,13 @@ void MonteCarloChecks(double a, double b, const IntegralParameters& parameters, 
     AddCheck(EstimatedDigits(area, spread, "з імовірністю 99,7 % похибка менша за 3σ≈" + Num(spread), true));
 }
 
-// The cells of a refining rule's answer from the passes it counted: Simpson starts on 8 cells and each
-// counted pass doubles them (its first pass is not counted); the double recount's last pass has
+// The cells of a refining rule's answer from the passes it counted: Simpson starts on SimpsonFirstCells cells
+// and each counted pass doubles them (its first pass is not counted); the double recount's last pass has
 // 2^(passes + 1).
 double RefinedCells(int method, std::uint64_t passes) {
-    constexpr double kSimpsonFirstCells = 8;
     const int doublings = static_cast<int>(std::min<std::uint64_t>(passes, 1000));
-    return method == kSimpson ? std::ldexp(kSimpsonFirstCells, doublings) : std::ldexp(1.0, doublings + 1);
+    return method == kSimpson ? std::ldexp(static_cast<double>(SimpsonFirstCells), doublings)
+                              : std::ldexp(1.0, doublings + 1);
 }
 
 // The rule on `cells` cells of [a; b] (Simpson's cells in pairs): the fine and finest grids of Runge's check.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "methods/StepCount.h"
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
@@ -88,9 +89,8 @@ ParameterValues ReadParameters(const ParameterTexts& texts, ParameterTable table
 }
 
 void CheckStepCount(double a, double b, double step, const MethodParameter& parameter) {
-    // Rounded as the methods round their counts, in the 80-bit arithmetic, where neither the length nor the
-    // quotient can overflow.
-    const Extended steps = std::round(std::fabs(Extended(b) - a) / step);
+    // Counted as the methods count them.
+    const Extended steps = RoundedStepCount(a, b, step);
     if (steps <= kMaxRunSteps) return;
     const std::string count = steps < 0x1p63L ? CountText(static_cast<std::int64_t>(steps), "крок", "кроки", "кроків")
                                               : FloatToStr(steps) + " кроків";
