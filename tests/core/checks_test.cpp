@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "checks_support.h"
 #include "formula_topic_support.h"
 #include "platform/RunControl.h"
 #include "runs/Checks.h"
@@ -24,28 +25,8 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// The run's checks; the run may fail (a method refusing its input still gets its checks before it).
-CheckList ChecksOf(const char* formula, const std::function<void()>& run) {
-    UseFormula(formula);
-    CapturedLines captured;
-    CheckList list;
-    const ChecksScope scope(&list);
-    ErrorOf(run);
-    return list;
-}
-
 std::function<void()> Equation(const char* formula, int method, const char* a, const char* b) {
     return [=] { RunEquation({formula, a, b, method}); };
-}
-
-LinearInput Linear(int method, const Rows& rows) {
-    LinearInput input;
-    input.method = method;
-    const int n = static_cast<int>(rows.size());
-    BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j <= n; ++j) input.grid.SetCell(j + 1, i + 1, rows[i][j]);
-    return input;
 }
 
 std::function<void()> Points(int method, const std::vector<std::string>& xs, const std::vector<std::string>& ys,
@@ -91,7 +72,7 @@ Rows Decimal(const Rows& rows) {
 }
 
 std::function<void()> LinearRun(int method, const Rows& rows) {
-    return [=] { RunLinear(Linear(method, rows)); };
+    return [=] { RunLinear(LinearSystemInput(method, rows)); };
 }
 
 TEST(Checks, EachConditionMetAndNotMet) {

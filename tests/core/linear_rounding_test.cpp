@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "checks_support.h"
 #include "test_support.h"
 #include "methods/uLineQsys.h"
 #include "runs/Checks.h"
@@ -145,17 +146,7 @@ TEST(RoundingSingularity, MessageNamesThePivotAndItsBound) {
 
 // The run's checks on the same systems: the marks and the numbers they show.
 CheckList LinearChecks(int method, const std::vector<std::vector<std::string>>& rows) {
-    LinearInput input;
-    input.method = method;
-    const int n = static_cast<int>(rows.size());
-    BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j <= n; ++j) input.grid.SetCell(j + 1, i + 1, rows[i][j]);
-    CapturedLines captured;
-    CheckList list;
-    const ChecksScope scope(&list);
-    ErrorOf([&] { RunLinear(input); });
-    return list;
+    return ChecksOf([input = LinearSystemInput(method, rows)] { RunLinear(input); });
 }
 
 std::vector<std::vector<std::string>> HilbertCells(int n) {

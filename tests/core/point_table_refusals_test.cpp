@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checks_support.h"
 #include "point_table_support.h"
 #include "runs/Checks.h"
 #include "runs/DifferentialRun.h"
@@ -82,11 +83,7 @@ TEST(PointTableRefusals, EachNamesWhatIsWrongAndWritesNothing) {
 
 // The digits check of the first query: its mark and its numbers.
 Check DigitsOf(const std::function<void()>& run) {
-    CapturedLines captured;
-    CheckList list;
-    const ChecksScope scope(&list);
-    ErrorOf(run);
-    for (const Check& check : list)
+    for (const Check& check : ChecksOf(run))
         if (check.name == "Вірні цифри відповіді") return check;
     return {};
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "checks_support.h"
 #include "formula_topic_support.h"
 #include "runs/Checks.h"
 #include "runs/DiffequaRun.h"
@@ -24,15 +25,6 @@ const std::string kRungeAtB = "Оцінка похибки в B за Рунге"
 const std::string kDigits = "Вірні цифри відповіді";
 const std::string kStability = "Стійкість: h·∂f/∂y у межах стійкості";
 const std::string kExactError = "Похибка в B за точним розв'язком";
-
-CheckList ChecksOf(const std::string& formula, const std::function<void()>& run) {
-    UseFormula(formula);
-    CapturedLines captured;
-    CheckList list;
-    const ChecksScope scope(&list);
-    ErrorOf(run);
-    return list;
-}
 
 std::function<void()> Integral(const char* formula, int method, const char* a, const char* b, const char* step = nullptr) {
     return [=] {
