@@ -1,10 +1,8 @@
 #include "cli/StepOutput.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QSaveFile>
+#include <QString>
 
-#include <cstdio>
 #include <iostream>
 #include <vector>
 
@@ -14,35 +12,18 @@
 
 namespace {
 
-// Writes `text` to `path` whole or not at all: into a new file beside it, renamed over it once complete, so
-// a failed write leaves what was there before. The new file gets the old one's permissions, or those a
-// file created by the program gets. False when anything failed.
+// Writes `text` to `path` whole or not at all (QSaveFile: a new file beside it, renamed over it once
+// complete, so a failed write leaves what was there before), as the window saves its files. False when
+// anything failed.
 bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::vector<char> temporary(path.begin(), path.end());
-    for (const char c : std::string(".XXXXXX")) temporary.push_back(c);
-    temporary.push_back('\0');
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return false;
-    const std::string temporaryPath(temporary.data());
-    struct stat old {};
-    mode_t mode = 0;
-    if (stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        file.commit();  // discards the new file
+        return false;
     }
-    bool written = fchmod(descriptor, mode) == 0;
-    for (std::size_t done = 0; written && done < text.size();) {
-        const ssize_t count = write(descriptor, text.data() + done, text.size() - done);
-        if (count > 0) done += static_cast<std::size_t>(count);
-        else written = false;
-    }
-    written = close(descriptor) == 0 && written;
-    written = written && std::rename(temporaryPath.c_str(), path.c_str()) == 0;
-    if (!written) std::remove(temporaryPath.c_str());
-    return written;
+    return file.commit();
 }
 
 }  // namespace
