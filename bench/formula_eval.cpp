@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "platform/Errors.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "methods/Trace.h"
 #include "methods/uDiffequa.h"
@@ -20,7 +20,7 @@
 #include "methods/uIntegral.h"
 #include "methods/uInterpol.h"
 #include "methods/uLineQsys.h"
-#include "methods/uRivnana.h"
+#include "methods/roots.h"
 #include "runs/StepTables.h"
 
 namespace {
@@ -232,7 +232,24 @@ double PlainMilne(double a, double b) {
     return ys[3];
 }
 
+double PlainSecant(double a, double b) {
+    double p = a, x = b, fp = f(a);
+    for (;;) {
+        const double fx = f(x);
+        if (fx == 0) return x;
+        const double next = x - fx * (x - p) / (fx - fp);
+        p = x, fp = fx, x = next;
+        if (std::fabs(x - p) < RootEps) return x;
+    }
+}
+
 // ---- the pairs ----
+
+// A root-finding method on the current formula with its defaults, its steps to whoever listens.
+template <RootMethod method>
+double Root(double a, double b) {
+    return method(ThreadFormula(), {a, b, {}}, MethodContext(run_control::CurrentRun(), trace::BoundListener())).x;
+}
 
 struct Pair {
     const char* name;
@@ -244,11 +261,12 @@ struct Pair {
 
 // The page defaults (x*x on [0, 10], y(A) = 0); simple iteration diverges there, so it runs on x*x-2 over [1, 2].
 const Pair kPairs[] = {
-    {"equation/chord", "x*x", 0, 10, ChordMethod, PlainChord},
-    {"equation/tangent", "x*x", 0, 10, TangentMethod, PlainTangent},
-    {"equation/combined", "x*x", 0, 10, CombinedMethod, PlainCombined},
-    {"equation/bisection", "x*x", 0, 10, BisectionMethod, PlainBisection},
-    {"equation/iteration(x*x-2,1,2)", "x*x-2", 1, 2, SimpleIterationMethod, PlainSimpleIteration},
+    {"equation/chord", "x*x", 0, 10, Root<ChordMethod>, PlainChord},
+    {"equation/tangent", "x*x", 0, 10, Root<TangentMethod>, PlainTangent},
+    {"equation/combined", "x*x", 0, 10, Root<CombinedMethod>, PlainCombined},
+    {"equation/bisection", "x*x", 0, 10, Root<BisectionMethod>, PlainBisection},
+    {"equation/iteration(x*x-2,1,2)", "x*x-2", 1, 2, Root<SimpleIterationMethod>, PlainSimpleIteration},
+    {"equation/secant(x*x-2,1,2)", "x*x-2", 1, 2, Root<SecantMethod>, PlainSecant},
     {"integral/left", "x*x", 0, 10, LeftRectangles, PlainLeft},
     {"integral/right", "x*x", 0, 10, RightRectangles, PlainRight},
     {"integral/middle", "x*x", 0, 10, MiddleRectangles, PlainMiddle},

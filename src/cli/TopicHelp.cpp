@@ -7,32 +7,12 @@
 
 #include "platform/NumberText.h"
 #include "runs/DiffequaRun.h"
-#include "runs/EquationRun.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
+#include "topics/roots.h"
 
 namespace {
-
-const CliMethodList kEquationList{
-    kEquationMethods, {"chord", "tangent", "combined", "bisection", "iteration"}, {"", "", "Комбінований"},
-    EquationParameter};
-const CliMethodList kLinearList{kLinearMethods,
-                                {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"},
-                                {"", "Жордано-Гауса", "Гауса"},
-                                LinearParameter};
-const CliMethodList kInterpolList{kInterpolMethods,
-                                  {"lagrange", "newton-forward", "newton-backward"},
-                                  {"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"},
-                                  nullptr};
-const CliMethodList kIntegralList{
-    kIntegralMethods,
-    {"left", "right", "middle", "trapezoid", "monte-carlo", "simpson", "double-recount"},
-    {"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ", "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
-     "ПОДВІЙНОГО ПЕРЕРАХУНКУ"},
-    IntegralParameter};
-const CliMethodList kOdeList{
-    kDiffequaMethods, {"euler", "runge-kutta", "milne", "adams"}, {"", "Рунге-Кутта"}, DiffequaParameter};
 
 // One option line: the option as typed and what it means for this topic.
 using OptionLines = std::vector<std::pair<std::string, std::string>>;
@@ -168,6 +148,25 @@ std::string Padded(const std::string& text, std::size_t width) {
 }  // namespace
 
 const CliMethodList* TopicMethods(const std::string& topic) {
+    // Built on first use, from the topics' tables (never while the program's constants are still being made).
+    static const CliMethodList kEquationList{RootsMethodList().names, RootsMethodList().aliases,
+                                             RootsMethodList().older, RootsParameter};
+    static const CliMethodList kLinearList{kLinearMethods,
+                                           {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"},
+                                           {"", "Жордано-Гауса", "Гауса"},
+                                           LinearParameter};
+    static const CliMethodList kInterpolList{kInterpolMethods,
+                                             {"lagrange", "newton-forward", "newton-backward"},
+                                             {"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"},
+                                             nullptr};
+    static const CliMethodList kIntegralList{
+        kIntegralMethods,
+        {"left", "right", "middle", "trapezoid", "monte-carlo", "simpson", "double-recount"},
+        {"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ", "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
+         "ПОДВІЙНОГО ПЕРЕРАХУНКУ"},
+        IntegralParameter};
+    static const CliMethodList kOdeList{
+        kDiffequaMethods, {"euler", "runge-kutta", "milne", "adams"}, {"", "Рунге-Кутта"}, DiffequaParameter};
     static const std::map<std::string, const CliMethodList*> lists = {
         {"equation", &kEquationList}, {"linear", &kLinearList}, {"interpolate", &kInterpolList},
         {"integral", &kIntegralList}, {"ode", &kOdeList}};

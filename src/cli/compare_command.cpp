@@ -5,8 +5,9 @@
 
 #include "cli/PointGridOptions.h"
 #include "cli/TopicHelp.h"
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "runs/Compare.h"
+#include "topics/roots.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CheckCompareUsage(const CliOptions& options) {
 CompareTable Compare(const CliOptions& options, const Selected& selected) {
     const std::string& topic = options.topic;
     const FormulaPageInput formula = FormulaInput(options, selected);
-    if (topic == "equation") return UseFormula(options, false), CompareEquation(formula, options.exact);
+    if (topic == "equation") return UseFormula(options, false), CompareRoots(formula, options.exact);
     if (topic == "integral") return UseFormula(options, false), CompareIntegral(formula, options.exact);
     if (topic == "ode") return UseFormula(options, true), CompareDiffequa(formula, options.exact);
     if (topic == "linear") {

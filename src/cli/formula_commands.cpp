@@ -2,9 +2,9 @@
 // current formula, as its page does when it is created, then runs with the texts of -a and -b.
 #include "cli/CliCommand.h"
 #include "cli/TopicHelp.h"
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "runs/DiffequaRun.h"
-#include "runs/EquationRun.h"
+#include "topics/roots.h"
 #include "runs/IntegralRun.h"
 
 namespace {
@@ -22,7 +22,7 @@ int RunFormulaPage(const CliOptions& options, void (*run)(const FormulaPageInput
 }
 
 int RunEquationCommand(const CliOptions& options) {
-    return RunFormulaPage(options, RunEquation);
+    return RunFormulaPage(options, RunRoots);
 }
 
 int RunIntegralCommand(const CliOptions& options) {

@@ -39,6 +39,7 @@ inline const std::string kTangentTitle = "Метод дотичних";
 inline const std::string kCombinedTitle = "Комбінований метод: хорди і дотичні";
 inline const std::vector<std::string> kCombinedHeadings = {"k",           "xₖ (хорди)",      "f(xₖ) (хорди)",
                                                            "xₖ (дотичні)", "f(xₖ) (дотичні)", "|різниця|"};
+inline const std::string kSecantTitle = "Метод січних: x₀ = a, x₁ = b";
 inline const std::string kBisectionTitle = "Метод половинного поділу";
 inline const std::vector<std::string> kBisectionHeadings = {"k", "aₖ", "bₖ", "xₖ = (aₖ + bₖ)/2", "f(xₖ)",
                                                             "bₖ − aₖ"};

@@ -63,6 +63,8 @@ extern thread_local constinit std::int64_t* work;
 
 // Someone listens on the calling thread: only then is a step's row worth computing.
 inline bool Tracing() noexcept { return detail::listener != nullptr; }
+// Who listens on the calling thread (nullptr: nobody), for a run to hand to its method.
+inline Listener* BoundListener() noexcept { return detail::listener; }
 
 inline void BeginTable(const std::string& title, const std::vector<std::string>& headings) {
     if (Listener* listener = detail::listener) listener->BeginTable(title, headings);

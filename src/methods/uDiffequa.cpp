@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "methods/StepCount.h"
 #include "methods/StepTexts.h"
 #include "methods/Trace.h"

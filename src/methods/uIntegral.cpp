@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "methods/StepCount.h"
 #include "methods/StepTexts.h"

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "formula/FormulaCheck.h"
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "pages/PageLook.h"
 #include "pages/ParameterGroup.h"
 #include "runs/Compare.h"

@@ -1,12 +1,12 @@
 #include "pages/ufEguation.h"
 
-#include "runs/EquationRun.h"
+#include "topics/roots.h"
 #include "runs/Compare.h"
 #include "shell/ufTools.h"
 
 TfrmEguation::TfrmEguation()
-    : FormulaPage({"TfrmEguation", QStringLiteral("Наближене розв'язування рівнянь"), &kEquationMethods,
-                   RunEquation, false, EquationParameter, CompareEquation}) {}
+    : FormulaPage({"TfrmEguation", QStringLiteral("Наближене розв'язування рівнянь"), &RootsMethodList().names,
+                   RunRoots, false, RootsParameter, CompareRoots}) {}
 
 void RegisterUfEguation() {
     RegisterPageClass<TfrmEguation>("TfrmEguation");

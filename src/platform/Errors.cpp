@@ -87,6 +87,10 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return SubstituteParts("Вузли x%s і x%s однакові: %s. Через дві точки з однаковим x многочлен не проходить",
                                argument);
     case ErrorKind::ParameterNegative: return Substitute("%s — потрібне число, не менше за нуль", argument);
+    case ErrorKind::SecantFlat:
+        return SubstituteParts("Метод січних зупинився: у точках %s і %s функція має однакове значення, тож січна "
+                               "паралельна осі x і не перетинає її. Візьміть інші A і B",
+                               argument);
     case ErrorKind::RootNotIsolated:
         return "На кінцях відрізка [A; B] функція має однаковий знак: корінь на відрізку не відокремлено";
     case ErrorKind::NewtonUnequalSpacing:

@@ -55,6 +55,7 @@ enum class ErrorKind {
     LpRowLength,       // a constraint with more or fewer coefficients than the objective (argument: the row;
                        // its count; what it differs from with that count)
     PivotLimit,        // the simplex method reached its bound of pivots (argument: the bound as a count)
+    SecantFlat,        // the secant method's last two iterates with one value of f (argument: both iterates)
     Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 

@@ -7,11 +7,10 @@
 #include <limits>
 #include <new>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "methods/Trace.h"
 #include "methods/uDiffequa.h"
 #include "methods/uIntegral.h"
-#include "methods/uRivnana.h"
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
@@ -36,6 +35,10 @@ const std::string kFromRow = "= результат − результат мет
 const std::string kNoAnswer = "невідома: жоден метод не дав відповіді";
 const std::string kUnknownDifference = "?";
 
+}  // namespace
+
+namespace compare {
+
 // A count's word in a table cell: the output box's closing word ("Ітерацій") with a small first letter.
 std::string CellWord(const std::string& word) {
     std::string cell = word;
@@ -48,13 +51,6 @@ std::string CellWord(const std::string& word) {
     cell[1] = static_cast<char>(0x80 | (small & 0x3F));
     return cell;
 }
-
-// What a method's row reports of its work: passes counted by the run, or a count known from the input.
-struct Work {
-    std::string word;              // "ітерацій", "кроків", …
-    std::int64_t known = -1;       // a count known beforehand; -1: the passes the run counted
-    int uncounted = 0;             // passes a method takes beyond those it counts (its first or its last)
-};
 
 // Runs one method into its row: the time, the passes, and its error's text where it fails. A stop request
 // is no failure of the method: it ends the comparison.
@@ -78,13 +74,18 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
     row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::uint64_t counted = run_control::Iterations() - passes;
     if (row.ok && !work.word.empty()) {
-        const std::uint64_t count = reported.Count() >= 0 ? static_cast<std::uint64_t>(reported.Count())
+        const std::uint64_t count = row.count >= 0            ? static_cast<std::uint64_t>(row.count)
+                                    : reported.Count() >= 0 ? static_cast<std::uint64_t>(reported.Count())
                                     : work.known >= 0     ? static_cast<std::uint64_t>(work.known)
                                                           : counted + work.uncounted;
         row.work = work.word + ": " + std::to_string(count);
     }
     return row;
 }
+
+}  // namespace compare
+
+namespace {
 
 // The difference a − b of largest size, with its sign.
 double LargestDifference(const std::vector<double>& a, const std::vector<Extended>& b) {
@@ -115,6 +116,10 @@ std::string ValuesText(const std::vector<Extended>& values) {
         text += (k ? " x" : "x") + std::to_string(k + 1) + "=" + FloatToStr(values[k]);
     return text;
 }
+
+}  // namespace
+
+namespace compare {
 
 // Differences from `exact` when the student gave it; otherwise from the reference `compute` gives.
 void MeasureFromReference(CompareTable& table, const std::optional<double>& exact, const std::string& exactText,
@@ -181,6 +186,12 @@ ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable t
     return ReadParameters(known ? SharedTexts(texts, table, selected, method) : ParameterTexts{}, table, method);
 }
 
+}  // namespace compare
+
+using namespace compare;
+
+namespace {
+
 // The integrals page's rule parameters for `method`, as its run sets them.
 IntegralParameters IntegralParametersOf(const IntegralInput& input, int method, double a, double b) {
     enum : int { kMonteCarlo = 4, kSimpson = 5, kDoubleRecount = 6 };
@@ -200,32 +211,6 @@ IntegralParameters IntegralParametersOf(const IntegralInput& input, int method, 
 }
 
 }  // namespace
-
-CompareTable CompareEquation(const EquationInput& input, const std::optional<std::string>& exactText) {
-    static constexpr RootMethodWith kMethods[] = {ChordMethodWith, TangentMethodWith, CombinedMethodWith,
-                                                  BisectionMethodWith, SimpleIterationMethodWith};
-    const IntervalEnds ends = ReadEnds(input);
-    const std::optional<double> exact = ReadExact(exactText);
-    CompareTable table;
-    std::vector<double> residuals;
-    for (int m = 0; m < static_cast<int>(kEquationMethods.size()); ++m) {
-        double residual = std::numeric_limits<double>::quiet_NaN();
-        table.rows.push_back(Measure(kEquationMethods[m], {CellWord(kIterationsWord), -1, 1}, [&](CompareRow& row) {
-            const ParameterValues used =
-                ComparedParameters(input.parameters, EquationParameter, input.method, m, kEquationMethods.size());
-            const double x = kMethods[m](ends.a, ends.b, {used.eps, static_cast<int>(used.maxIterations)});
-            row.values = {x};
-            row.result = FloatToStr(x);
-            residual = std::fabs(FormulaValue(x));
-        }));
-        residuals.push_back(residual);
-    }
-    // Newton's method polishes the answer with the smallest residual |f(x)|, the closest to a root.
-    const int best = Least(table, residuals);
-    const double start = best >= 0 ? table.rows[static_cast<std::size_t>(best)].values[0] : ends.a + (ends.b - ends.a) / 2;
-    MeasureFromReference(table, exact, exactText.value_or(""), [&] { return RootReference(ends.a, ends.b, start); });
-    return table;
-}
 
 CompareTable CompareLinear(const LinearInput& input) {
     constexpr int kCramer = 0, kSeidel = 4, kSimpleIteration = 5;

@@ -8,13 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runs/CompareReference.h"
 #include "runs/DiffequaRun.h"
-#include "runs/EquationRun.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
@@ -25,6 +25,7 @@ struct CompareRow {
     std::string result;                 // the answer as the output box writes it; the error's text when !ok
     std::vector<double> values;         // the answer's numbers (one, or one per unknown or query value)
     std::string work;                   // "ітерацій: 12", "кроків: 100", … ("" when nothing is counted)
+    std::int64_t count = -1;            // the count in `work` as the method returned it; -1: counted by the run
     double seconds = 0;
     std::optional<double> difference;   // result − reference, of the number where it is largest in size
 };
@@ -41,7 +42,6 @@ struct CompareTable {
 // `exact`: the "Точне значення" field, a number or a constant formula; empty or nothing: none. A text that
 // cannot be read raises its error before any method runs. Interpolation measures from its first formula
 // that answers (the three give one polynomial); linear systems from the refined solution.
-CompareTable CompareEquation(const EquationInput& input, const std::optional<std::string>& exact = std::nullopt);
 CompareTable CompareLinear(const LinearInput& input);
 CompareTable CompareInterpol(const InterpolInput& input);
 CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
@@ -49,6 +49,43 @@ CompareTable CompareDiffequa(const DiffequaInput& input, const std::optional<std
 
 // The largest order at which Cramer's rule takes part (its determinants cost n! products).
 inline constexpr int kMaxCompareCramerOrder = 9;
+
+// What a topic's comparison is built of.
+namespace compare {
+
+// What a method's row reports of its work: the count the method returned (CompareRow::count), passes
+// counted by the run, or a count known from the input.
+struct Work {
+    std::string word;         // "ітерацій", "кроків", …
+    std::int64_t known = -1;  // a count known beforehand; -1: the passes the run counted
+    int uncounted = 0;        // passes a method takes beyond those it counts (its first or its last)
+};
+
+// A count's word in a table cell: the output box's closing word ("Ітерацій") with a small first letter.
+std::string CellWord(const std::string& word);
+
+// Runs one method into its row: the time, the work, and its error's text where it fails. A stop request is no
+// failure of the method: it ends the comparison.
+CompareRow Measure(const std::string& method, const Work& work, const std::function<void(CompareRow&)>& compute);
+
+// Differences from `exact` when the student gave it (`exactText` as typed); otherwise from the reference
+// `compute` gives.
+void MeasureFromReference(CompareTable& table, const std::optional<double>& exact, const std::string& exactText,
+                          const std::function<Reference()>& compute);
+
+// The row with the least `measure` among those that succeeded (-1: none).
+int Least(const CompareTable& table, const std::vector<double>& measure);
+
+// The "Точне значення" field: a number or a constant formula; empty or nothing: none.
+std::optional<double> ReadExact(const std::optional<std::string>& text);
+
+// The values `method` runs with in a comparison: what the student typed for the selected method, where
+// `method` has that very parameter (the same field, default and bounds); its own defaults otherwise. So Monte
+// Carlo's count of points never becomes Simpson's bound of passes. `methods`: the size of the list.
+ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable table, int selected, int method,
+                                   std::size_t methods);
+
+}  // namespace compare
 
 // The table as text: a tab-separated heading and one line per row (a difference that cannot be told is
 // "?"), then the line naming the reference.

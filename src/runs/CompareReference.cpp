@@ -9,7 +9,7 @@
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <boost/numeric/odeint.hpp>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/Plural.h"
@@ -213,13 +213,13 @@ Reference OdeReference(double a, double b, double y0) {
     });
 }
 
-Reference RootReference(double a, double b, double start) {
+Reference RootReference(const CompiledFormula& formula, double a, double b, double start) {
     return Guarded(kNewtonName, [&](Reference& reference) {
         const double lo = std::min(a, b), hi = std::max(a, b);
         Evaluations evaluations;
         const auto f = [&](double x) {
             evaluations.Add();
-            return static_cast<long double>(FormulaValue(x));
+            return static_cast<long double>(formula(x));
         };
         const auto done = [&](double x, std::optional<Extended> accuracy) {
             reference.values = {x};

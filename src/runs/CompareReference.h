@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/compiled_formula.h"
 #include "methods/uLineQsys.h"
 #include "platform/Extended.h"
 
@@ -33,7 +34,7 @@ Reference IntegralReference(double a, double b);
 Reference OdeReference(double a, double b, double y0);
 // The root of f near `start` (inside [a; b]) by Newton's method kept inside a bracket where f changes sign,
 // to the last bit; its accuracy is the half-width of the least interval around it where f changes sign.
-Reference RootReference(double a, double b, double start);
+Reference RootReference(const CompiledFormula& f, double a, double b, double start);
 // The solution of A·x = B of order n (1-based) by elimination with partial pivoting and iterative
 // refinement, the residual and the solves in Extended.
 Reference LinearReference(const Vector2D& A, const Vector1D& B, int n);

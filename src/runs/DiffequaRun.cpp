@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formula/FormulaCheck.h"
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "methods/Trace.h"
 #include "methods/uDiffequa.h"
 #include "platform/Errors.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "methods/uDiffequa.h"
 #include "methods/uIntegral.h"
 #include "platform/Extended.h"

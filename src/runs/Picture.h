@@ -106,6 +106,10 @@ void SetPicture(Picture picture);
 // drawing leaves what was drawn with a note. Nothing at all while unbound.
 void DrawPicture(const std::function<void(Picture&)>& draw);
 
+// How many iterations a picture draws the geometry of, numbered (the roots' chords and tangents, an
+// iterative linear method's path).
+inline constexpr int kPictureIterations = 6;
+
 // The most points of one sampled curve, and of a broken line from a long march.
 inline constexpr int kCurveSamples = 400;
 inline constexpr std::size_t kMostLinePoints = 2000;

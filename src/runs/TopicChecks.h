@@ -12,11 +12,6 @@
 #include "platform/Extended.h"
 #include "runs/LabelledGrid.h"
 
-// Equations: the root bracketed, f′ and f″ of one sign, Fourier's condition for the tangents' start,
-// |φ′| < 1 for simple iteration; after: the root on [A; B], the residual and the digits to trust.
-void EquationChecksBefore(double a, double b, int method);
-void EquationChecksAfter(double a, double b, int method, double eps, double root);
-
 // Linear systems: the determinant, diagonal dominance, the condition number, the smallest pivot, the
 // iteration matrix's norm and spectral radius; after: the residual and the digits to trust. The state keeps
 // a copy of the system (only while checks are collected), since the methods overwrite it.

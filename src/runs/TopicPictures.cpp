@@ -4,197 +4,27 @@
 #include <cmath>
 #include <string>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "methods/StepTexts.h"
-#include "methods/uRivnana.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
 #include "platform/Plural.h"
 #include "runs/DiffequaRun.h"
+#include "runs/picture_support.h"
 
 namespace {
 
-std::string Num(double value) { return FloatToStr(value); }
-
-// A short number for a label: four significant digits in the program's own separator.
-std::string Short(double value) {
-    if (value == 0 || !std::isfinite(value)) return Num(value);
-    const double digits = std::pow(10.0, 3 - std::floor(std::log10(std::fabs(value))));
-    return Num(std::round(value * digits) / digits);
-}
-
-struct Range {
-    double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
-    void Take(double v) {
-        if (!std::isfinite(v)) return;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-    bool Valid() const { return lo <= hi; }
-    // Widened by `share` of its width on each side (a point: by 1).
-    Range Wider(double share) const {
-        const double margin = hi > lo ? (hi - lo) * share : std::max(1.0, std::fabs(lo) * share);
-        return {lo - margin, hi + margin};
-    }
-};
+using namespace picture_support;
 
 double F(double x) { return FormulaValue(x); }
 
 // f where it can be computed; NaN elsewhere.
-double FOrNan(double x) {
-    try {
-        const double y = FormulaValue(x);
-        return std::isfinite(y) ? y : std::numeric_limits<double>::quiet_NaN();
-    } catch (const Error& error) {
-        if (error.kind() == ErrorKind::Cancelled) throw;
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-}
-
-void AddAxis(Picture& picture, double lo, double hi) {
-    picture.Add("", PlotRole::Axis, PlotShape::Line, {{lo, 0}, {hi, 0}});
-}
-
-// The iterates x_k of a one-point method's rows (column 1).
-std::vector<double> Iterates(std::span<const std::vector<trace::Cell>> rows, std::size_t column = 1) {
-    std::vector<double> xs;
-    for (const auto& row : rows) xs.push_back(CellNumber(row, column));
-    return xs;
-}
-
-std::string ShownNote(std::size_t shown, std::size_t all) {
-    if (shown >= all) return "";
-    return "Показано перші " + std::to_string(shown) + " кроків з " + std::to_string(all) + ".";
-}
-
-// Chords from the fixed end c through (x_k, f(x_k)) down to x_{k+1}, numbered at the axis.
-void AddChords(Picture& picture, double c, const std::vector<double>& xs, std::size_t steps, PlotRole role,
-               const std::string& name) {
-    PlotSeries& chords = picture.Add(name, role, PlotShape::Segments);
-    PlotSeries& drops = picture.Add("", PlotRole::Guide, PlotShape::Segments);
-    const double fc = FOrNan(c);
-    for (std::size_t k = 0; k + 1 < xs.size() && k < steps; ++k) {
-        const double fx = FOrNan(xs[k]), next = xs[k + 1];
-        if (!std::isfinite(fx) || !std::isfinite(fc) || !std::isfinite(next)) continue;
-        chords.points.insert(chords.points.end(), {{c, fc}, {xs[k], fx}});
-        drops.points.insert(drops.points.end(), {{next, 0}, {next, FOrNan(next)}});
-        picture.labels.push_back({{next, 0}, std::to_string(k + 1), role});
-    }
-}
-
-// The tangent at (x_k, f(x_k)) down to (x_{k+1}, 0), and the step up to the curve there.
-void AddTangents(Picture& picture, const std::vector<double>& xs, std::size_t steps, PlotRole role,
-                 const std::string& name) {
-    PlotSeries& tangents = picture.Add(name, role, PlotShape::Segments);
-    PlotSeries& drops = picture.Add("", PlotRole::Guide, PlotShape::Segments);
-    for (std::size_t k = 0; k + 1 < xs.size() && k < steps; ++k) {
-        const double fx = FOrNan(xs[k]), next = xs[k + 1];
-        if (!std::isfinite(fx) || !std::isfinite(next)) continue;
-        tangents.points.insert(tangents.points.end(), {{xs[k], fx}, {next, 0}});
-        drops.points.insert(drops.points.end(), {{next, 0}, {next, FOrNan(next)}});
-        picture.labels.push_back({{next, 0}, std::to_string(k + 1), role});
-    }
-}
+double FOrNan(double x) { return ValueOrNan(FormulaValue, x); }
 
 }  // namespace
-
-void EquationPicture(double a, double b, int method, double root, PictureSteps& steps) {
-    if (!CollectingPicture()) return;
-    const auto rows = steps.LastRows();
-    DrawPicture([&](Picture& picture) {
-        enum : int { kChord, kTangent, kCombined, kBisection, kIteration };
-        constexpr auto shown = static_cast<std::size_t>(kPictureIterations);
-        picture.xTitle = "x";
-        Range range;
-        range.Take(a);
-        range.Take(b);
-        range.Take(root);
-        const bool s = method == kBisection || method == kIteration ? false : ChooseChordFixedEnd(a, b).atB;
-        std::vector<double> xs, ts;
-        std::size_t all = rows.size();
-        if (method == kCombined) {
-            xs = {s ? a : b};  // the chords move from the end opposite their fixed end
-            ts = {TangentStartEnd(a, b)};  // where f·f″ > 0 (Fourier's condition)
-            for (const auto& row : rows) {
-                xs.push_back(CellNumber(row, 1));
-                ts.push_back(CellNumber(row, 3));
-            }
-        } else if (method != kBisection) {
-            xs = Iterates(rows);
-        }
-        for (std::size_t k = 0; k < std::min(xs.size(), shown + 1); ++k) range.Take(xs[k]);
-        for (std::size_t k = 0; k < std::min(ts.size(), shown + 1); ++k) range.Take(ts[k]);
-        const Range view = range.Wider(0.05);
-
-        if (method == kIteration) {
-            // x = φ(x) with φ(x) = x − f(x)/f′(A), as the method takes it.
-            const double lambda = SimpleIterationFactor(a, b);
-            const auto phi = [lambda](double x) { return StoreDouble(Extended(FOrNan(x)) * lambda + x); };
-            picture.title = "Проста ітерація: x = φ(x)";
-            picture.yTitle = "y";
-            picture.Add("φ(x) = x − f(x)/f′(A)", PlotRole::Function, PlotShape::Line, SampleCurve(view.lo, view.hi, phi));
-            picture.Add("y = x", PlotRole::Axis, PlotShape::Line, {{view.lo, view.lo}, {view.hi, view.hi}});
-            PlotSeries& web = picture.Add("Ітерації", PlotRole::Method, PlotShape::Line);
-            for (std::size_t k = 0; k < xs.size() && k <= shown; ++k) {
-                if (!std::isfinite(xs[k])) break;
-                if (k > 0) web.points.push_back({xs[k - 1], xs[k]});
-                web.points.push_back({xs[k], xs[k]});
-                picture.labels.push_back({{xs[k], xs[k]}, std::to_string(k), PlotRole::Method});
-            }
-            picture.Add("Корінь", PlotRole::Result, PlotShape::Dots, {{root, root}});
-            picture.notes.push_back("φ(x) = x − f(x)/f′(A), f′(A) ≈ " + Short(-1 / lambda) + ".");
-            if (std::string note = ShownNote(shown, xs.size() - 1); !note.empty()) picture.notes.push_back(note);
-            return;
-        }
-
-        picture.yTitle = "f(x)";
-        picture.Add("f(x)", PlotRole::Function, PlotShape::Line, SampleCurve(view.lo, view.hi, F));
-        AddAxis(picture, view.lo, view.hi);
-        switch (method) {
-        case kChord:
-            picture.title = "Метод хорд";
-            AddChords(picture, s ? b : a, xs, shown, PlotRole::Method, "Хорди");
-            all = xs.empty() ? 0 : xs.size() - 1;
-            break;
-        case kTangent:
-            picture.title = "Метод дотичних";
-            AddTangents(picture, xs, shown, PlotRole::Method, "Дотичні");
-            all = xs.empty() ? 0 : xs.size() - 1;
-            break;
-        case kCombined:
-            picture.title = "Комбінований метод";
-            AddChords(picture, s ? b : a, xs, shown, PlotRole::Method, "Хорди");
-            AddTangents(picture, ts, shown, PlotRole::Second, "Дотичні");
-            all = xs.size() - 1;
-            break;
-        case kBisection: {
-            picture.title = "Метод половинного поділу";
-            // Nested intervals under the axis, one a line lower each pass.
-            const auto curve = picture.series.front().points;
-            Range values;
-            for (const PlotPoint& p : curve) values.Take(p.y);
-            const double gap = values.Valid() && values.hi > values.lo ? (values.hi - values.lo) / 25 : 0.1;
-            PlotSeries& intervals = picture.Add("Відрізки [a; b]", PlotRole::Method, PlotShape::Segments);
-            PlotSeries& middles = picture.Add("Середини", PlotRole::Second, PlotShape::Dots);
-            for (std::size_t k = 0; k < rows.size() && k < shown; ++k) {
-                const double lo = CellNumber(rows[k], 1), hi = CellNumber(rows[k], 2), m = CellNumber(rows[k], 3);
-                const double y = -gap * static_cast<double>(k + 1);
-                intervals.points.insert(intervals.points.end(), {{lo, y}, {hi, y}});
-                middles.points.push_back({m, y});
-                picture.labels.push_back({{lo, y}, std::to_string(k), PlotRole::Method});
-            }
-            break;
-        }
-        default: break;
-        }
-        picture.Add("Корінь", PlotRole::Result, PlotShape::Dots, {{root, 0}});
-        picture.labels.push_back({{root, 0}, "x* ≈ " + Short(root), PlotRole::Result});
-        if (std::string note = ShownNote(shown, all); !note.empty()) picture.notes.push_back(note);
-    });
-}
 
 void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, const Vector1D& X,
                    PictureSteps& steps) {

@@ -12,18 +12,11 @@
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
 
-// How many iterations the equations' picture draws the geometry of, numbered.
-inline constexpr int kPictureIterations = 6;
 // The most cells an integral's picture draws; a run with more is drawn with kPictureCells.
 inline constexpr std::int64_t kPictureMostCells = 20;
 inline constexpr std::int64_t kPictureCells = 16;
 // The most Monte Carlo points drawn.
 inline constexpr int kPicturePoints = 1000;
-
-// f on [A; B] (and as far as the drawn iterates go), the axis, the root, and the method's geometry for its
-// first iterations: chords through the fixed end, tangents, both for the combined method, bisection's
-// nested intervals below the axis; simple iteration draws φ, y = x and its cobweb instead of f.
-void EquationPicture(double a, double b, int method, double root, PictureSteps& steps);
 
 // Two unknowns: both lines, the solution, and an iterative method's path; more: an iterative method's
 // largest change per sweep on a logarithmic axis, a direct method's solution by component.

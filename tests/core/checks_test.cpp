@@ -15,7 +15,7 @@
 #include "runs/Checks.h"
 #include "runs/DiffequaRun.h"
 #include "runs/DifferentialRun.h"
-#include "runs/EquationRun.h"
+#include "topics/roots.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
@@ -26,7 +26,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 std::function<void()> Equation(const char* formula, int method, const char* a, const char* b) {
-    return [=] { RunEquation({formula, a, b, method}); };
+    return [=] { RunRoots({formula, a, b, method}); };
 }
 
 std::function<void()> Points(int method, const std::vector<std::string>& xs, const std::vector<std::string>& ys,
@@ -215,7 +215,7 @@ TEST(Checks, RootErrorClaimsHold) {
         CheckList list;
         {
             const ChecksScope scope(&list);
-            RunEquation({c.formula, c.a, c.b, c.method});
+            RunRoots({c.formula, c.a, c.b, c.method});
         }
         ASSERT_GE(captured.lines.size(), 2u);
         const std::string& rootLine = captured.lines[captured.lines.size() - 3];
@@ -353,7 +353,8 @@ TEST(Checks, StopRequestEndsChecks) {
     state.RequestStop();
     CheckList list;
     const ChecksScope collecting(&list);
-    EXPECT_EQ(ErrorOf([] { EquationChecksBefore(0, 2, 1); }), ErrorText(ErrorKind::Cancelled));
+    EXPECT_EQ(ErrorOf([] { RootChecksBefore(ThreadFormula(), 0, 2, RootsMethods()[1].checks); }),
+              ErrorText(ErrorKind::Cancelled));
 }
 
 }  // namespace

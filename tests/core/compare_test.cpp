@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "formula_topic_support.h"
-#include "methods/uRivnana.h"
+#include "methods/roots.h"
+#include "topics/roots.h"
 #include "platform/RunControl.h"
 #include "runs/Compare.h"
 
@@ -19,13 +20,13 @@ namespace {
 // A row's work is the count the output box's last line gives for the same run.
 TEST(Compare, WorkAsTheOutputBoxCountsIt) {
     UseFormula("x^3-2*x-5");
-    const EquationInput input{"x^3-2*x-5", "2", "3"};
-    const CompareTable table = CompareEquation(input);
+    const RootsInput input{"x^3-2*x-5", "2", "3"};
+    const CompareTable table = CompareRoots(input);
     for (int method = 0; method < 4; ++method) {
         CapturedLines captured;
-        EquationInput one = input;
+        RootsInput one = input;
         one.method = method;
-        RunEquation(one);
+        RunRoots(one);
         ASSERT_FALSE(captured.lines.empty());
         const std::string last = captured.lines.back();  // "  Ітерацій: N"
         EXPECT_EQ("ітерацій" + last.substr(last.find(':')), table.rows[static_cast<std::size_t>(method)].work) << method;
@@ -34,9 +35,9 @@ TEST(Compare, WorkAsTheOutputBoxCountsIt) {
 
 TEST(Compare, EquationDefaults) {
     UseFormula("x*x");
-    const CompareTable table = CompareEquation(EquationInput{});
-    ASSERT_EQ(table.rows.size(), kEquationMethods.size());
-    for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_EQ(table.rows[k].method, kEquationMethods[k]);
+    const CompareTable table = CompareRoots(RootsInput{});
+    ASSERT_EQ(table.rows.size(), RootsMethodList().names.size());
+    for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_EQ(table.rows[k].method, RootsMethodList().names[k]);
     // The chord lands on the root 0 at A; the tangents walk down from B = 10 to the double root, within ε of
     // it (the combined method's mean within ε/2); bisection stops at 2^-18·10.
     const double bisection = 3.814697265625E-5;
@@ -58,7 +59,7 @@ TEST(Compare, EquationDefaults) {
               "= результат − еталон; еталон (метод Ньютона, уточнений до останнього біта) = 0, обчислений з точністю ≈ 0");
     EXPECT_EQ(table.rows[3].difference, bisection);
 
-    const CompareTable exact = CompareEquation(EquationInput{}, "sqrt(4)-2");
+    const CompareTable exact = CompareRoots(RootsInput{}, "sqrt(4)-2");
     EXPECT_FALSE(exact.standard);
     EXPECT_EQ(exact.reference, "= результат − точне значення sqrt(4)-2 (=0)");
     EXPECT_EQ(exact.rows[3].difference, bisection);
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ∫₀¹ dx/√x = 2: the pieces shrink toward the singularity at 0, where f is never evaluated.
         ReferenceCase{"SingularAtAnEnd", [] { return CompareOn("1/sqrt(x)", "0", "1", CompareIntegral); },
                       {2.0L}, 1e-14L},
-        ReferenceCase{"CubicRoot", [] { return CompareOn("x^3-2*x-5", "2", "3", CompareEquation); },
+        ReferenceCase{"CubicRoot", [] { return CompareOn("x^3-2*x-5", "2", "3", CompareRoots); },
                       {2.094551481542326591482386540579303L}, 2.5e-16L},
         // y′ = x + y, y(0) = 1: y = 2eˣ − x − 1, y(1) = 2e − 2.
         ReferenceCase{"OdeXPlusY", [] { return CompareOn("x+y", "0", "1", CompareDiffequa, "1"); },
@@ -233,7 +234,7 @@ TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
     for (const CompareRow& row : blowUp.rows) EXPECT_FALSE(row.difference) << row.method;
 
     // A double root: f does not change its sign near it, so the accuracy is unknown.
-    const CompareTable doubleRoot = CompareOn("(x-1)^2", "0", "3", CompareEquation);
+    const CompareTable doubleRoot = CompareOn("(x-1)^2", "0", "3", CompareRoots);
     ASSERT_TRUE(doubleRoot.standard);
     EXPECT_FALSE(doubleRoot.standard->accuracy);
     EXPECT_NE(doubleRoot.reference.find("точність якого невідома: f не змінює знак"), std::string::npos)
@@ -300,7 +301,7 @@ TEST(Compare, StopRequestEndsTheComparison) {
     run_control::RunState state;
     const run_control::RunScope scope(state);
     state.RequestStop();
-    EXPECT_EQ(ErrorOf([] { CompareEquation(EquationInput{}); }), ErrorText(ErrorKind::Cancelled));
+    EXPECT_EQ(ErrorOf([] { CompareRoots(RootsInput{}); }), ErrorText(ErrorKind::Cancelled));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "formula_topic_support.h"
 #include "methods/uDiffequa.h"
 #include "runs/DiffequaRun.h"
-#include "runs/EquationRun.h"
+#include "topics/roots.h"
 #include "runs/IntegralRun.h"
 
 namespace {
@@ -36,7 +36,7 @@ void Check(const RunCase& c) {
 }
 
 std::function<void()> Equation(const char* formula, int method, const char* a = "0", const char* b = "10") {
-    return [=] { RunEquation({formula, a, b, method}); };
+    return [=] { RunRoots({formula, a, b, method}); };
 }
 std::function<void()> Integral(const char* formula, int method, const char* a = "0", const char* b = "10") {
     return [=] { RunIntegral({formula, a, b, method}); };

@@ -11,14 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
+#include "methods/roots.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"
 
 // Compiles `text` as the current formula; the test fails if it does not compile.
 inline void UseFormula(const std::string& text) { ASSERT_EQ(SetFormula(text), 0) << text; }
+
+// `method` on the current formula over [a; b], its steps to whoever listens on this thread: the root.
+inline double SolveRoot(RootMethod method, double a, double b, const RootParameters& parameters = {}) {
+    const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
+    return method(ThreadFormula(), {a, b, parameters}, context).x;
+}
 
 // How many draws of the shared generator `action` makes when it starts from seed 0 (-1 beyond `most`).
 // The seed is put back afterwards.

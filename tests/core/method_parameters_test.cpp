@@ -11,7 +11,7 @@
 
 #include "formula_topic_support.h"
 #include "runs/DiffequaRun.h"
-#include "runs/EquationRun.h"
+#include "topics/roots.h"
 #include "runs/IntegralRun.h"
 #include "runs/LinearRun.h"
 #include "runs/MethodParameters.h"
@@ -49,8 +49,8 @@ LinearInput System(int method, const ParameterTexts& texts) {
 }
 
 const Topic kTopics[] = {
-    {"equation", "x*x-2", EquationParameter, 5,
-     [](int m, const ParameterTexts& t) { RunEquation(Page("x*x-2", m, "1", "2", t)); }},
+    {"equation", "x*x-2", RootsParameter, 5,
+     [](int m, const ParameterTexts& t) { RunRoots(Page("x*x-2", m, "1", "2", t)); }},
     {"integral", "sin(x)", IntegralParameter, 7,
      [](int m, const ParameterTexts& t) { RunIntegral(Page("sin(x)", m, "0", "3", t)); }},
     {"ode", "x+y", DiffequaParameter, 4,
@@ -84,7 +84,7 @@ TEST(MethodParameters, TypedDefaultsChangeNothing) {
 // Each row: a run with changed parameters, the line that names them, and the end of the result line.
 TEST(MethodParameters, ChangedValuesChangeTheResult) {
     const auto equation = [](const char* formula, int method, const ParameterTexts& texts) {
-        return [=] { RunEquation(Page(formula, method, "1", "2", texts)); };
+        return [=] { RunRoots(Page(formula, method, "1", "2", texts)); };
     };
     const auto integral = [](const char* formula, int method, const ParameterTexts& texts) {
         return [=] { RunIntegral(Page(formula, method, "0", "1", texts)); };
@@ -145,7 +145,7 @@ TEST(MethodParameters, BoundsOfPassesAndPoints) {
         std::string error;
     } cases[] = {
         // x - (x*x+1)/(2x) never settles.
-        {"tangents without a root", "x*x+1", [] { RunEquation(Page("x*x+1", 1, "1", "2", {.maxIterations = "5"})); },
+        {"tangents without a root", "x*x+1", [] { RunRoots(Page("x*x+1", 1, "1", "2", {.maxIterations = "5"})); },
          noConvergence + "5 ітерацій"},
         {"one Seidel sweep does not settle", "x", [] { RunLinear(System(4, {.maxIterations = "1"})); },
          noConvergence + "1 ітерацію"},
@@ -182,7 +182,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
     const std::string notPositive = " — потрібне число, більше за нуль";
     const std::string outOfRange =
         ": число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)";
-    const auto equation = [](const ParameterTexts& t) { return [=] { RunEquation(Page("x*x-2", 3, "1", "2", t)); }; };
+    const auto equation = [](const ParameterTexts& t) { return [=] { RunRoots(Page("x*x-2", 3, "1", "2", t)); }; };
     const auto integral = [](int m, const ParameterTexts& t, const char* b = "10") {
         return [=] { RunIntegral(Page("x", m, "0", b, t)); };
     };

@@ -11,10 +11,10 @@
 
 #include "formula/evalcomp.h"
 #include "formula_topic_support.h"
-#include "methods/uRivnana.h"
+#include "methods/roots.h"
 #include "runs/DiffequaRun.h"
 #include "runs/DifferentialRun.h"
-#include "runs/EquationRun.h"
+#include "topics/roots.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
@@ -74,7 +74,7 @@ void ExpectNewtonTangents(const std::vector<PlotPoint>& segments) {
 
 TEST(EquationPictureTest, EachMethodDrawsItsGeometryOnF) {
     // f = x² − 2 on [1; 2]: f′, f″ > 0, so the chords pivot on B = 2 and the tangents start there too.
-    const auto equation = [](int method) { return [=] { RunEquation({"x*x-2", "1", "2", method}); }; };
+    const auto equation = [](int method) { return [=] { RunRoots({"x*x-2", "1", "2", method}); }; };
     {
         SCOPED_TRACE("chords");
         const Picture p = PictureOf("x*x-2", equation(0));
@@ -128,7 +128,7 @@ TEST(EquationPictureTest, RootMarkedWhereTheRunFoundIt) {
     Picture picture;
     {
         const PictureScope scope(&picture);
-        RunEquation({"x*x-2", "1", "2", 3});
+        RunRoots({"x*x-2", "1", "2", 3});
     }
     const auto& root = Series(picture, "Корінь").points;
     ASSERT_EQ(root.size(), 1u);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "test_support.h"
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "platform/RunControl.h"
 

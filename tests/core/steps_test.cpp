@@ -20,7 +20,7 @@
 #include "methods/uIntegral.h"
 #include "methods/uInterpol.h"
 #include "methods/uLineQsys.h"
-#include "methods/uRivnana.h"
+#include "methods/roots.h"
 #include "point_table_support.h"
 #include "runs/InterpolRun.h"
 #include "runs/LabelledGrid.h"
@@ -48,6 +48,20 @@ Steps StepsOf(const std::function<void()>& action) {
         const trace::WorkScope work;
         action();
         steps.work = work.Count();
+    }
+    steps.tables = collected.Tables();
+    return steps;
+}
+
+// The steps of a root-finding method on the current formula over [a; b], with the passes it returned.
+Steps RootStepsOf(RootMethod method, double a, double b, double& root, const RootParameters& parameters = {}) {
+    StepTables collected;
+    Steps steps;
+    {
+        const MethodContext context(run_control::CurrentRun(), &collected);
+        const RootResult result = method(ThreadFormula(), {a, b, parameters}, context);
+        root = result.x;
+        steps.work = result.iterations;
     }
     steps.tables = collected.Tables();
     return steps;
@@ -126,7 +140,7 @@ TEST(StepTables, TextAndCsv) {
 TEST(RootSteps, BisectionHalvesTheInterval) {
     UseFormula("x*x-2");
     double root = 0;
-    const Steps steps = StepsOf([&] { root = BisectionMethodWith(1, 2, {0.3, RootMaxIterations}); });
+    const Steps steps = RootStepsOf(BisectionMethod, 1, 2, root, {0.3, RootMaxIterations});
     ASSERT_EQ(steps.tables.size(), 1u);
     // The last row is the last halving's interval and its midpoint, the answer.
     ExpectRows(steps.tables[0],
@@ -140,15 +154,15 @@ TEST(RootSteps, BisectionHalvesTheInterval) {
 // change from the iterate before, and the last iterate being the answer.
 TEST(RootSteps, IteratesOfChordsTangentsAndSimpleIteration) {
     UseFormula("x*x-2");
-    const struct { const char* name; RootMethodWith method; double x1, tolerance; } methods[] = {
-        {"chords", ChordMethodWith, 4.0 / 3, 0},
-        {"tangents", TangentMethodWith, 1.5, 1e-6},
-        {"simple iteration", SimpleIterationMethodWith, 1.375, 1e-6},
+    const struct { const char* name; RootMethod method; double x1, tolerance; } methods[] = {
+        {"chords", ChordMethod, 4.0 / 3, 0},
+        {"tangents", TangentMethod, 1.5, 1e-6},
+        {"simple iteration", SimpleIterationMethod, 1.375, 1e-6},
     };
     for (const auto& m : methods) {
         SCOPED_TRACE(m.name);
         double root = 0;
-        const Steps steps = StepsOf([&] { root = m.method(1, 2, {}); });
+        const Steps steps = RootStepsOf(m.method, 1, 2, root);
         ASSERT_EQ(steps.tables.size(), 1u);
         const StepTable& table = steps.tables[0];
         ASSERT_EQ(static_cast<std::int64_t>(table.rows.size()), steps.work + 1);
@@ -164,7 +178,7 @@ TEST(RootSteps, IteratesOfChordsTangentsAndSimpleIteration) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(N(table.rows.back().cells[1])), std::bit_cast<std::uint64_t>(root));
         EXPECT_LE(N(table.rows.back().cells[3]), RootEps);
     }
-    const Steps chords = StepsOf([] { ChordMethodWith(1, 2, {}); });
+    const Steps chords = StepsOf([] { SolveRoot(ChordMethod, 1, 2); });
     EXPECT_EQ(chords.tables[0].title, "Метод хорд, нерухомий кінець b = 2");
     EXPECT_DOUBLE_EQ(N(chords.tables[0].rows[2].cells[1]), 1.4);
 }
@@ -172,7 +186,7 @@ TEST(RootSteps, IteratesOfChordsTangentsAndSimpleIteration) {
 TEST(RootSteps, CombinedShowsBothSequences) {
     UseFormula("x*x-2");
     double root = 0;
-    const Steps steps = StepsOf([&] { root = CombinedMethodWith(1, 2, {}); });
+    const Steps steps = RootStepsOf(CombinedMethod, 1, 2, root);
     ASSERT_EQ(steps.tables.size(), 1u);
     const StepTable& table = steps.tables[0];
     ASSERT_EQ(static_cast<std::int64_t>(table.rows.size()), steps.work);
@@ -476,13 +490,13 @@ void ExpectUnchanged(const std::string& name, const std::function<double()>& act
 }
 
 TEST(StepsChangeNothing, FormulaMethods) {
-    const RootMethodWith roots[] = {ChordMethodWith, TangentMethodWith, CombinedMethodWith, BisectionMethodWith,
-                                    SimpleIterationMethodWith};
+    const RootMethod roots[] = {ChordMethod,     TangentMethod,         CombinedMethod,
+                                BisectionMethod, SimpleIterationMethod, SecantMethod};
     // rnd draws at every evaluation, so the trace's own values of f must not draw.
     for (const char* formula : {"x*x-2", "x*x-2+rnd/1000", "x^3-2*x-5", "ln(x)-0.5"})
         for (std::size_t m = 0; m < std::size(roots); ++m) {
             UseFormula(formula);
-            ExpectUnchanged(std::string(formula) + " root " + std::to_string(m), [&] { return roots[m](1, 3, {}); });
+            ExpectUnchanged(std::string(formula) + " root " + std::to_string(m), [&] { return SolveRoot(roots[m], 1, 3); });
         }
     const IntegralRuleWith rules[] = {LeftRectanglesWith, RightRectanglesWith, MiddleRectanglesWith, TrapezoidsWith,
                                       MonteCarloWith,     SimpsonWith,         DoubleRecountWith};

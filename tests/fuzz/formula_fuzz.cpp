@@ -8,7 +8,7 @@
 
 #include "../core/formula_reference.h"
 #include "formula/FormulaProgram.h"
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "PageTestSupport.h"
 #include "pages/ufDiffequa.h"
 #include "pages/ufEguation.h"
@@ -46,7 +46,7 @@ private slots:
         QTest::addColumn<QRect>("memo");
         QTest::newRow("equations") << 0 << "Наближене розв'язування рівнянь"
                                    << QStringList{"хорд", "дотичних", "комбінований", "половинного поділу",
-                                                  "простої ітерації"} << false;
+                                                  "простої ітерації", "січних"} << false;
         QTest::newRow("integrals") << 3 << "Обчислення визначених інтегралів"
                                    << QStringList{"лівих прямокутників", "правих прямокутників",
                                                   "середніх прямокутників", "трапецій", "Монте-Карло", "Сімпсона",

@@ -1,11 +1,11 @@
-// Root finding: the five methods on the current formula, their stopping tests, faults and the cap.
+// Root finding: the methods on the current formula, their stopping tests, faults and the cap.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "formula_topic_support.h"
-#include "methods/uRivnana.h"
+#include "methods/roots.h"
 
 namespace {
 
@@ -57,11 +57,15 @@ TEST(RootMethods, Values) {
         // RootEps / 2 of the root (the tangent before its last step, 2.0066..., would be 0.003 off).
         {"combined: mean of the newest chord and tangent", "x*x-4", CombinedMethod, 0.1, 3, 2, RootEps / 2},
         {"tangent, descending function", "exp(-x)-0.5", TangentMethod, 0, 3, std::log(2.0), RootEps},
+        {"secant", "x*x-2", SecantMethod, 1, 2, root2, RootEps},
+        {"secant, ends reversed", "x*x-2", SecantMethod, 2, 1, root2, RootEps},
+        {"secant, descending function", "exp(-x)-0.5", SecantMethod, 0, 3, std::log(2.0), RootEps},
+        {"secant, root at b", "x-10", SecantMethod, 0, 10, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseFormula(c.formula);
-        const double x = c.method(c.a, c.b);
+        const double x = SolveRoot(c.method, c.a, c.b);
         if (c.tolerance < 0) EXPECT_EQ(x, c.expected);
         else EXPECT_NEAR(x, c.expected, c.tolerance);
     }
@@ -91,7 +95,7 @@ TEST(RootMethods, ChordFixedEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " on [" + std::to_string(c.a) + "; " + std::to_string(c.b) + "]");
         UseFormula(c.formula);
-        const ChordFixedEnd end = ChooseChordFixedEnd(c.a, c.b);
+        const ChordFixedEnd end = ChooseChordFixedEnd(ThreadFormula(), c.a, c.b);
         EXPECT_EQ(end.atB, c.atB);
         EXPECT_EQ(end.byCondition, c.byCondition);
     }
@@ -123,7 +127,7 @@ TEST(RootMethods, NoValueBeyondTheEnds) {
         SCOPED_TRACE(c.name);
         UseFormula(c.formula);
         double x = 0;
-        EXPECT_EQ(ErrorOf([&] { x = c.method(c.a, c.b); }), std::nullopt);
+        EXPECT_EQ(ErrorOf([&] { x = SolveRoot(c.method, c.a, c.b); }), std::nullopt);
         EXPECT_NEAR(x, c.expected, c.tolerance);
     }
 }
@@ -143,8 +147,28 @@ TEST(RootMethods, EachWrittenEvaluationIsMadeOnce) {
     };
     for (const auto& row : rows) {
         UseFormula(row.formula);
-        EXPECT_EQ(DrawsMadeBy([&] { row.method(row.a, row.b); }), row.draws) << row.formula;
+        EXPECT_EQ(DrawsMadeBy([&] { SolveRoot(row.method, row.a, row.b); }), row.draws) << row.formula;
     }
+}
+
+// The secants converge faster than the chords (order ≈ 1.618 against 1): on x³ − 2x − 5 over [2; 3] five
+// secants reach the root (mpmath: 2.0945514815423265914823865), eleven chords from the fixed end 3 stop
+// further from it.
+TEST(RootMethods, SecantsOutrunChords) {
+    UseFormula("x^3-2*x-5");
+    const MethodContext context(run_control::CurrentRun());
+    const double root = 2.0945514815423265914823865;
+    const RootResult secants = SecantMethod(ThreadFormula(), {2, 3, {}}, context);
+    const RootResult chords = ChordMethod(ThreadFormula(), {2, 3, {}}, context);
+    EXPECT_EQ(secants.iterations, 5);
+    EXPECT_NEAR(secants.x, root, 1e-9);  // the last step moved 2·10⁻⁶: the next one would be far below ε
+    EXPECT_GT(chords.iterations, secants.iterations);
+    EXPECT_GT(std::fabs(chords.x - root), std::fabs(secants.x - root));
+    // x₀ = A, x₁ = B, then one iterate per pass.
+    ASSERT_EQ(secants.iterateCount, secants.iterations + 2);
+    EXPECT_EQ(secants.iterates[0].x, 2);
+    EXPECT_EQ(secants.iterates[1].x, 3);
+    EXPECT_NEAR(secants.iterates[2].x, 3 - 16.0 / 17, 1e-15);  // 3 − f(3)·(3 − 2) / (f(3) − f(2))
 }
 
 TEST(RootMethods, Errors) {
@@ -172,11 +196,14 @@ TEST(RootMethods, Errors) {
         {"formula fault inside the method", "ln(x)", BisectionMethod, -1, 10, FormulaFault(ErrorKind::FloatInvalid, "x=-1")},
         // x - (x*x+1)/(2x) jumps about forever: every step moves by at least 1.
         {"tangent without a real root hits the cap", "x*x+1", TangentMethod, 0.5, 10, kNoConvergence},
+        // f(−2) = f(2): the first secant is parallel to the axis.
+        {"secant: equal values of f", "x*x-1", SecantMethod, -2, 2, ErrorText(ErrorKind::SecantFlat, "-2\n2")},
+        {"secant on a constant", "5", SecantMethod, 0, 10, ErrorText(ErrorKind::SecantFlat, "0\n10")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseFormula(c.formula);
-        EXPECT_EQ(ErrorOf([&] { c.method(c.a, c.b); }), c.error);
+        EXPECT_EQ(ErrorOf([&] { SolveRoot(c.method, c.a, c.b); }), c.error);
     }
 }
 

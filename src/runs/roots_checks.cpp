@@ -1,5 +1,5 @@
-// The equations page's checks: the conditions under which chords, tangents, the combined method,
-// bisection and simple iteration converge to the root on [A; B], and how close the answer is.
+// The roots' checks: the conditions under which the root-finding methods converge to the root on [A; B],
+// and how close the answer is.
 // Every value of f they take lies on [A; B]; their derivatives are differences with a step scaled to x,
 // and a sign is read from one only where it stands above the difference's rounding noise.
 #include <algorithm>
@@ -10,18 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "formula/Pohidna.h"
-#include "methods/uRivnana.h"
+#include "methods/roots.h"
 #include "platform/Extended.h"
 #include "platform/Plural.h"
 #include "runs/Checks.h"
-#include "runs/TopicChecks.h"
+#include "runs/roots_checks.h"
 
 using checks::Num;
 
 namespace {
-
-enum : int { kChord, kTangent, kCombined, kBisection, kIteration };
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A difference gives a sign only where it exceeds its rounding noise this many times.
@@ -30,8 +27,6 @@ constexpr double kNoiseMargin = 2;
 constexpr int kNearSamples = 20;
 // Neighbouring numbers on each side of the answer from which f's own rounding noise is read.
 constexpr int kNoiseNeighbours = 8;
-
-bool UsesDerivatives(int method) { return method == kChord || method == kTangent || method == kCombined; }
 
 std::string PointText(int count) { return CountText(count, "точці", "точках", "точках"); }
 
@@ -45,12 +40,12 @@ struct Estimate {
 
 // f′ (order 1) or f″ (order 2) at x by one difference of step h: central (direction 0), or one-sided
 // towards +h or −h (direction ±1), each of the second order of accuracy.
-Estimate Difference(int order, double x, double h, int direction) {
-    const auto f = [](double t) { return static_cast<Extended>(FormulaValue(t)); };
+Estimate Difference(const CompiledFormula& f, int order, double x, double h, int direction) {
+    const auto value = [&f](double t) { return static_cast<Extended>(f(t)); };
     const Extended eps = DBL_EPSILON, hh = Extended(h) * h;
     Estimate estimate;
     if (direction == 0) {
-        const Extended left = f(x - h), middle = order == 2 ? f(x) : 0, right = f(x + h);
+        const Extended left = value(x - h), middle = order == 2 ? value(x) : 0, right = value(x + h);
         if (order == 1) {
             estimate.value = static_cast<double>((right - left) / (2 * h));
             estimate.noise = static_cast<double>(eps * (std::fabs(left) + std::fabs(right)) / (2 * h));
@@ -61,12 +56,12 @@ Estimate Difference(int order, double x, double h, int direction) {
         return estimate;
     }
     const double d = direction * h;
-    const Extended f0 = f(x), f1 = f(x + d), f2 = f(x + 2 * d);
+    const Extended f0 = value(x), f1 = value(x + d), f2 = value(x + 2 * d);
     if (order == 1) {
         estimate.value = static_cast<double>((-3 * f0 + 4 * f1 - f2) / (2 * d));
         estimate.noise = static_cast<double>(eps * (3 * std::fabs(f0) + 4 * std::fabs(f1) + std::fabs(f2)) / (2 * h));
     } else {
-        const Extended f3 = f(x + 3 * d);
+        const Extended f3 = value(x + 3 * d);
         estimate.value = static_cast<double>((2 * f0 - 5 * f1 + 4 * f2 - f3) / hh);
         estimate.noise = static_cast<double>(
             eps * (2 * std::fabs(f0) + 5 * std::fabs(f1) + 4 * std::fabs(f2) + std::fabs(f3)) / hh);
@@ -79,7 +74,7 @@ Estimate Difference(int order, double x, double h, int direction) {
 // s = max(|x|, min(1, B − A)), which balances the rounding and the truncation of each formula; on a short
 // interval it shrinks until the points fit. The same difference with the step doubled measures the
 // truncation, which joins the noise.
-Estimate Derivative(int order, double x, double lo, double hi) {
+Estimate Derivative(const CompiledFormula& f, int order, double x, double lo, double hi) {
     if (!(hi > lo)) return {};
     const double scale = std::max(std::fabs(x), std::min(1.0, hi - lo));
     const double ideal = (order == 1 ? std::cbrt(DBL_EPSILON) : std::sqrt(std::sqrt(DBL_EPSILON))) * scale;
@@ -90,8 +85,8 @@ Estimate Derivative(int order, double x, double lo, double hi) {
     if (!(h > 0)) return {};
     int direction = 0;
     if (x - 2 * h < lo || x + 2 * h > hi) direction = x + oneSidedWidth * 2 * h <= hi ? 1 : -1;
-    Estimate fine = Difference(order, x, h, direction);
-    const Estimate coarse = Difference(order, x, 2 * h, direction);
+    Estimate fine = Difference(f, order, x, h, direction);
+    const Estimate coarse = Difference(f, order, x, 2 * h, direction);
     fine.noise += std::fabs(fine.value - coarse.value);
     return fine;
 }
@@ -117,10 +112,10 @@ Samples Sample(double a, double b, const std::function<Estimate(double)>& g) {
 
 // The sign check of f′ or f″: a change of sign between two samples whose values stand above their noise
 // (at most three named); samples within the noise leave the sign unknown there.
-Check SignCheck(double a, double b, int order, const std::string& name, const std::string& why) {
+Check SignCheck(const CompiledFormula& f, double a, double b, int order, const std::string& name, const std::string& why) {
     Check check{name, CheckStatus::Met, why, "", CheckStage::Before};
     const double lo = std::min(a, b), hi = std::max(a, b);
-    const Samples s = Sample(lo, hi, [&](double x) { return Derivative(order, x, lo, hi); });
+    const Samples s = Sample(lo, hi, [&](double x) { return Derivative(f, order, x, lo, hi); });
     if (!s.fault.empty()) {
         check.status = CheckStatus::Unknown;
         check.numbers = "не обчислюється на [A; B]: " + s.fault;
@@ -160,8 +155,7 @@ Check SignCheck(double a, double b, int order, const std::string& name, const st
     return check;
 }
 
-Check BracketCheck(double a, double b, int method) {
-    const bool required = method == kChord || method == kCombined || method == kBisection;
+Check BracketCheck(const CompiledFormula& f, double a, double b, bool required) {
     Check check{"f(A)·f(B) < 0", CheckStatus::Met,
                 required ? "Метод шукає корінь між кінцями A і B: різні знаки f на кінцях гарантують, що корінь там є."
                          : "Різні знаки f на кінцях означають, що на [A; B] є корінь; цей метод починає з однієї точки "
@@ -169,8 +163,8 @@ Check BracketCheck(double a, double b, int method) {
                 "", CheckStage::Before};
     double fa = 0, fb = 0;
     const std::string fault = checks::Quietly([&] {
-        fa = FormulaValue(a);
-        fb = FormulaValue(b);
+        fa = f(a);
+        fb = f(b);
     });
     if (!fault.empty()) {
         check.status = CheckStatus::Unknown;
@@ -197,7 +191,7 @@ std::string SecondDerivativeText(const std::string& at, const Estimate& d2) {
 }
 
 // Newton's start x0 must satisfy f(x0)·f″(x0) > 0, or the first tangent may leave [A; B].
-Check FourierCheck(double a, double b) {
+Check FourierCheck(const CompiledFormula& f, double a, double b) {
     Check check{"Умова Фур'є для початку дотичних", CheckStatus::Met,
                 "Дотичні, проведені з кінця, де f(x₀)·f″(x₀) > 0, наближаються до кореня з одного боку й не "
                 "виходять за відрізок.",
@@ -206,9 +200,9 @@ Check FourierCheck(double a, double b) {
     double x0 = 0, f0 = 0;
     Estimate d2;
     const std::string fault = checks::Quietly([&] {
-        x0 = TangentStartEnd(a, b);  // the end the method starts its tangents from
-        f0 = FormulaValue(x0);
-        d2 = Derivative(2, x0, lo, hi);
+        x0 = TangentStartEnd(f, a, b);  // the end the method starts its tangents from
+        f0 = f(x0);
+        d2 = Derivative(f, 2, x0, lo, hi);
     });
     if (!fault.empty()) {
         check.status = CheckStatus::Unknown;
@@ -222,7 +216,7 @@ Check FourierCheck(double a, double b) {
 }
 
 // The chords' fixed end c must satisfy f(c)·f″(c) > 0, or the chords may cross the root and leave [A; B].
-Check FixedEndCheck(double a, double b) {
+Check FixedEndCheck(const CompiledFormula& f, double a, double b) {
     Check check{"Нерухомий кінець хорд: f(c)·f″(c) > 0", CheckStatus::Met,
                 "Хорди з нерухомого кінця c, де f(c)·f″(c) > 0, наближаються до кореня з боку другого кінця й не "
                 "виходять за відрізок.",
@@ -232,9 +226,9 @@ Check FixedEndCheck(double a, double b) {
     double fc = 0;
     Estimate d2;
     const std::string fault = checks::Quietly([&] {
-        end = ChooseChordFixedEnd(a, b);
-        fc = FormulaValue(end.atB ? b : a);
-        d2 = Derivative(2, end.atB ? b : a, lo, hi);
+        end = ChooseChordFixedEnd(f, a, b);
+        fc = f(end.atB ? b : a);
+        d2 = Derivative(f, 2, end.atB ? b : a, lo, hi);
     });
     if (!fault.empty()) {
         check.status = CheckStatus::Unknown;
@@ -252,10 +246,10 @@ Check FixedEndCheck(double a, double b) {
 }
 
 // Simple iteration's φ(x) = x − f(x)/f′(A): |φ′| ≤ q < 1 and φ mapping [A; B] into itself.
-void IterationChecks(double a, double b) {
+void IterationChecks(const CompiledFormula& f, double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
     double slope = 0;
-    const std::string fault = checks::Quietly([&] { slope = -1 / SimpleIterationFactor(a, b); });
+    const std::string fault = checks::Quietly([&] { slope = -1 / SimpleIterationFactor(f, a, b); });
     Check contraction{"|φ′(x)| < 1 на [A; B]", CheckStatus::Met,
                       "Ітерація x = φ(x) збігається, якщо φ стискає: |φ′(x)| ≤ q < 1; чим менше q, тим швидше.", "",
                       CheckStage::Before};
@@ -269,7 +263,7 @@ void IterationChecks(double a, double b) {
         return;
     }
     const Samples dphi = Sample(lo, hi, [&](double x) {
-        const Estimate d = Derivative(1, x, lo, hi);
+        const Estimate d = Derivative(f, 1, x, lo, hi);
         return Estimate{1 - d.value / slope, d.noise / std::fabs(slope)};
     });
     if (!dphi.fault.empty()) {
@@ -284,7 +278,7 @@ void IterationChecks(double a, double b) {
                               " при x=" + Num(dphi.xs[at]);
         if (!(q < 1)) contraction.status = CheckStatus::NotMet;
     }
-    const Samples phi = Sample(lo, hi, [&](double x) { return Estimate{x - FormulaValue(x) / slope, 0}; });
+    const Samples phi = Sample(lo, hi, [&](double x) { return Estimate{x - f(x) / slope, 0}; });
     if (!phi.fault.empty()) {
         inside.status = CheckStatus::Unknown;
         inside.numbers = phi.fault;
@@ -303,13 +297,13 @@ void IterationChecks(double a, double b) {
 
 // f's own rounding noise at x: twice the largest departure of f from the straight line through the outer
 // ones of 2·kNoiseNeighbours + 1 neighbouring numbers around x (on [lo; hi]); 0 where f is exact there.
-double ValueNoise(double x, double lo, double hi) {
+double ValueNoise(const CompiledFormula& f, double x, double lo, double hi) {
     const double ulp = std::nextafter(std::fabs(x), kInfinity) - std::fabs(x);
     const double width = 2 * kNoiseNeighbours * ulp;
     double start = std::max(lo, x - kNoiseNeighbours * ulp);
     if (start + width > hi) start = std::max(lo, hi - width);
     std::vector<Extended> values;
-    for (int k = 0; k <= 2 * kNoiseNeighbours; ++k) values.push_back(FormulaValue(std::min(hi, start + k * ulp)));
+    for (int k = 0; k <= 2 * kNoiseNeighbours; ++k) values.push_back(f(std::min(hi, start + k * ulp)));
     Extended largest = 0;
     const int n = 2 * kNoiseNeighbours;
     for (int k = 0; k <= n; ++k) {
@@ -327,12 +321,12 @@ struct SlopeSpan {
 
 // The least |f′| on [lo; hi] from `samples` + 1 points, less each one's noise, where every one stands above
 // its noise with one sign.
-SlopeSpan LeastSlope(double lo, double hi, int samples, double a, double b) {
+SlopeSpan LeastSlope(const CompiledFormula& f, double lo, double hi, int samples, double a, double b) {
     SlopeSpan span{false, lo, hi, kInfinity};
     double sign = 0;
     for (int k = 0; k <= samples; ++k) {
         const double x = k == samples ? hi : static_cast<double>(lo + (static_cast<Extended>(hi) - lo) * k / samples);
-        const Estimate d = Derivative(1, x, a, b);
+        const Estimate d = Derivative(f, 1, x, a, b);
         if (!d.Significant()) return span;
         const double s = d.value > 0 ? 1 : -1;
         if (sign != 0 && s != sign) return span;
@@ -357,38 +351,38 @@ struct ErrorBound {
 // the interval of half-width ε/2 around x, for the others the end of [A; B] where f has the other sign),
 // taken together with the least |f′| on the neighbourhood of x that the bound itself leaves for the root.
 // Where f′ comes near 0 on that neighbourhood (a multiple root, or f′ = 0 at the root), there is no bound.
-ErrorBound BoundError(double a, double b, int method, double eps, double x) {
+ErrorBound BoundError(const CompiledFormula& f, double a, double b, bool bracketing, double eps, double x) {
     ErrorBound bound;
     const double lo = std::min(a, b), hi = std::max(a, b);
-    const double fx = FormulaValue(x);
+    const double fx = f(x);
     bound.residual = std::fabs(fx);
-    bound.noise = ValueNoise(x, lo, hi);
+    bound.noise = ValueNoise(f, x, lo, hi);
     const double r0 = bound.residual + bound.noise;
 
     SlopeSpan far;
-    if (method == kBisection || method == kCombined) {
+    if (bracketing) {
         const double left = std::max(lo, x - eps / 2), right = std::min(hi, x + eps / 2);
-        const double fl = FormulaValue(left), fr = FormulaValue(right);
+        const double fl = f(left), fr = f(right);
         bound.bracketed = fl == 0 || fr == 0 || (fl > 0) != (fr > 0);
-        if (bound.bracketed) far = LeastSlope(left, right, checks::kSamples, lo, hi);
+        if (bound.bracketed) far = LeastSlope(f, left, right, checks::kSamples, lo, hi);
     } else {
-        const double fa = FormulaValue(lo), fb = FormulaValue(hi);
+        const double fa = f(lo), fb = f(hi);
         const bool towardsA = fa == 0 || fx == 0 || (fa > 0) != (fx > 0);
         const bool towardsB = fb == 0 || fx == 0 || (fb > 0) != (fx > 0);
         if (towardsA || towardsB) {
             const bool useA = towardsA && (!towardsB || x - lo <= hi - x);
-            far = useA ? LeastSlope(lo, x, checks::kSamples, lo, hi) : LeastSlope(x, hi, checks::kSamples, lo, hi);
+            far = useA ? LeastSlope(f, lo, x, checks::kSamples, lo, hi) : LeastSlope(f, x, hi, checks::kSamples, lo, hi);
         }
     }
 
-    const Estimate d = Derivative(1, x, lo, hi);
+    const Estimate d = Derivative(f, 1, x, lo, hi);
     bound.slope = d.value;
     if (!d.Significant()) return bound;
     // The neighbourhood of x where the root must lie if |f′| stays near |f′(x)|; f′ must keep its sign
     // and its size there for the bound to hold.
     const double ulp = std::nextafter(std::fabs(x), kInfinity) - std::fabs(x);
     const double r = std::max(4 * r0 / std::fabs(d.value), 64 * ulp);
-    const SlopeSpan near = LeastSlope(std::max(lo, x - r), std::min(hi, x + r), kNearSamples, lo, hi);
+    const SlopeSpan near = LeastSlope(f, std::max(lo, x - r), std::min(hi, x + r), kNearSamples, lo, hi);
     if (!near.found || r0 / near.least > r / 2) return bound;
     bound.found = true;
     bound.used = far.found && far.least <= near.least ? far : near;
@@ -398,22 +392,22 @@ ErrorBound BoundError(double a, double b, int method, double eps, double x) {
 
 }  // namespace
 
-void EquationChecksBefore(double a, double b, int method) {
+void RootChecksBefore(const CompiledFormula& f, double a, double b, const RootCheckPlan& plan) {
     if (!CollectingChecks()) return;
-    AddCheck(BracketCheck(a, b, method));
-    if (UsesDerivatives(method) || method == kIteration)
-        AddCheck(SignCheck(a, b, 1, "f′ зберігає знак на [A; B]",
+    AddCheck(BracketCheck(f, a, b, plan.bracketRequired));
+    if (plan.firstDerivativeSign)
+        AddCheck(SignCheck(f, a, b, 1, "f′ зберігає знак на [A; B]",
                            "Якщо f′ не змінює знак, корінь на відрізку єдиний, а хорди й дотичні рухаються до нього "
                            "монотонно."));
-    if (UsesDerivatives(method))
-        AddCheck(SignCheck(a, b, 2, "f″ зберігає знак на [A; B]",
+    if (plan.secondDerivativeSign)
+        AddCheck(SignCheck(f, a, b, 2, "f″ зберігає знак на [A; B]",
                            "Від знака f″ залежить, який кінець нерухомий для хорд і з якого кінця починати дотичні."));
-    if (method == kChord || method == kCombined) AddCheck(FixedEndCheck(a, b));
-    if (method == kTangent || method == kCombined) AddCheck(FourierCheck(a, b));
-    if (method == kIteration) IterationChecks(a, b);
+    if (plan.fixedEnd) AddCheck(FixedEndCheck(f, a, b));
+    if (plan.fourier) AddCheck(FourierCheck(f, a, b));
+    if (plan.iteration) IterationChecks(f, a, b);
 }
 
-void EquationChecksAfter(double a, double b, int method, double eps, double root) {
+void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootCheckPlan& plan, double eps, double root) {
     if (!CollectingChecks()) return;
     Check inside{"Корінь лежить на [A; B]", CheckStatus::Met,
                  "Умови, перевірені на [A; B], гарантують лише корінь на цьому відрізку.",
@@ -429,8 +423,8 @@ void EquationChecksAfter(double a, double b, int method, double eps, double root
                         "", CheckStage::After};
     double residual = 0;
     ErrorBound bound;
-    std::string fault = checks::Quietly([&] { residual = std::fabs(FormulaValue(root)); });
-    if (fault.empty() && onInterval) fault = checks::Quietly([&] { bound = BoundError(a, b, method, eps, root); });
+    std::string fault = checks::Quietly([&] { residual = std::fabs(f(root)); });
+    if (fault.empty() && onInterval) fault = checks::Quietly([&] { bound = BoundError(f, a, b, plan.bracketsAnswer, eps, root); });
     std::string reason;
     if (!fault.empty()) {
         residualCheck.numbers = fault;

@@ -1,21 +1,14 @@
-// The current formula, compiled from a page's formula field, with its value and its first and second
-// derivatives by forward differences. The formula topics evaluate only through here. Each thread has its
-// own current formula: a page's run compiles its formula on its worker thread, so a keystroke on another
-// page, or another run, never changes the formula under it.
+// The calling thread's current formula: the formula a page or the command line compiled last on this
+// thread (the eval topic, the formula field's checks, and the runs not yet handed a compiled formula of
+// their own). Each thread has its own, so a keystroke on one page never changes another run's formula.
 #pragma once
 
 #include <string>
 
-#include "platform/Extended.h"
+#include "formula/compiled_formula.h"
 
-struct FormulaNode;
-
-// The root of the formula compiled last on this thread; none until its first SetFormula. The root record
-// is kept and rebuilt in place by every compile.
-extern thread_local constinit FormulaNode* CurrentFormula;
-
-// The derivative step of FirstDerivative and SecondDerivative.
-inline constexpr Extended kDerivativeStep = 1e-6L;
+// The calling thread's current formula (empty until its first SetFormula).
+const CompiledFormula& ThreadFormula();
 
 // Compiles `text` into the current formula: 0 when compiled, 200 when the compile raised an error.
 // Never raises.
@@ -32,6 +25,16 @@ public:
     FormulaRunScope& operator=(const FormulaRunScope&) = delete;
 };
 
+// The program's random sequence handed from run to run: a run on any thread continues it where the last
+// one left it (its start), and hands it on at its end.
+class RandomSequenceScope {
+public:
+    RandomSequenceScope();
+    ~RandomSequenceScope();
+    RandomSequenceScope(const RandomSequenceScope&) = delete;
+    RandomSequenceScope& operator=(const RandomSequenceScope&) = delete;
+};
+
 // Raises, in the words the formula pages show, why the last SetFormula returned 200 (a number beyond
 // the 64-bit range, or exhausted memory); nothing after a compile that succeeded. A page and the
 // command line call it before they run anything on the current formula.
@@ -42,13 +45,8 @@ void CheckFormulaCompiled();
 double FormulaValue(double x);
 double FormulaValueXY(double x, double y);
 
-// (f(x + h) - f(x)) / h with h = 1e-6, and the same difference of FirstDerivative.
+// The current formula's differences: CompiledFormula's First, Second, FirstWithin and SecondWithin.
 double FirstDerivative(double x);
 double SecondDerivative(double x);
-
-// The same differences for a method that may evaluate f only on [lo; hi]: at x on [lo; hi] they are the
-// forward differences above wherever their points stay inside (the same bits), the backward ones
-// (f(x) − f(x − h)) / h where x + h would pass hi, and across [lo; hi] itself where it is narrower than
-// the step. At x outside [lo; hi] (an iterate that has left it) they are the forward differences.
 double FirstDerivativeWithin(double x, double lo, double hi);
 double SecondDerivativeWithin(double x, double lo, double hi);

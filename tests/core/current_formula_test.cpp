@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "formula/Pohidna.h"
+#include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "test_support.h"
@@ -71,8 +71,8 @@ TEST(CurrentFormula, LongFormulasEvaluate) {
     for (const auto& row : rows) {
         ASSERT_EQ(SetFormula(row.text), 0);
         EXPECT_EQ(FormulaValue(row.x), row.value);
-        EXPECT_EQ(EvaluateAt(CurrentFormula, row.x), row.value);
-        EXPECT_EQ(FormulaValue(0.1), EvaluateAt(CurrentFormula, 0.1));  // rounded alike at every step
+        EXPECT_EQ(EvaluateAt(ThreadFormula().Tree(), row.x), row.value);
+        EXPECT_EQ(FormulaValue(0.1), EvaluateAt(ThreadFormula().Tree(), 0.1));  // rounded alike at every step
     }
 }
 
@@ -143,7 +143,7 @@ TEST(CurrentFormula, FailedCompileStillEvaluates) {
         ASSERT_EQ(SetFormula("x*x"), 0);
         ASSERT_EQ(SetFormula(text), 200) << text;
         const double fast = FormulaValue(2);
-        EXPECT_EQ(fast, EvaluateAt(CurrentFormula, 2)) << text;
+        EXPECT_EQ(fast, EvaluateAt(ThreadFormula().Tree(), 2)) << text;
         EXPECT_NO_THROW(FirstDerivative(2));
     }
     ASSERT_EQ(SetFormula("x*x"), 0);
