@@ -15,7 +15,7 @@
 #include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "methods/Trace.h"
-#include "methods/uDiffequa.h"
+#include "methods/ode.h"
 #include "methods/uDifferential.h"
 #include "methods/uIntegral.h"
 #include "methods/uInterpol.h"
@@ -245,6 +245,12 @@ double PlainSecant(double a, double b) {
 
 // ---- the pairs ----
 
+// A march on the current formula from (a, 0) to b with its default step, its steps to whoever listens.
+template <OdeMethod method>
+double Ode(double a, double b) {
+    return method(ThreadFormula(), {a, b, 0, {}}, MethodContext(run_control::CurrentRun(), trace::BoundListener())).y;
+}
+
 // A root-finding method on the current formula with its defaults, its steps to whoever listens.
 template <RootMethod method>
 double Root(double a, double b) {
@@ -274,10 +280,10 @@ const Pair kPairs[] = {
     {"integral/monte-carlo", "x*x", 0, 10, MonteCarlo, PlainMonteCarlo},
     {"integral/simpson", "x*x", 0, 10, Simpson, PlainSimpson},
     {"integral/double-recount", "x*x", 0, 10, DoubleRecount, PlainDoubleRecount},
-    {"ode/euler", "x*x", 0, 10, [](double a, double b) { return EulerMethod(a, b, 0); }, PlainEuler},
-    {"ode/runge-kutta", "x*x", 0, 10, [](double a, double b) { return RungeKuttaMethod(a, b, 0); }, PlainRungeKutta},
-    {"ode/milne", "x*x", 0, 10, [](double a, double b) { return MilneMethod(a, b, 0); }, PlainMilne},
-    {"ode/adams", "x*x", 0, 10, [](double a, double b) { return AdamsMethod(a, b, 0); }, PlainAdams},
+    {"ode/euler", "x*x", 0, 10, Ode<EulerMethod>, PlainEuler},
+    {"ode/runge-kutta", "x*x", 0, 10, Ode<RungeKuttaMethod>, PlainRungeKutta},
+    {"ode/milne", "x*x", 0, 10, Ode<MilneMethod>, PlainMilne},
+    {"ode/adams", "x*x", 0, 10, Ode<AdamsMethod>, PlainAdams},
 };
 
 void Measure(benchmark::State& state, const Pair& pair, double (*run)(double, double)) {

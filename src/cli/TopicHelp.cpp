@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/NumberText.h"
-#include "runs/DiffequaRun.h"
+#include "topics/ode.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
@@ -165,8 +165,8 @@ const CliMethodList* TopicMethods(const std::string& topic) {
         {"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ", "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
          "ПОДВІЙНОГО ПЕРЕРАХУНКУ"},
         IntegralParameter};
-    static const CliMethodList kOdeList{
-        kDiffequaMethods, {"euler", "runge-kutta", "milne", "adams"}, {"", "Рунге-Кутта"}, DiffequaParameter};
+    static const CliMethodList kOdeList{OdeMethodList().names, OdeMethodList().aliases, OdeMethodList().older,
+                                        OdeParameter};
     static const std::map<std::string, const CliMethodList*> lists = {
         {"equation", &kEquationList}, {"linear", &kLinearList}, {"interpolate", &kInterpolList},
         {"integral", &kIntegralList}, {"ode", &kOdeList}};

@@ -3,7 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/TopicHelp.h"
 #include "formula/current_formula.h"
-#include "runs/DiffequaRun.h"
+#include "topics/ode.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
 
@@ -16,7 +16,7 @@ int RunFormulaPage(const CliOptions& options, void (*run)(const FormulaPageInput
     SetFormula(options.formula);
     return RunWithStatus([&] {
         CheckFormulaCompiled();  // refused before the run: the message alone, nothing on standard output
-        CheckFormulaText(options.formula, run == &RunDiffequa);
+        CheckFormulaText(options.formula, run == &RunOde);
         run({options.formula, options.a, options.b, method, options.y0, parameters, options.exactSolution});
     });
 }
@@ -30,7 +30,7 @@ int RunIntegralCommand(const CliOptions& options) {
 }
 
 int RunOdeCommand(const CliOptions& options) {
-    return RunFormulaPage(options, RunDiffequa);
+    return RunFormulaPage(options, RunOde);
 }
 
 const bool registered = RegisterCliCommand("equation", &RunEquationCommand) &&

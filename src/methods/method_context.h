@@ -66,3 +66,20 @@ private:
     trace::Listener* steps_;
     bool counted_;
 };
+
+// Progress of a march from `from` to `to` by its running abscissa, reported every kEvery steps so the common
+// step costs one increment and one test.
+class MarchProgress {
+public:
+    MarchProgress(const MethodContext& context, double from, double to)
+        : context_(context), from_(from), length_(to - from) {}
+    void At(double x) noexcept {
+        if ((++steps_ & (kEvery - 1)) == 0) context_.ReportProgress(x - from_, length_);
+    }
+
+private:
+    static constexpr unsigned kEvery = 1024;
+    const MethodContext& context_;
+    double from_, length_;
+    unsigned steps_ = 0;
+};

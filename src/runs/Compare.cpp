@@ -9,7 +9,6 @@
 
 #include "formula/current_formula.h"
 #include "methods/Trace.h"
-#include "methods/uDiffequa.h"
 #include "methods/uIntegral.h"
 #include "platform/Errors.h"
 #include "platform/Extended.h"
@@ -298,28 +297,6 @@ CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std
         }));
     }
     MeasureFromReference(table, exact, exactText.value_or(""), [&] { return IntegralReference(ends.a, ends.b); });
-    return table;
-}
-
-CompareTable CompareDiffequa(const DiffequaInput& input, const std::optional<std::string>& exactText) {
-    static constexpr OdeMethodWith kMethods[] = {EulerMethodWith, RungeKuttaMethodWith, MilneMethodWith,
-                                                 AdamsMethodWith};
-    const IntervalEnds ends = ReadEnds(input);
-    const double y0 = ReadInitialValue(input.y0);
-    const std::optional<double> exact = ReadExact(exactText);
-    CompareTable table;
-    for (int m = 0; m < static_cast<int>(kDiffequaMethods.size()); ++m) {
-        const ParameterValues used =
-            ComparedParameters(input.parameters, DiffequaParameter, input.method, m, kDiffequaMethods.size());
-        CheckStepCount(ends.a, ends.b, used.step, *DiffequaParameter(ParameterKind::Step, m));
-        table.rows.push_back(Measure(kDiffequaMethods[m], {CellWord(kStepsWord), OdeSteps(ends.a, ends.b, used.step)},
-                                     [&](CompareRow& row) {
-                                         const double y = kMethods[m](ends.a, ends.b, y0, {used.step});
-                                         row.values = {y};
-                                         row.result = FloatToStr(y);
-                                     }));
-    }
-    MeasureFromReference(table, exact, exactText.value_or(""), [&] { return OdeReference(ends.a, ends.b, y0); });
     return table;
 }
 

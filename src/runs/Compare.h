@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "runs/CompareReference.h"
-#include "runs/DiffequaRun.h"
+#include "runs/PageInput.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
@@ -45,7 +45,6 @@ struct CompareTable {
 CompareTable CompareLinear(const LinearInput& input);
 CompareTable CompareInterpol(const InterpolInput& input);
 CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
-CompareTable CompareDiffequa(const DiffequaInput& input, const std::optional<std::string>& exact = std::nullopt);
 
 // The largest order at which Cramer's rule takes part (its determinants cost n! products).
 inline constexpr int kMaxCompareCramerOrder = 9;

@@ -173,7 +173,7 @@ Reference IntegralReference(double a, double b) {
     });
 }
 
-Reference OdeReference(double a, double b, double y0) {
+Reference OdeReference(const CompiledFormula& f, double a, double b, double y0) {
     return Guarded(kDormandPrinceName, [&](Reference& reference) {
         namespace odeint = boost::numeric::odeint;
         using State = std::array<long double, 1>;
@@ -185,7 +185,7 @@ Reference OdeReference(double a, double b, double y0) {
         const auto system = [&](const State& y, State& dy, long double s) {
             evaluations.Add();
             if (evaluations.count > reference.evaluations + kOdeMostEvaluations) throw OdeWorkSpent{};
-            dy[0] = length * FormulaValueXY(Inside(a + s * length, lo, hi), static_cast<double>(y[0]));
+            dy[0] = length * f.At(Inside(a + s * length, lo, hi), static_cast<double>(y[0]));
         };
         const auto march = [&](long double tolerance) {
             State y{y0};

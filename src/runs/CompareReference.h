@@ -31,7 +31,7 @@ struct Reference {
 // |K15 − G7| is halved until the errors add up to 10^-15 of ∫|f|, or a bound of pieces is reached.
 Reference IntegralReference(double a, double b);
 // y(b) of y′ = f(x, y), y(a) = y0, by Dormand–Prince 5(4) with an adaptive step at two tolerances.
-Reference OdeReference(double a, double b, double y0);
+Reference OdeReference(const CompiledFormula& f, double a, double b, double y0);
 // The root of f near `start` (inside [a; b]) by Newton's method kept inside a bracket where f changes sign,
 // to the last bit; its accuracy is the half-width of the least interval around it where f changes sign.
 Reference RootReference(const CompiledFormula& f, double a, double b, double start);

@@ -48,10 +48,3 @@ void DifferentialChecksAfter(const PointCheckState& state, const LabelledGrid& p
 std::uint64_t IntegralChecksBefore(double a, double b);
 void IntegralChecksAfter(double a, double b, int method, const IntegralParameters& parameters, double area,
                          std::uint64_t passesBefore);
-
-// Differential equations: the step and h·∂f/∂y along the path against the method's interval of stability;
-// after: Runge's estimate of the error at B (the method again with h/2 and h/4) and the digits to trust,
-// which come from the true error when the exact solution's value at B is given.
-void DiffequaChecksBefore(double a, double b, double y0, int method, double step);
-void DiffequaChecksAfter(double a, double b, double y0, int method, double step, double yB,
-                         std::optional<double> exactAtB = std::nullopt);

@@ -12,7 +12,6 @@
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
 #include "platform/Plural.h"
-#include "runs/DiffequaRun.h"
 #include "runs/picture_support.h"
 
 namespace {
@@ -269,34 +268,6 @@ void IntegralPicture(double a, double b, int method, const IntegralParameters& p
                 if (!row.empty() && row[0].IsNumber())
                     passes += " n=" + Num(CellNumber(row, 0)) + ": " + Short(CellNumber(row, 1)) + ";";
             picture.notes.push_back(passes);
-        }
-    });
-}
-
-void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps,
-                     const std::vector<PlotPoint>* exact) {
-    if (!CollectingPicture()) return;
-    const auto rows = steps.LastRows();
-    DrawPicture([&](Picture& picture) {
-        picture.title = "Розв'язок методом " + kDiffequaMethods[std::clamp(method, 0, 3)];
-        picture.yTitle = "y(x)";
-        // Euler and Runge-Kutta write y in column 2, the predictor-corrector methods in column 3.
-        const std::size_t yColumn = method >= 2 ? 3 : 2;
-        std::vector<PlotPoint> line;
-        for (const auto& row : rows) {
-            const double x = CellNumber(row, 1), yk = CellNumber(row, row.size() > yColumn ? yColumn : 2);
-            if (std::isfinite(x) && std::isfinite(yk)) line.push_back({x, yk});
-        }
-        if (line.empty()) line = {{a, y0}, {b, y}};
-        const bool few = line.size() <= 60;
-        picture.Add("Ламана (xₖ; yₖ)", PlotRole::Method, few ? PlotShape::LineDots : PlotShape::Line, std::move(line));
-        picture.Add("y(A)", PlotRole::Node, PlotShape::Dots, {{a, y0}});
-        picture.Add("y(B)", PlotRole::Result, PlotShape::Dots, {{b, y}});
-        picture.labels.push_back({{b, y}, "y(B) ≈ " + Short(y), PlotRole::Result});
-        if (exact && !exact->empty()) {
-            picture.Add("Точний розв'язок", PlotRole::Function, PlotShape::Line, *exact);
-            if (const double atB = exact->back().y; std::isfinite(atB))
-                picture.notes.push_back("Похибка в B: y(B) − y точне(B) = " + Short(y - atB));
         }
     });
 }

@@ -37,11 +37,6 @@ void DifferentialPicture(const TPointTable& table, std::int32_t n, const std::ve
 void IntegralPicture(double a, double b, int method, const IntegralParameters& parameters, double area,
                      std::uint32_t seedBefore, PictureSteps& steps);
 
-// The method's broken line (x_k, y_k) with its ends.
-// `exact`: the exact solution sampled on [A; B], drawn with the error at B; null: none given.
-void DiffequaPicture(double a, double b, double y0, int method, double y, PictureSteps& steps,
-                     const std::vector<PlotPoint>* exact = nullptr);
-
 // The graphical method: the region, the constraint lines, the vertices with their labels, the level line
 // through the optimum, the direction in which Z improves, the optimum, and the outcome as a note.
 Picture LineprogPlot(const LineprogPicture& picture);

@@ -13,7 +13,7 @@
 #include "formula_topic_support.h"
 #include "platform/RunControl.h"
 #include "runs/Checks.h"
-#include "runs/DiffequaRun.h"
+#include "topics/ode.h"
 #include "runs/DifferentialRun.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
@@ -128,13 +128,13 @@ TEST(Checks, EachConditionMetAndNotMet) {
         {"1/x through 0", "1/x", [] { RunIntegral({"1/x", "-1", "1", 3}); },
          "Підінтегральна функція скінченна на [A; B]", kNotMet},
         // h·∂f/∂y = −1 for y' = −10(y + 1) with h = 0.1: within Euler's [−2; 0], outside Milne's [−0.844; −0.3].
-        {"Euler stable", "-10*(y+1)", [] { RunDiffequa({"-10*(y+1)", "0", "2", 0, "1"}); },
+        {"Euler stable", "-10*(y+1)", [] { RunOde({"-10*(y+1)", "0", "2", 0, "1"}); },
          "Стійкість: h·∂f/∂y у межах стійкості", kMet},
-        {"Euler unstable", "-30*(y+1)", [] { RunDiffequa({"-30*(y+1)", "0", "2", 0, "1"}); },
+        {"Euler unstable", "-30*(y+1)", [] { RunOde({"-30*(y+1)", "0", "2", 0, "1"}); },
          "Стійкість: h·∂f/∂y у межах стійкості", kNotMet},
-        {"Milne on y' = x²", "x*x", [] { RunDiffequa({"x*x", "0", "2", 2, "1"}); },
+        {"Milne on y' = x²", "x*x", [] { RunOde({"x*x", "0", "2", 2, "1"}); },
          "Стійкість: h·∂f/∂y у межах стійкості", kMet},
-        {"Milne on Milne's warning", "-10*(y+1)", [] { RunDiffequa({"-10*(y+1)", "0", "2", 2, "1"}); },
+        {"Milne on Milne's warning", "-10*(y+1)", [] { RunOde({"-10*(y+1)", "0", "2", 2, "1"}); },
          "Стійкість: h·∂f/∂y у межах стійкості", kNotMet},
     };
     for (const CheckCase& c : cases) {
@@ -298,7 +298,7 @@ TEST(Checks, TrustedPlaces) {
 
 // Runge's estimate at B for Runge-Kutta on y' = y: |y(h/2) − y(h)|·16/15, close to the true error e − y(1).
 TEST(Checks, RungeEstimateBoundsTheError) {
-    const CheckList list = ChecksOf("y", [] { RunDiffequa({"y", "0", "1", 1, "1"}); });
+    const CheckList list = ChecksOf("y", [] { RunOde({"y", "0", "1", 1, "1"}); });
     const auto digits = std::find_if(list.begin(), list.end(), [](const Check& k) { return k.name == "Вірні цифри відповіді"; });
     ASSERT_NE(digits, list.end());
     EXPECT_EQ(digits->status, CheckStatus::Met);
@@ -321,8 +321,8 @@ TEST(Checks, CollectingChangesNoResult) {
         {"interpolation", "x", Points(1, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5", "7"})},
         {"Simpson", "sin(x)", [] { RunIntegral({"sin(x)", "0", "3", 5}); }},
         {"Monte Carlo with rnd in f", "x*rnd", [] { RunIntegral({"x*rnd", "0", "1", 4, "0", {.maxIterations = "500"}}); }},
-        {"Milne", "x+y", [] { RunDiffequa({"x+y", "0", "1", 2, "1"}); }},
-        {"Euler with an exact solution", "x+y", [] { RunDiffequa({"x+y", "0", "1", 0, "1", {}, "2*exp(x)-x-1"}); }},
+        {"Milne", "x+y", [] { RunOde({"x+y", "0", "1", 2, "1"}); }},
+        {"Euler with an exact solution", "x+y", [] { RunOde({"x+y", "0", "1", 0, "1", {}, "2*exp(x)-x-1"}); }},
         {"derivative", "x", [] {
              DifferentialInput input;
              RunDifferential(input);

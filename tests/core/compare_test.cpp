@@ -11,6 +11,7 @@
 
 #include "formula_topic_support.h"
 #include "methods/roots.h"
+#include "topics/ode.h"
 #include "topics/roots.h"
 #include "platform/RunControl.h"
 #include "runs/Compare.h"
@@ -180,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceCase{"CubicRoot", [] { return CompareOn("x^3-2*x-5", "2", "3", CompareRoots); },
                       {2.094551481542326591482386540579303L}, 2.5e-16L},
         // y′ = x + y, y(0) = 1: y = 2eˣ − x − 1, y(1) = 2e − 2.
-        ReferenceCase{"OdeXPlusY", [] { return CompareOn("x+y", "0", "1", CompareDiffequa, "1"); },
+        ReferenceCase{"OdeXPlusY", [] { return CompareOn("x+y", "0", "1", CompareOde, "1"); },
                       {3.436563656918090470720574942705325L}, 1e-14L},
         // The same solution marched from 1 back to 0: y(0) = 1.
         ReferenceCase{"OdeBackwards",
-                      [] { return CompareOn("x+y", "1", "0", CompareDiffequa, "3.43656365691809047072"); },
+                      [] { return CompareOn("x+y", "1", "0", CompareOde, "3.43656365691809047072"); },
                       {1.0L}, 1e-14L},
         // Exact fractions: x = (19435, 5687, 18606)/30637.
         ReferenceCase{"DecimalSystem", [] { return CompareLinear(DecimalSystem()); },
@@ -207,7 +208,7 @@ TEST(Compare, IntegralDifferencesHaveTheRulesSigns) {
 // On y′ = x + y with h = 0.1 Milne's answer is closer than Runge–Kutta's (6.2·10⁻⁷ against 4.2·10⁻⁶), and both fall short of the growing
 // solution: the table no longer measures from Runge–Kutta.
 TEST(Compare, MilneCloserThanRungeKuttaOnXPlusY) {
-    const CompareTable table = CompareOn("x+y", "0", "1", CompareDiffequa, "1");
+    const CompareTable table = CompareOn("x+y", "0", "1", CompareOde, "1");
     ASSERT_TRUE(table.rows[1].difference && table.rows[2].difference);
     EXPECT_LT(*table.rows[1].difference, 0);
     EXPECT_LT(std::fabs(*table.rows[2].difference), std::fabs(*table.rows[1].difference));
@@ -227,7 +228,7 @@ TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
     EXPECT_LE(singular.standard->evaluations, 300'000);
 
     // y′ = 1 + y², y(0) = 0 is tan x, which leaves every number before x = 2.
-    const CompareTable blowUp = CompareOn("1+y*y", "0", "2", CompareDiffequa);
+    const CompareTable blowUp = CompareOn("1+y*y", "0", "2", CompareOde);
     ASSERT_TRUE(blowUp.standard);
     EXPECT_TRUE(blowUp.standard->values.empty());
     EXPECT_EQ(blowUp.reference.rfind("невідома (?): еталон (метод Дормана–Прінса", 0), 0u) << blowUp.reference;
@@ -267,7 +268,7 @@ TEST(Compare, EachMethodKeepsItsOwnParameters) {
     UseFormula("x+y");
     FormulaPageInput ode{"x+y", "0", "1", 0, "1", {}, {}};
     ode.parameters.step = "0.05";
-    for (const CompareRow& row : CompareDiffequa(ode).rows) EXPECT_EQ(row.work, "кроків: 20") << row.method;
+    for (const CompareRow& row : CompareOde(ode).rows) EXPECT_EQ(row.work, "кроків: 20") << row.method;
 }
 
 // The direct methods' work is counted too: Cramer's determinants, the eliminations of the others.
@@ -287,7 +288,7 @@ TEST(Compare, ReferencesStopOnRequest) {
     UseFormula("sin(1/x)");
     EXPECT_EQ(ErrorOf([] { IntegralReference(0, 1); }), ErrorText(ErrorKind::Cancelled));
     UseFormula("x+y");
-    EXPECT_EQ(ErrorOf([] { OdeReference(0, 1, 1); }), ErrorText(ErrorKind::Cancelled));
+    EXPECT_EQ(ErrorOf([] { OdeReference(ThreadFormula(), 0, 1, 1); }), ErrorText(ErrorKind::Cancelled));
     const LinearInput input = DecimalSystem();
     Vector2D A;
     Vector1D B;

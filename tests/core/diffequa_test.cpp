@@ -7,7 +7,7 @@
 #include <string>
 
 #include "formula_topic_support.h"
-#include "methods/uDiffequa.h"
+#include "methods/ode.h"
 
 namespace {
 
@@ -41,28 +41,28 @@ TEST(OdeMethods, StabilityIntervalsOnTheRealAxis) {
     constexpr double kSteps = 3000;
     const struct {
         const char* name;
-        OdeMethodWith method;
+        OdeMethod method;
         double z;
         bool stable;
     } rows[] = {
-        {"Euler", EulerMethodWith, -1.9, true},
-        {"Euler", EulerMethodWith, -2.1, false},
-        {"Runge-Kutta", RungeKuttaMethodWith, -2.75, true},
-        {"Runge-Kutta", RungeKuttaMethodWith, -2.82, false},
-        {"Milne", MilneMethodWith, -0.2, false},
-        {"Milne", MilneMethodWith, -0.35, true},
-        {"Milne", MilneMethodWith, -0.5, true},
-        {"Milne", MilneMethodWith, -0.8, true},
-        {"Milne", MilneMethodWith, -0.9, false},
-        {"Adams", AdamsMethodWith, -0.1, true},
-        {"Adams", AdamsMethodWith, -1.25, true},
-        {"Adams", AdamsMethodWith, -1.32, false},
+        {"Euler", EulerMethod, -1.9, true},
+        {"Euler", EulerMethod, -2.1, false},
+        {"Runge-Kutta", RungeKuttaMethod, -2.75, true},
+        {"Runge-Kutta", RungeKuttaMethod, -2.82, false},
+        {"Milne", MilneMethod, -0.2, false},
+        {"Milne", MilneMethod, -0.35, true},
+        {"Milne", MilneMethod, -0.5, true},
+        {"Milne", MilneMethod, -0.8, true},
+        {"Milne", MilneMethod, -0.9, false},
+        {"Adams", AdamsMethod, -0.1, true},
+        {"Adams", AdamsMethod, -1.25, true},
+        {"Adams", AdamsMethod, -1.32, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " at h·λ = " + std::to_string(row.z));
         UseFormula(std::to_string(row.z) + "*y");
         double y = 0;
-        const auto error = ErrorOf([&] { y = row.method(0, kSteps, 1, {1.0}); });
+        const auto error = ErrorOf([&] { y = SolveOde(row.method, 0, kSteps, 1, {1.0}); });
         if (row.stable) {
             ASSERT_FALSE(error) << *error;
             EXPECT_LT(std::fabs(y), 1e-6);
@@ -82,9 +82,9 @@ TEST(OdeMethods, MarchEndsAtB) {
             const double n = static_cast<double>(OdeSteps(row.a, row.b));
             const double exact = row.b - row.a + row.y0;
             const double bound = 4 * n * DBL_EPSILON * (std::fabs(row.y0) + std::fabs(row.b - row.a));
-            EXPECT_NEAR(method.method(row.a, row.b, row.y0), exact, bound) << row.a << " .. " << row.b;
+            EXPECT_NEAR(SolveOde(method.method, row.a, row.b, row.y0), exact, bound) << row.a << " .. " << row.b;
         }
-        EXPECT_EQ(method.method(5, 5, 7.25), 7.25);
+        EXPECT_EQ(SolveOde(method.method, 5, 5, 7.25), 7.25);
     }
 }
 
@@ -101,25 +101,25 @@ TEST(OdeMethods, OneStepMethodsOnYEqualsYPrime) {
     };
     for (const auto& row : rows) {
         const double rounding = 8 * row.n * DBL_EPSILON * std::fabs(row.y0) * std::exp(std::fabs(row.b - row.a));
-        EXPECT_NEAR(EulerMethod(row.a, row.b, row.y0), row.y0 * std::pow(row.eulerFactor, row.n), rounding);
-        EXPECT_NEAR(RungeKuttaMethod(row.a, row.b, row.y0), row.y0 * std::pow(row.rkFactor, row.n), rounding);
+        EXPECT_NEAR(SolveOde(EulerMethod, row.a, row.b, row.y0), row.y0 * std::pow(row.eulerFactor, row.n), rounding);
+        EXPECT_NEAR(SolveOde(RungeKuttaMethod, row.a, row.b, row.y0), row.y0 * std::pow(row.rkFactor, row.n), rounding);
     }
     const double e = std::exp(1.0);
-    EXPECT_NEAR(RungeKuttaMethod(0, 1, 1), e, std::pow(h, 4) * e / 120);
-    EXPECT_NEAR(RungeKuttaMethod(1, 0, e), 1, std::pow(h, 4) * e / 120);
+    EXPECT_NEAR(SolveOde(RungeKuttaMethod, 0, 1, 1), e, std::pow(h, 4) * e / 120);
+    EXPECT_NEAR(SolveOde(RungeKuttaMethod, 1, 0, e), 1, std::pow(h, 4) * e / 120);
 }
 
 TEST(OdeMethods, FourStepMethodsStartWithRungeKutta) {
     UseFormula("x+y*y/4");
     // With three steps or fewer every step is a Runge-Kutta step.
     for (const double b : {0.1, 0.2, 0.3, -0.3}) {
-        EXPECT_EQ(AdamsMethod(0, b, 0.5), RungeKuttaMethod(0, b, 0.5)) << b;
-        EXPECT_EQ(MilneMethod(0, b, 0.5), RungeKuttaMethod(0, b, 0.5)) << b;
+        EXPECT_EQ(SolveOde(AdamsMethod, 0, b, 0.5), SolveOde(RungeKuttaMethod, 0, b, 0.5)) << b;
+        EXPECT_EQ(SolveOde(MilneMethod, 0, b, 0.5), SolveOde(RungeKuttaMethod, 0, b, 0.5)) << b;
     }
     // sqrt is undefined left of 0: the start takes nothing from there.
     UseFormula("sqrt(x)");
     for (const OdeMethod method : {AdamsMethod, MilneMethod})
-        EXPECT_NEAR(method(0, 2, 0), 2.0 / 3 * std::pow(2.0, 1.5), 0.01);
+        EXPECT_NEAR(SolveOde(method, 0, 2, 0), 2.0 / 3 * std::pow(2.0, 1.5), 0.01);
 }
 
 TEST(OdeMethods, FourStepMethodsOnYEqualsYPrime) {
@@ -130,8 +130,8 @@ TEST(OdeMethods, FourStepMethodsOnYEqualsYPrime) {
     const double e = std::exp(1.0);
     const double bound = 19.0 / 720 * std::pow(OdeStep, 4) * e;
     for (const OdeMethod method : {AdamsMethod, MilneMethod}) {
-        EXPECT_NEAR(method(0, 1, 1), e, bound);
-        EXPECT_NEAR(method(1, 0, e), 1, bound);
+        EXPECT_NEAR(SolveOde(method, 0, 1, 1), e, bound);
+        EXPECT_NEAR(SolveOde(method, 1, 0, e), 1, bound);
     }
 }
 
@@ -143,7 +143,7 @@ TEST(OdeMethods, AgreeWithTheExactSolutionToTheirOrder) {
         const double exact = (y0 + 1) * std::exp(2.0) - 3;
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(kMethods[i].name);
-            const double error = std::fabs(kMethods[i].method(0, 2, y0) - exact);
+            const double error = std::fabs(SolveOde(kMethods[i].method, 0, 2, y0) - exact);
             EXPECT_LT(error, std::pow(OdeStep, orders[i]) * 2 * (y0 + 1) * std::exp(2.0));
         }
     }
@@ -165,13 +165,13 @@ TEST(OdeMethods, Errors) {
     for (const auto& c : cases) {
         UseFormula(c.formula);
         for (const auto& method : kMethods) {
-            const std::string text = ErrorOf([&] { method.method(c.a, c.b, 0); }).value_or("no error");
+            const std::string text = ErrorOf([&] { SolveOde(method.method, c.a, c.b, 0); }).value_or("no error");
             EXPECT_EQ(text.substr(0, c.error.size()), c.error) << c.name << ", " << method.name;
         }
     }
     // With no step due nothing is evaluated.
     UseFormula("1/x");
-    for (const auto& method : kMethods) EXPECT_EQ(method.method(0, 0, 3), 3) << method.name;
+    for (const auto& method : kMethods) EXPECT_EQ(SolveOde(method.method, 0, 0, 3), 3) << method.name;
 }
 
 }  // namespace

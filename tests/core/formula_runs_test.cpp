@@ -9,8 +9,8 @@
 
 #include "formula/evalcomp.h"
 #include "formula_topic_support.h"
-#include "methods/uDiffequa.h"
-#include "runs/DiffequaRun.h"
+#include "methods/ode.h"
+#include "topics/ode.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
 
@@ -43,7 +43,7 @@ std::function<void()> Integral(const char* formula, int method, const char* a = 
 }
 std::function<void()> Diffequa(const char* formula, int method, const char* a = "0", const char* b = "10",
                                const char* y0 = "0") {
-    return [=] { RunDiffequa({formula, a, b, method, y0}); };
+    return [=] { RunOde({formula, a, b, method, y0}); };
 }
 
 TEST(EquationRun, Lines) {
@@ -130,10 +130,10 @@ TEST(DiffequaRun, Lines) {
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
         // An exact solution adds its value at B and the error; y in it, or a slip, refuses the run.
         {"the exact solution", "y",
-         [] { RunDiffequa({"y", "0", "1", 0, "1", {}, "2^(4*x)"}); },
+         [] { RunOde({"y", "0", "1", 0, "1", {}, "2^(4*x)"}); },
          {"Метод Ейлера", "  видає таке значення y(B)=2.5937424601", "  для рівняння: y = 2.5937424601",
           "  точний розв'язок y(B)=16, похибка -13.4062575399", "  Кроків: 10"}},  // approximate − exact
-        {"an exact solution with y", "y", [] { RunDiffequa({"y", "0", "1", 0, "1", {}, "exp(y)"}); }, {},
+        {"an exact solution with y", "y", [] { RunOde({"y", "0", "1", 0, "1", {}, "exp(y)"}); }, {},
          "Точний розв'язок y(x)= — формула від x, без y"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
         // Euler samples the nodes before B, never B itself; f(B, y) does, and the failed run shows no answer.
@@ -148,9 +148,9 @@ TEST(DiffequaRun, EachItemRunsTheMethodItNames) {
     const OdeMethod methods[] = {EulerMethod, RungeKuttaMethod, MilneMethod, AdamsMethod};
     for (int i = 0; i < 4; ++i) {
         CapturedLines captured;
-        RunDiffequa({"x+y", "0", "10", i, "2"});
-        const double y = methods[i](0, 10, 2);
-        EXPECT_EQ(captured.lines, (Lines{"Метод " + kDiffequaMethods[i], "  видає таке значення y(B)=" + FloatToStr(y),
+        RunOde({"x+y", "0", "10", i, "2"});
+        const double y = SolveOde(methods[i], 0, 10, 2);
+        EXPECT_EQ(captured.lines, (Lines{"Метод " + OdeMethodList().names[i], "  видає таке значення y(B)=" + FloatToStr(y),
                                          "  для рівняння: x+y = " + FloatToStr(10 + y), "  Кроків: 100"}));
     }
 }

@@ -13,6 +13,7 @@
 
 #include "formula/current_formula.h"
 #include "formula/evalcomp.h"
+#include "methods/ode.h"
 #include "methods/roots.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -25,6 +26,12 @@ inline void UseFormula(const std::string& text) { ASSERT_EQ(SetFormula(text), 0)
 inline double SolveRoot(RootMethod method, double a, double b, const RootParameters& parameters = {}) {
     const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
     return method(ThreadFormula(), {a, b, parameters}, context).x;
+}
+
+// `method` on the current formula from (a, y0) to b: y(b).
+inline double SolveOde(OdeMethod method, double a, double b, double y0, const OdeParameters& parameters = {}) {
+    const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
+    return method(ThreadFormula(), {a, b, y0, parameters}, context).y;
 }
 
 // How many draws of the shared generator `action` makes when it starts from seed 0 (-1 beyond `most`).

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formula_topic_support.h"
-#include "runs/DiffequaRun.h"
+#include "topics/ode.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
 #include "runs/LinearRun.h"
@@ -53,8 +53,8 @@ const Topic kTopics[] = {
      [](int m, const ParameterTexts& t) { RunRoots(Page("x*x-2", m, "1", "2", t)); }},
     {"integral", "sin(x)", IntegralParameter, 7,
      [](int m, const ParameterTexts& t) { RunIntegral(Page("sin(x)", m, "0", "3", t)); }},
-    {"ode", "x+y", DiffequaParameter, 4,
-     [](int m, const ParameterTexts& t) { RunDiffequa(Page("x+y", m, "0", "1", t, "1")); }},
+    {"ode", "x+y", OdeParameter, 4,
+     [](int m, const ParameterTexts& t) { RunOde(Page("x+y", m, "0", "1", t, "1")); }},
     {"linear", "x", LinearParameter, 6, [](int m, const ParameterTexts& t) { RunLinear(System(m, t)); }},
 };
 
@@ -90,7 +90,7 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
         return [=] { RunIntegral(Page(formula, method, "0", "1", texts)); };
     };
     const auto ode = [](const char* formula, int method, const ParameterTexts& texts, const char* y0) {
-        return [=] { RunDiffequa(Page(formula, method, "0", "1", texts, y0)); };
+        return [=] { RunOde(Page(formula, method, "0", "1", texts, y0)); };
     };
     const auto linear = [](int method, const ParameterTexts& texts) { return [=] { RunLinear(System(method, texts)); }; };
     const struct {
@@ -186,7 +186,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
     const auto integral = [](int m, const ParameterTexts& t, const char* b = "10") {
         return [=] { RunIntegral(Page("x", m, "0", b, t)); };
     };
-    const auto ode = [](const ParameterTexts& t) { return [=] { RunDiffequa(Page("x", 1, "0", "10", t)); }; };
+    const auto ode = [](const ParameterTexts& t) { return [=] { RunOde(Page("x", 1, "0", "10", t)); }; };
     const struct {
         const char* name;
         std::function<void()> run;
@@ -242,7 +242,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
 // Every step, typed or the default, gives at most 10^8 steps, counted without overflow however wide the
 // interval; the noun agrees with the count.
 TEST(MethodParameters, StepCountBound) {
-    const MethodParameter odeStep = *DiffequaParameter(ParameterKind::Step, 0);
+    const MethodParameter odeStep = *OdeParameter(ParameterKind::Step, 0);
     const std::string tail = " на відрізку [A; B], а допустимо не більше 100000000: збільште крок";
     const struct {
         double a, b, step;

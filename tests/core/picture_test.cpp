@@ -12,7 +12,7 @@
 #include "formula/evalcomp.h"
 #include "formula_topic_support.h"
 #include "methods/roots.h"
-#include "runs/DiffequaRun.h"
+#include "topics/ode.h"
 #include "runs/DifferentialRun.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
@@ -327,9 +327,9 @@ TEST(PointPicturesTest, NodesQueriesAndTangents) {
 TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
     // y′ = y, y(0) = 1, h = 1/4: y_k = (5/4)^k, exact in binary.
     const Picture p = PictureOf("y", [] {
-        DiffequaInput input{"y", "0", "1", 0, "1"};
+        OdeInput input{"y", "0", "1", 0, "1"};
         input.parameters.step = "0.25";
-        RunDiffequa(input);
+        RunOde(input);
     });
     ExpectPoints(Series(p, "Ламана (xₖ; yₖ)").points,
                  {{0, 1}, {0.25, 1.25}, {0.5, 1.5625}, {0.75, 1.953125}, {1, 2.44140625}}, 0);
@@ -338,10 +338,10 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
     // With the exact solution 2^(4x) (a curve, exact in binary at x = k/4): its curve from (0; 1) to (1; 16),
     // and the error at B in a note; the equation's own formula is back for the run's lines.
     const Picture exact = PictureOf("y", [] {
-        DiffequaInput input{"y", "0", "1", 0, "1"};
+        OdeInput input{"y", "0", "1", 0, "1"};
         input.parameters.step = "0.25";
         input.exactSolution = "2^(4*x)";
-        RunDiffequa(input);
+        RunOde(input);
         EXPECT_EQ(FormulaValueXY(0, 3), 3);
     });
     const auto& curve = Series(exact, "Точний розв'язок").points;
@@ -353,9 +353,9 @@ TEST(DiffequaPictureTest, EulersBrokenLineAndALongMarchThinned) {
 
     // 100000 Runge-Kutta steps: a few thousand points, the first and the last among them, x increasing.
     const Picture many = PictureOf("y", [] {
-        DiffequaInput input{"y", "0", "1", 1, "1"};
+        OdeInput input{"y", "0", "1", 1, "1"};
         input.parameters.step = "0.00001";
-        RunDiffequa(input);
+        RunOde(input);
     });
     const auto& line = Series(many, "Ламана (xₖ; yₖ)").points;
     EXPECT_LE(line.size(), 2 * kMostLinePoints + 1);

@@ -11,7 +11,7 @@
 #include "checks_support.h"
 #include "formula_topic_support.h"
 #include "runs/Checks.h"
-#include "runs/DiffequaRun.h"
+#include "topics/ode.h"
 #include "runs/IntegralRun.h"
 
 namespace {
@@ -37,10 +37,10 @@ std::function<void()> Integral(const char* formula, int method, const char* a, c
 std::function<void()> Ode(const char* formula, int method, const char* a, const char* b, const char* y0,
                           const char* step = nullptr, const char* exact = "") {
     return [=] {
-        DiffequaInput input{formula, a, b, method, y0, {}, ""};
+        OdeInput input{formula, a, b, method, y0, {}, ""};
         if (step) input.parameters.step = step;
         input.exactSolution = exact;
-        RunDiffequa(input);
+        RunOde(input);
     };
 }
 
@@ -139,7 +139,7 @@ TEST(DiffequaRun, AFailedRunWritesNoAnswer) {
     UseFormula("1+y*y");
     CapturedLines captured;
     // Adams from 2 back to 0 on y′ = 1 + y² reaches y(B) = −1.47·10²⁸⁴, whose slope overflows.
-    const auto error = ErrorOf([] { RunDiffequa({"1+y*y", "2", "0", kAdams, "0", {}, ""}); });
+    const auto error = ErrorOf([] { RunOde({"1+y*y", "2", "0", kAdams, "0", {}, ""}); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->rfind("Переповнення", 0), 0u) << *error;
     EXPECT_TRUE(captured.lines.empty()) << captured.lines.front();

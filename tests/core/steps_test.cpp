@@ -15,7 +15,7 @@
 #include "formula/evalcomp.h"
 #include "formula_topic_support.h"
 #include "methods/Trace.h"
-#include "methods/uDiffequa.h"
+#include "methods/ode.h"
 #include "methods/uDifferential.h"
 #include "methods/uIntegral.h"
 #include "methods/uInterpol.h"
@@ -62,6 +62,18 @@ Steps RootStepsOf(RootMethod method, double a, double b, double& root, const Roo
         const RootResult result = method(ThreadFormula(), {a, b, parameters}, context);
         root = result.x;
         steps.work = result.iterations;
+    }
+    steps.tables = collected.Tables();
+    return steps;
+}
+
+// The steps of a march on the current formula from (a, y0) to b, with the steps it returned.
+Steps OdeStepsOf(OdeMethod method, double a, double b, double y0, const OdeParameters& parameters) {
+    StepTables collected;
+    Steps steps;
+    {
+        const MethodContext context(run_control::CurrentRun(), &collected);
+        steps.work = method(ThreadFormula(), {a, b, y0, parameters}, context).steps;
     }
     steps.tables = collected.Tables();
     return steps;
@@ -428,7 +440,7 @@ TEST(IntegralSteps, PassesOfTheRefiningRulesAndMonteCarlosBox) {
 
 TEST(OdeSteps, TheMarchAndThePredictor) {
     UseFormula("y");
-    Steps steps = StepsOf([] { EulerMethodWith(0, 0.3, 1, {0.1}); });
+    Steps steps = OdeStepsOf(EulerMethod, 0, 0.3, 1, {0.1});
     ASSERT_EQ(steps.tables.size(), 1u);
     EXPECT_EQ(steps.tables[0].title, "Метод Ейлера, h = 0.1");
     ExpectRows(steps.tables[0], {{0, 0, 1, 1}, {1, 0.1, 1.1, 1.1}, {2, 0.2, 1.21, 1.21}, {3, 0.3, 1.331}});
@@ -436,7 +448,7 @@ TEST(OdeSteps, TheMarchAndThePredictor) {
 
     // Runge-Kutta: each node's row has the four slopes of the step that leaves it; the last node has none.
     // On y' = y with h = 0.1: k1 = y, k2 = y + h·k1/2, k3 = y + h·k2/2, k4 = y + h·k3 (exact fractions).
-    steps = StepsOf([] { RungeKuttaMethodWith(0, 0.2, 1, {0.1}); });
+    steps = OdeStepsOf(RungeKuttaMethod, 0, 0.2, 1, {0.1});
     EXPECT_EQ(steps.tables[0].title, "Метод Рунге–Кутти, h = 0.1");
     EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"k", "xₖ", "yₖ", "k₁", "k₂", "k₃", "k₄"}));
     ExpectRows(steps.tables[0], {{0, 0, 1, 1, 1.05, 1.0525, 1.10525},
@@ -447,8 +459,8 @@ TEST(OdeSteps, TheMarchAndThePredictor) {
     UseFormula("1");
     // Adams and Milne: three Runge-Kutta steps without a predictor, then predictor and corrector (both
     // exact on y' = 1).
-    for (const OdeMethodWith method : {AdamsMethodWith, MilneMethodWith}) {
-        steps = StepsOf([&] { method(0, 0.5, 0, {0.1}); });
+    for (const OdeMethod method : {AdamsMethod, MilneMethod}) {
+        steps = OdeStepsOf(method, 0, 0.5, 0, {0.1});
         ExpectRows(steps.tables[0], {{0, 0, kEmpty, 0}, {1, 0.1, kEmpty, 0.1}, {2, 0.2, kEmpty, 0.2},
                                      {3, 0.3, kEmpty, 0.3}, {4, 0.4, 0.4, 0.4}, {5, 0.5, 0.5, 0.5}});
         EXPECT_EQ(steps.work, 5);
@@ -506,12 +518,12 @@ TEST(StepsChangeNothing, FormulaMethods) {
             ExpectUnchanged(std::string(formula) + " rule " + std::to_string(r),
                             [&] { return rules[r](0, 2, {.step = 0.01, .monteCarloPoints = 2000}); });
         }
-    const OdeMethodWith marches[] = {EulerMethodWith, RungeKuttaMethodWith, MilneMethodWith, AdamsMethodWith};
+    const OdeMethod marches[] = {EulerMethod, RungeKuttaMethod, MilneMethod, AdamsMethod};
     for (const char* formula : {"x+y", "-10*(y+1)+rnd", "1/(x-1)"})
         for (std::size_t o = 0; o < std::size(marches); ++o) {
             UseFormula(formula);
             ExpectUnchanged(std::string(formula) + " march " + std::to_string(o),
-                            [&] { return marches[o](0, 2, 1, {0.1}); });
+                            [&] { return SolveOde(marches[o], 0, 2, 1, {0.1}); });
         }
 }
 
