@@ -7,6 +7,7 @@
 #include "cli/TopicHelp.h"
 #include "formula/current_formula.h"
 #include "runs/Compare.h"
+#include "topics/interpolation.h"
 #include "topics/roots.h"
 
 namespace {
@@ -59,10 +60,10 @@ CompareTable Compare(const CliOptions& options, const Selected& selected) {
         return CompareLinear(input);
     }
     if (topic == "interpolate") {
-        InterpolInput input;
-        input.points = PointGridFromOptions(options, kInterpolExample);
-        input.queries = QueryGridFromOptions(options, kInterpolExample);
-        return CompareInterpol(input);
+        InterpolationInput input;
+        input.points = PointGridFromOptions(options, kInterpolationExample);
+        input.queries = QueryGridFromOptions(options, kInterpolationExample);
+        return CompareInterpolation(input);
     }
     return {};
 }
