@@ -313,6 +313,16 @@ TEST(InterpolationSteps, DifferencesTermsAndWeights) {
     ExpectRows(steps.tables[1], {{0, 9, 1, 1, 9, 9}, {1, 5, -1.5, 1, -7.5, 1.5}, {2, 2, 0.75, 2, 0.75, 2.25},
                                  {3, 0, 0.375, 6, 0, 2.25}});
 
+    // Two query values: the one table of differences, then each value's terms (x = 0.5: t = 0.5, 0.25 = 0.5²).
+    InterpolationInput twice = page(1);
+    twice.queries = LabelledGridWithCells({{"1.5", "0.5"}});
+    steps = StepsOf([&] { RunInterpolation(twice); });
+    ASSERT_EQ(steps.tables.size(), 3u);
+    EXPECT_EQ(steps.tables[0].headings.size(), 6u);
+    EXPECT_EQ(steps.tables[1].title, "Перша формула Ньютона, x = 1.5, t = (x − x₁)/h = 1.5");
+    EXPECT_EQ(steps.tables[2].title, "Перша формула Ньютона, x = 0.5, t = (x − x₁)/h = 0.5");
+    EXPECT_EQ(N(steps.tables[2].rows.back().cells.back()), 0.25);
+
     // Lagrange through the first three points: L = −1/8, 3/4, 3/8.
     steps = StepsOf([] { InterpolateAt(LagrangeMethod, 1.5L, PointTable({0, 1, 2}, {0, 1, 4}), 3); });
     ASSERT_EQ(steps.tables.size(), 1u);

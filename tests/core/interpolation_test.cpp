@@ -1,4 +1,4 @@
-// Interpolation: the three routines, the grids of the page and the run of "Виконати".
+// Interpolation: the three formulas, the grids of the page and the run of "Виконати".
 #include <cmath>
 #include <functional>
 
