@@ -16,9 +16,9 @@
 #include "formula/evalcomp.h"
 #include "methods/Trace.h"
 #include "methods/ode.h"
-#include "methods/uDifferential.h"
+#include "methods/differentiation.h"
 #include "methods/uIntegral.h"
-#include "methods/uInterpol.h"
+#include "methods/interpolation.h"
 #include "methods/uLineQsys.h"
 #include "methods/roots.h"
 #include "runs/StepTables.h"
@@ -317,6 +317,12 @@ Vector1D RightSide(int n) {
 const std::vector<std::vector<Extended>> kSine = {{0, 0.5L, 0.51L, 0.52L, 0.53L, 0.54L, 0},
                                                    {0, 0.479426L, 0.488177L, 0.49688L, 0.505533L, 0.514136L, 0}};
 
+// A method of a point table at the query 0.505 of kSine, its steps to whoever listens on this thread.
+PointResult AtSineQuery(PointResult (*method)(const PointProblem&, const MethodContext&)) {
+    static constexpr Extended kQuery = 0.505L;
+    return method({kSine, 5, {&kQuery, 1}}, MethodContext(run_control::CurrentRun(), trace::BoundListener()));
+}
+
 struct TableCase {
     std::string name;
     std::function<void()> run;
@@ -336,15 +342,14 @@ std::vector<TableCase> TableCases() {
                                  benchmark::DoNotOptimize(B[1]);
                              }});
         }
-    const std::pair<const char*, TInterpolMethod> forms[] = {
+    const std::pair<const char*, InterpolationMethod> forms[] = {
         {"lagrange", LagrangeMethod}, {"newton-forward", NewtonForwardMethod}, {"newton-backward", NewtonBackwardMethod}};
     for (const auto& [name, form] : forms)
         cases.push_back({"interpolate/" + std::string(name), [form = form] {
                              // As the run does: Newton's difference table once, then the query.
-                             if (form != LagrangeMethod) TraceDifferenceTable(kSine, 5, form == NewtonBackwardMethod);
-                             benchmark::DoNotOptimize(form(0.505L, kSine, 5));
+                             benchmark::DoNotOptimize(AtSineQuery(form).values[0]);
                          }});
-    cases.push_back({"differentiate", [] { benchmark::DoNotOptimize(DerivativeMethod(0.505L, kSine, 5)); }});
+    cases.push_back({"differentiate", [] { benchmark::DoNotOptimize(AtSineQuery(DerivativeMethod).values[0]); }});
     return cases;
 }
 

@@ -8,8 +8,9 @@
 #include "platform/NumberText.h"
 #include "topics/ode.h"
 #include "runs/IntegralRun.h"
-#include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
+#include "topics/differentiation.h"
+#include "topics/interpolation.h"
 #include "topics/roots.h"
 
 namespace {
@@ -130,6 +131,15 @@ std::string ParameterColumn(ParameterTable table, int method) {
     return column;
 }
 
+// A table whose methods take no parameter gives none: --eps and the others are refused as not the topic's.
+template <typename Row>
+ParameterTable ParametersOf(std::span<const Row> rows, ParameterTable table) {
+    for (std::size_t m = 0; m < rows.size(); ++m)
+        for (const ParameterKind kind : kParameterKinds)
+            if (table(kind, static_cast<int>(m))) return table;
+    return nullptr;
+}
+
 constexpr std::size_t kHelpColumns = 100;
 
 // The width of a text in characters as a terminal shows them: UTF-8 continuation bytes take no column.
@@ -155,10 +165,12 @@ const CliMethodList* TopicMethods(const std::string& topic) {
                                            {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"},
                                            {"", "Жордано-Гауса", "Гауса"},
                                            LinearParameter};
-    static const CliMethodList kInterpolList{kInterpolMethods,
-                                             {"lagrange", "newton-forward", "newton-backward"},
-                                             {"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"},
-                                             nullptr};
+    static const CliMethodList kInterpolList{InterpolationMethodList().names, InterpolationMethodList().aliases,
+                                             InterpolationMethodList().older,
+                                             ParametersOf(InterpolationMethods(), InterpolationParameter)};
+    static const CliMethodList kDifferentiateList{DifferentiationMethodList().names, DifferentiationMethodList().aliases,
+                                                  DifferentiationMethodList().older,
+                                                  ParametersOf(DifferentiationMethods(), DifferentiationParameter)};
     static const CliMethodList kIntegralList{
         kIntegralMethods,
         {"left", "right", "middle", "trapezoid", "monte-carlo", "simpson", "double-recount"},
@@ -169,7 +181,9 @@ const CliMethodList* TopicMethods(const std::string& topic) {
                                         OdeParameter};
     static const std::map<std::string, const CliMethodList*> lists = {
         {"equation", &kEquationList}, {"linear", &kLinearList}, {"interpolate", &kInterpolList},
-        {"integral", &kIntegralList}, {"ode", &kOdeList}};
+        {"integral", &kIntegralList}, {"ode", &kOdeList},
+        {"differentiate", DifferentiationMethods().size() > 1 ? &kDifferentiateList : nullptr}};
+    // A topic of one method has no list: -m is not read and its help names no methods.
     const auto found = lists.find(topic);
     return found == lists.end() ? nullptr : found->second;
 }

@@ -8,6 +8,7 @@
 #include "formula/current_formula.h"
 #include "runs/Compare.h"
 #include "topics/ode.h"
+#include "topics/interpolation.h"
 #include "topics/roots.h"
 
 namespace {
@@ -60,10 +61,10 @@ CompareTable Compare(const CliOptions& options, const Selected& selected) {
         return CompareLinear(input);
     }
     if (topic == "interpolate") {
-        InterpolInput input;
-        input.points = PointGridFromOptions(options, kInterpolExample);
-        input.queries = QueryGridFromOptions(options, kInterpolExample);
-        return CompareInterpol(input);
+        InterpolationInput input;
+        input.points = PointGridFromOptions(options, kInterpolationExample);
+        input.queries = QueryGridFromOptions(options, kInterpolationExample);
+        return CompareInterpolation(input);
     }
     return {};
 }

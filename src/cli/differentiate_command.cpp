@@ -1,18 +1,23 @@
 // tervalan-cli differentiate: --x and --y the point grid, --at the query values, --data-error the bound on the error of the y values.
 #include "cli/CliCommand.h"
 #include "cli/PointGridOptions.h"
-#include "runs/DifferentialRun.h"
+#include "cli/TopicHelp.h"
+#include "topics/differentiation.h"
 
 namespace {
 
 int RunDifferentiateCommand(const CliOptions& options) {
-    ParameterOptions(options, nullptr, 0);  // the table derivative has no parameters
+    // A table of one method has no -m list: -m is not read then.
+    const CliMethodList* list = TopicMethods("differentiate");
+    const int method = list ? ResolveMethod(options.method, list->items, list->aliases, list->legacy) : 0;
+    ParameterOptions(options, list ? list->parameters : nullptr, method);
     return RunWithStatus([&] {
-        DifferentialInput input;
-        input.points = PointGridFromOptions(options, kDifferentialExample);
-        input.queries = QueryGridFromOptions(options, kDifferentialExample);
+        DifferentiationInput input;
+        input.points = PointGridFromOptions(options, kDifferentiationExample);
+        input.queries = QueryGridFromOptions(options, kDifferentiationExample);
         input.dataError = options.dataError.value_or("");
-        RunDifferential(input);
+        input.method = method;
+        RunDifferentiation(input);
     });
 }
 

@@ -2,21 +2,21 @@
 #include "cli/CliCommand.h"
 #include "cli/PointGridOptions.h"
 #include "cli/TopicHelp.h"
-#include "runs/InterpolRun.h"
+#include "topics/interpolation.h"
 
 namespace {
 
 int RunInterpolateCommand(const CliOptions& options) {
     const CliMethodList& list = *TopicMethods("interpolate");
     const int method = ResolveMethod(options.method, list.items, list.aliases, list.legacy);
-    ParameterOptions(options, nullptr, method);  // interpolation has no parameters
+    ParameterOptions(options, list.parameters, method);
     return RunWithStatus([&] {
-        InterpolInput input;
-        input.points = PointGridFromOptions(options, kInterpolExample);
-        input.queries = QueryGridFromOptions(options, kInterpolExample);
+        InterpolationInput input;
+        input.points = PointGridFromOptions(options, kInterpolationExample);
+        input.queries = QueryGridFromOptions(options, kInterpolationExample);
         input.dataError = options.dataError.value_or("");
         input.method = method;
-        RunInterpol(input);
+        RunInterpolation(input);
     });
 }
 

@@ -1,14 +1,14 @@
 #include "pages/ufDifferential.h"
 
-#include "runs/DifferentialRun.h"
+#include "topics/differentiation.h"
 #include "shell/ufTools.h"
 
 TfrmDifferential::TfrmDifferential()
     : PointPage({"TfrmDifferential", QStringLiteral("Наближене диференціювання"), nullptr, false,
                  [](const LabelledGrid& points, const LabelledGrid& queries, int, const std::string& dataError) {
-                     RunDifferential({points, queries, dataError});
+                     RunDifferentiation({points, queries, dataError});
                  },
-                 &kDifferentialExample}) {}
+                 &kDifferentiationExample}) {}
 
 void RegisterUfDifferential() {
     RegisterPageClass<TfrmDifferential>("TfrmDifferential");

@@ -1,17 +1,16 @@
 #include "pages/ufInterpol.h"
 
-#include "runs/InterpolRun.h"
-#include "runs/Compare.h"
+#include "topics/interpolation.h"
 #include "shell/ufTools.h"
 
 TfrmInterpol::TfrmInterpol()
-    : PointPage({"TfrmInterpol", QStringLiteral("Інтерполяція"), &kInterpolMethods, true,
+    : PointPage({"TfrmInterpol", QStringLiteral("Інтерполяція"), &InterpolationMethodList().names, true,
                  [](const LabelledGrid& points, const LabelledGrid& queries, int method, const std::string& dataError) {
-                     RunInterpol({points, queries, method, dataError});
+                     RunInterpolation({points, queries, method, dataError});
                  },
-                 &kInterpolExample,
+                 &kInterpolationExample,
                  [](const LabelledGrid& points, const LabelledGrid& queries) {
-                     return CompareInterpol({points, queries, 0, {}});
+                     return CompareInterpolation({points, queries, 0, {}});
                  }}) {}
 
 void RegisterUfInterpol() {

@@ -15,7 +15,6 @@
 #include "platform/NumberText.h"
 #include "platform/RunControl.h"
 #include "runs/CompareReference.h"
-#include "runs/LabelledGrid.h"
 #include "runs/PageInput.h"
 #include "runs/WorkLine.h"
 
@@ -152,11 +151,17 @@ int Least(const CompareTable& table, const std::vector<double>& measure) {
     return best;
 }
 
-// The first row that succeeded in `order` (-1: none).
-int FirstOk(const CompareTable& table, std::initializer_list<int> order) {
-    for (const int k : order)
-        if (table.rows[k].ok) return k;
-    return -1;
+void MeasureFromFirstAnswer(CompareTable& table) {
+    std::size_t first = 0;
+    while (first < table.rows.size() && !table.rows[first].ok) ++first;
+    if (first == table.rows.size()) {
+        table.reference = kNoAnswer;
+        return;
+    }
+    table.referenceRow = static_cast<int>(first);
+    table.reference = kFromRow + table.rows[first].method;
+    const std::vector<double>& values = table.rows[first].values;
+    MeasureFrom(table, std::vector<Extended>(values.begin(), values.end()));
 }
 
 std::optional<double> ReadExact(const std::optional<std::string>& text) {
@@ -239,34 +244,6 @@ CompareTable CompareLinear(const LinearInput& input) {
         }));
     }
     MeasureFromReference(table, std::nullopt, "", [&] { return LinearReference(A, B, n); });
-    return table;
-}
-
-CompareTable CompareInterpol(const InterpolInput& input) {
-    const std::int32_t n = DataColumnCount(input.points);
-    const TPointTable points = ReadPointTable(input.points);
-    const std::int32_t m = DataColumnCount(input.queries);
-    std::vector<Extended> queries;
-    for (std::int32_t k = 1; k <= m; ++k) queries.push_back(ReadQueryValue(input.queries, k));
-    CompareTable table;
-    for (std::size_t method = 0; method < kInterpolMethods.size(); ++method)
-        table.rows.push_back(Measure(kInterpolMethods[method], {CellWord(kNodesWord), n}, [&](CompareRow& row) {
-            for (std::size_t k = 0; k < queries.size(); ++k) {
-                const Extended y = kInterpolMethodFunctions[method](queries[k], points, n);
-                row.values.push_back(static_cast<double>(y));
-                row.result += ResultEntry(static_cast<std::int32_t>(k) + 1, y).substr(row.result.empty() ? 1 : 0);
-            }
-        }));
-    // The three formulas give one polynomial; Lagrange's takes any distinct nodes.
-    const int reference = FirstOk(table, {0, 1, 2});
-    if (reference < 0) {
-        table.reference = kNoAnswer;
-        return table;
-    }
-    table.referenceRow = reference;
-    table.reference = kFromRow + table.rows[static_cast<std::size_t>(reference)].method;
-    const std::vector<double>& values = table.rows[static_cast<std::size_t>(reference)].values;
-    MeasureFrom(table, std::vector<Extended>(values.begin(), values.end()));
     return table;
 }
 

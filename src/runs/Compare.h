@@ -16,7 +16,6 @@
 #include "runs/CompareReference.h"
 #include "runs/PageInput.h"
 #include "runs/IntegralRun.h"
-#include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
 
 struct CompareRow {
@@ -40,10 +39,8 @@ struct CompareTable {
 };
 
 // `exact`: the "Точне значення" field, a number or a constant formula; empty or nothing: none. A text that
-// cannot be read raises its error before any method runs. Interpolation measures from its first formula
-// that answers (the three give one polynomial); linear systems from the refined solution.
+// cannot be read raises its error before any method runs. Linear systems measure from the refined solution.
 CompareTable CompareLinear(const LinearInput& input);
-CompareTable CompareInterpol(const InterpolInput& input);
 CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
 
 // The largest order at which Cramer's rule takes part (its determinants cost n! products).
@@ -71,6 +68,10 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
 // `compute` gives.
 void MeasureFromReference(CompareTable& table, const std::optional<double>& exact, const std::string& exactText,
                           const std::function<Reference()>& compute);
+
+// Differences from the first row that succeeded (its methods give one answer, as the interpolation formulas
+// give one polynomial), named under the table; "невідома" when none did.
+void MeasureFromFirstAnswer(CompareTable& table);
 
 // The row with the least `measure` among those that succeeded (-1: none).
 int Least(const CompareTable& table, const std::vector<double>& measure);

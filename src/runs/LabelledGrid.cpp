@@ -1,6 +1,7 @@
 #include "runs/LabelledGrid.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "platform/Errors.h"
@@ -103,6 +104,24 @@ std::string PointCellName(int row, std::int32_t column) {
 
 Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k) {
     return ReadRequiredExtended(queries.Cell(0, k), "Таблиця значень x, стовпець " + std::to_string(k));
+}
+
+QueryValues ReadQueryValues(const LabelledGrid& queries) {
+    QueryValues read;
+    const std::int32_t m = DataColumnCount(queries);
+    for (std::int32_t k = 1; k <= m; ++k) {
+        try {
+            read.values.push_back(ReadQueryValue(queries, k));
+        } catch (const Error&) {
+            read.unread = std::current_exception();
+            break;
+        }
+    }
+    return read;
+}
+
+void QueryValues::RaiseUnread() const {
+    if (unread) std::rethrow_exception(unread);
 }
 
 std::string ResultEntry(std::int32_t k, Extended value) {

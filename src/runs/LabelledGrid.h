@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,16 @@ std::int32_t DataColumnCount(const LabelledGrid& grid);
 
 // Query value k (column k of row 0); an empty cell or one that is no number raises NotANumber.
 Extended ReadQueryValue(const LabelledGrid& queries, std::int32_t k);
+
+// The query values in order up to the first one that cannot be read, whose error RaiseUnread raises. A run
+// computes at the values before it first, so that a fault at an earlier value is the one told, as when the
+// values are read and computed at one by one.
+struct QueryValues {
+    std::vector<Extended> values;
+    std::exception_ptr unread;
+    void RaiseUnread() const;
+};
+QueryValues ReadQueryValues(const LabelledGrid& queries);
 
 // One result entry: " x", k, "=" and the value in the general format.
 std::string ResultEntry(std::int32_t k, Extended value);

@@ -10,7 +10,6 @@
 #include "methods/uIntegral.h"
 #include "methods/uLineQsys.h"
 #include "platform/Extended.h"
-#include "runs/LabelledGrid.h"
 
 // Linear systems: the determinant, diagonal dominance, the condition number, the smallest pivot, the
 // iteration matrix's norm and spectral radius; after: the residual and the digits to trust. The state keeps
@@ -27,20 +26,6 @@ struct LinearCheckState {
 };
 LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, double eps);
 void LinearChecksAfter(const LinearCheckState& state, const Vector1D& x);
-
-// Interpolation (Newton's forms: `newton`) and the table derivative (`derivative`): distinct and equally
-// spaced nodes, the query values inside the table, the degree; after: the digits to trust, from the data
-// error (the student's `dataError`, or else the table's own rounding) and the change the last node makes.
-struct PointCheckState {
-    bool active = false;
-    std::vector<Extended> queries;  // those that could be read
-};
-PointCheckState InterpolChecksBefore(const LabelledGrid& points, const LabelledGrid& queries, bool newton);
-void InterpolChecksAfter(const PointCheckState& state, const LabelledGrid& points, int method,
-                         const std::vector<Extended>& results, std::optional<double> dataError);
-PointCheckState DifferentialChecksBefore(const LabelledGrid& points, const LabelledGrid& queries);
-void DifferentialChecksAfter(const PointCheckState& state, const LabelledGrid& points,
-                             const std::vector<Extended>& results, std::optional<double> dataError);
 
 // Integrals: the integrand finite on [A; B]; after: Runge's estimate (the rule again with half and a quarter
 // of the step, or Monte Carlo's statistical spread) with the rule's order, and the digits to trust. `passesBefore` is

@@ -95,65 +95,6 @@ void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int met
     });
 }
 
-namespace {
-// The table's nodes, the polynomial `p` over their range a tenth beyond (and the extra points), sampled.
-void AddPolynomial(Picture& picture, const TPointTable& table, std::int32_t n, const std::vector<double>& extra,
-                   const std::function<double(double)>& p) {
-    Range range;
-    PlotSeries nodes{"Вузли таблиці", PlotRole::Node, PlotShape::Dots, {}};
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const double x = static_cast<double>(table[0][static_cast<std::size_t>(i)]);
-        nodes.points.push_back({x, static_cast<double>(table[1][static_cast<std::size_t>(i)])});
-        range.Take(x);
-    }
-    for (double x : extra) range.Take(x);
-    const Range view = range.Wider(0.1);
-    // The polynomial costs n² per point: fewer samples for a long table.
-    picture.Add("Інтерполяційний многочлен", PlotRole::Function, PlotShape::Line,
-                SampleCurve(view.lo, view.hi, p, n > 60 ? 100 : kCurveSamples));
-    picture.series.push_back(std::move(nodes));
-}
-}  // namespace
-
-void InterpolPicture(const TPointTable& table, std::int32_t n, TInterpolMethod method,
-                     const std::vector<double>& queries, const std::vector<double>& values) {
-    if (!CollectingPicture() || n < 1) return;
-    DrawPicture([&](Picture& picture) {
-        picture.title = "Інтерполяція";
-        AddPolynomial(picture, table, n, queries,
-                      [&](double x) { return static_cast<double>(method(x, table, n)); });
-        PlotSeries& found = picture.Add("Шукані точки", PlotRole::Result, PlotShape::Dots);
-        for (std::size_t k = 0; k < queries.size() && k < values.size(); ++k) {
-            found.points.push_back({queries[k], values[k]});
-            picture.labels.push_back({{queries[k], values[k]}, "P(" + Short(queries[k]) + ") ≈ " + Short(values[k]),
-                                      PlotRole::Result});
-        }
-        if (method != LagrangeMethod)
-            picture.notes.push_back("Формули Ньютона і Лагранжа дають той самий многочлен через ці вузли.");
-    });
-}
-
-void DifferentialPicture(const TPointTable& table, std::int32_t n, const std::vector<double>& queries,
-                         const std::vector<double>& derivatives) {
-    if (!CollectingPicture() || n < 1) return;
-    DrawPicture([&](Picture& picture) {
-        picture.title = "Похідна як нахил дотичної";
-        const auto p = [&](double x) { return static_cast<double>(LagrangeMethod(x, table, n)); };
-        AddPolynomial(picture, table, n, queries, p);
-        Range range;
-        for (std::int32_t i = 1; i <= n; ++i) range.Take(static_cast<double>(table[0][static_cast<std::size_t>(i)]));
-        const double half = range.Valid() && range.hi > range.lo ? (range.hi - range.lo) / 6 : 0.5;
-        PlotSeries& tangents = picture.Add("Дотичні", PlotRole::Method, PlotShape::Segments);
-        PlotSeries& touch = picture.Add("Точки дотику", PlotRole::Result, PlotShape::Dots);
-        for (std::size_t k = 0; k < queries.size() && k < derivatives.size(); ++k) {
-            const double x = queries[k], y = p(x), d = derivatives[k];
-            tangents.points.insert(tangents.points.end(), {{x - half, y - d * half}, {x + half, y + d * half}});
-            touch.points.push_back({x, y});
-            picture.labels.push_back({{x, y}, "f′(" + Short(x) + ") ≈ " + Short(d), PlotRole::Result});
-        }
-    });
-}
-
 void IntegralPicture(double a, double b, int method, const IntegralParameters& parameters, double area,
                      std::uint32_t seedBefore, PictureSteps& steps) {
     if (!CollectingPicture()) return;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "methods/uInterpol.h"
 #include "methods/uIntegral.h"
 #include "methods/uLineQsys.h"
 #include "runs/LineprogRun.h"
@@ -22,14 +21,6 @@ inline constexpr int kPicturePoints = 1000;
 // largest change per sweep on a logarithmic axis, a direct method's solution by component.
 void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, const Vector1D& X,
                    PictureSteps& steps);
-
-// The nodes, the polynomial over their range and a tenth beyond, the queries with their values.
-void InterpolPicture(const TPointTable& table, std::int32_t n, TInterpolMethod method,
-                     const std::vector<double>& queries, const std::vector<double>& values);
-
-// The table's points, the polynomial through them and the tangent line at each query point.
-void DifferentialPicture(const TPointTable& table, std::int32_t n, const std::vector<double>& queries,
-                         const std::vector<double>& derivatives);
 
 // f on [A; B] and the rule's cells as the rule sees them (at most kPictureMostCells of them), shaded by
 // sign; Monte Carlo: its box and its first kPicturePoints points, counted or not. `seedBefore` is the

@@ -14,10 +14,10 @@
 #include "platform/RunControl.h"
 #include "runs/Checks.h"
 #include "topics/ode.h"
-#include "runs/DifferentialRun.h"
+#include "topics/differentiation.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
-#include "runs/InterpolRun.h"
+#include "topics/interpolation.h"
 #include "runs/LinearRun.h"
 #include "runs/TopicChecks.h"
 
@@ -32,11 +32,11 @@ std::function<void()> Equation(const char* formula, int method, const char* a, c
 std::function<void()> Points(int method, const std::vector<std::string>& xs, const std::vector<std::string>& ys,
                              const std::vector<std::string>& at) {
     return [=] {
-        InterpolInput input;
+        InterpolationInput input;
         input.points = LabelledGridWithCells({xs, ys});
         input.queries = LabelledGridWithCells({at});
         input.method = method;
-        RunInterpol(input);
+        RunInterpolation(input);
     };
 }
 
@@ -324,8 +324,8 @@ TEST(Checks, CollectingChangesNoResult) {
         {"Milne", "x+y", [] { RunOde({"x+y", "0", "1", 2, "1"}); }},
         {"Euler with an exact solution", "x+y", [] { RunOde({"x+y", "0", "1", 0, "1", {}, "2*exp(x)-x-1"}); }},
         {"derivative", "x", [] {
-             DifferentialInput input;
-             RunDifferential(input);
+             DifferentiationInput input;
+             RunDifferentiation(input);
          }},
     };
     for (const auto& c : cases) {

@@ -13,10 +13,10 @@
 #include "formula_topic_support.h"
 #include "methods/roots.h"
 #include "topics/ode.h"
-#include "runs/DifferentialRun.h"
+#include "topics/differentiation.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
-#include "runs/InterpolRun.h"
+#include "topics/interpolation.h"
 #include "runs/LinearRun.h"
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
@@ -298,11 +298,11 @@ TEST(PointPicturesTest, NodesQueriesAndTangents) {
     {
         SCOPED_TRACE("interpolation");
         const Picture p = PictureOf("x", [] {
-            InterpolInput input;
+            InterpolationInput input;
             input.points = LabelledGridWithCells({{"0", "1", "2", "3"}, {"0", "1", "4", "9"}});
             input.queries = LabelledGridWithCells({{"1.5"}});
             input.method = 1;
-            RunInterpol(input);
+            RunInterpolation(input);
         });
         ExpectPoints(Series(p, "Вузли таблиці").points, {{0, 0}, {1, 1}, {2, 4}, {3, 9}}, 0);
         ExpectPoints(Series(p, "Шукані точки").points, {{1.5, 2.25}}, 1e-15);
@@ -313,10 +313,10 @@ TEST(PointPicturesTest, NodesQueriesAndTangents) {
     {
         SCOPED_TRACE("derivative");
         const Picture p = PictureOf("x", [] {
-            DifferentialInput input;
+            DifferentiationInput input;
             input.points = LabelledGridWithCells({{"0", "1", "2", "3"}, {"0", "1", "4", "9"}});
             input.queries = LabelledGridWithCells({{"1"}});
-            RunDifferential(input);
+            RunDifferentiation(input);
         });
         // The tangent at (1; 1) with slope 2, half of a sixth of [0; 3] each way.
         ExpectPoints(Series(p, "Дотичні").points, {{0.5, 0}, {1.5, 2}}, 1e-12);

@@ -9,8 +9,8 @@
 #include "checks_support.h"
 #include "point_table_support.h"
 #include "runs/Checks.h"
-#include "runs/DifferentialRun.h"
-#include "runs/InterpolRun.h"
+#include "topics/differentiation.h"
+#include "topics/interpolation.h"
 
 namespace {
 
@@ -19,23 +19,23 @@ using Cells = std::vector<std::string>;
 std::function<void()> Interpolate(int method, const Cells& xs, const Cells& ys, const Cells& at,
                                   const std::string& dataError = "") {
     return [=] {
-        InterpolInput input;
+        InterpolationInput input;
         input.points = LabelledGridWithCells({xs, ys});
         input.queries = LabelledGridWithCells({at});
         input.method = method;
         input.dataError = dataError;
-        RunInterpol(input);
+        RunInterpolation(input);
     };
 }
 
 std::function<void()> Differentiate(const Cells& xs, const Cells& ys, const Cells& at,
                                     const std::string& dataError = "") {
     return [=] {
-        DifferentialInput input;
+        DifferentiationInput input;
         input.points = LabelledGridWithCells({xs, ys});
         input.queries = LabelledGridWithCells({at});
         input.dataError = dataError;
-        RunDifferential(input);
+        RunDifferentiation(input);
     };
 }
 

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "methods/differentiation.h"
+#include "methods/interpolation.h"
 #include "platform/Errors.h"
 #include "platform/Extended.h"
+#include "platform/RunControl.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"
 
@@ -28,3 +31,15 @@ inline std::vector<std::vector<Extended>> PointTable(const std::vector<Extended>
 }
 
 inline bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The run on this thread, its steps to whoever listens on it.
+inline MethodContext ListenedContext() { return MethodContext(run_control::CurrentRun(), trace::BoundListener()); }
+
+// `method` at the one value x through the first n points of `table`.
+inline Extended InterpolateAt(InterpolationMethod method, Extended x, const NodeTable& table, std::int32_t n) {
+    return method({table, n, {&x, 1}}, ListenedContext()).values.at(0);
+}
+// The table derivative at the one value x.
+inline Extended DerivativeAt(Extended x, const NodeTable& table, std::int32_t n) {
+    return DerivativeMethod({table, n, {&x, 1}}, ListenedContext()).values.at(0);
+}

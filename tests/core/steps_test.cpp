@@ -16,13 +16,13 @@
 #include "formula_topic_support.h"
 #include "methods/Trace.h"
 #include "methods/ode.h"
-#include "methods/uDifferential.h"
+#include "methods/differentiation.h"
 #include "methods/uIntegral.h"
-#include "methods/uInterpol.h"
+#include "methods/interpolation.h"
 #include "methods/uLineQsys.h"
 #include "methods/roots.h"
 #include "point_table_support.h"
-#include "runs/InterpolRun.h"
+#include "topics/interpolation.h"
 #include "runs/LabelledGrid.h"
 #include "runs/StepTables.h"
 
@@ -302,14 +302,14 @@ TEST(LinearSteps, SweepsOfTheIterativeMethods) {
 // y = x² at 0, 1, 2, 3 (4 points): differences 1 3 5, 2 2, 0; at x = 1.5 every form gives 2.25.
 TEST(InterpolationSteps, DifferencesTermsAndWeights) {
     const auto page = [](int method) {
-        InterpolInput input;
+        InterpolationInput input;
         input.points = LabelledGridWithCells({{"0", "1", "2", "3"}, {"0", "1", "4", "9"}});
         input.queries = LabelledGridWithCells({{"1.5"}});
         input.method = method;
         return input;
     };
     CapturedLines lines;
-    Steps steps = StepsOf([&] { RunInterpol(page(1)); });
+    Steps steps = StepsOf([&] { RunInterpolation(page(1)); });
     ASSERT_EQ(steps.tables.size(), 2u);
     EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"i", "xᵢ", "yᵢ", "Δyᵢ", "Δ²yᵢ", "Δ³yᵢ"}));
     ExpectRows(steps.tables[0], {{1, 0, 0, 1, 2, 0}, {2, 1, 1, 3, 2, kEmpty}, {3, 2, 4, 5, kEmpty, kEmpty},
@@ -318,15 +318,25 @@ TEST(InterpolationSteps, DifferencesTermsAndWeights) {
     ExpectRows(steps.tables[1], {{0, 0, 1, 1, 0, 0}, {1, 1, 1.5, 1, 1.5, 1.5}, {2, 2, 0.75, 2, 0.75, 2.25},
                                  {3, 0, -0.375, 6, 0, 2.25}});
 
-    steps = StepsOf([&] { RunInterpol(page(2)); });
+    steps = StepsOf([&] { RunInterpolation(page(2)); });
     ASSERT_EQ(steps.tables.size(), 2u);
     ExpectRows(steps.tables[0], {{1, 0, 0, kEmpty, kEmpty, kEmpty}, {2, 1, 1, 1, kEmpty, kEmpty},
                                  {3, 2, 4, 3, 2, kEmpty}, {4, 3, 9, 5, 2, 0}});
     ExpectRows(steps.tables[1], {{0, 9, 1, 1, 9, 9}, {1, 5, -1.5, 1, -7.5, 1.5}, {2, 2, 0.75, 2, 0.75, 2.25},
                                  {3, 0, 0.375, 6, 0, 2.25}});
 
+    // Two query values: the one table of differences, then each value's terms (x = 0.5: t = 0.5, 0.25 = 0.5²).
+    InterpolationInput twice = page(1);
+    twice.queries = LabelledGridWithCells({{"1.5", "0.5"}});
+    steps = StepsOf([&] { RunInterpolation(twice); });
+    ASSERT_EQ(steps.tables.size(), 3u);
+    EXPECT_EQ(steps.tables[0].headings.size(), 6u);
+    EXPECT_EQ(steps.tables[1].title, "Перша формула Ньютона, x = 1.5, t = (x − x₁)/h = 1.5");
+    EXPECT_EQ(steps.tables[2].title, "Перша формула Ньютона, x = 0.5, t = (x − x₁)/h = 0.5");
+    EXPECT_EQ(N(steps.tables[2].rows.back().cells.back()), 0.25);
+
     // Lagrange through the first three points: L = −1/8, 3/4, 3/8.
-    steps = StepsOf([] { LagrangeMethod(1.5L, PointTable({0, 1, 2}, {0, 1, 4}), 3); });
+    steps = StepsOf([] { InterpolateAt(LagrangeMethod, 1.5L, PointTable({0, 1, 2}, {0, 1, 4}), 3); });
     ASSERT_EQ(steps.tables.size(), 1u);
     ExpectRows(steps.tables[0], {{1, 0, 0, -0.125, 0}, {2, 1, 1, 0.75, 0.75}, {3, 2, 4, 0.375, 1.5}});
 }
@@ -335,7 +345,7 @@ TEST(DifferentiationSteps, CoefficientsAndProductDerivatives) {
     // y = x² at 0, 1, 2, 3, x = 1.5: Δy/1! = 1, Δ²y/2! = 1, Δ³y/3! = 0; d/dt t(t−1) = 2t − 1 = 2,
     // d/dt t(t−1)(t−2) = 3t² − 6t + 2 = −0.25; y′ = 1 + 2 = 3.
     Extended derivative = 0;
-    const Steps steps = StepsOf([&] { derivative = DerivativeMethod(1.5L, PointTable({0, 1, 2, 3}, {0, 1, 4, 9}), 4); });
+    const Steps steps = StepsOf([&] { derivative = DerivativeAt(1.5L, PointTable({0, 1, 2, 3}, {0, 1, 4, 9}), 4); });
     ASSERT_EQ(steps.tables.size(), 1u);
     EXPECT_EQ(steps.tables[0].title, "Похідна в x = 1.5: h = 1, t = (x − x₁)/h = 1.5");
     ExpectRows(steps.tables[0], {{1, 1, 1, 1}, {2, 1, 2, 2}, {3, 0, -0.25, 0},
@@ -344,7 +354,7 @@ TEST(DifferentiationSteps, CoefficientsAndProductDerivatives) {
 
     // h = 0.5 shows the division: y = x² at 0, 0.5, 1, x = 0.25: Δy = 0.25, Δ²y/2! = 0.5/2 = 0.25, t = 0.5,
     // d/dt t(t−1) = 0; Σ = 0.25 and y′ = 0.25/0.5 = 0.5 = 2x.
-    const Steps halves = StepsOf([&] { derivative = DerivativeMethod(0.25L, PointTable({0, 0.5, 1}, {0, 0.25, 1}), 3); });
+    const Steps halves = StepsOf([&] { derivative = DerivativeAt(0.25L, PointTable({0, 0.5, 1}, {0, 0.25, 1}), 3); });
     ExpectRows(halves.tables[0], {{1, 0.25, 1, 0.25}, {2, 0.25, 0, 0}, {"Σ доданків", kEmpty, kEmpty, 0.25},
                                   {"f′ = Σ/h", kEmpty, kEmpty, 0.5}});
     EXPECT_EQ(derivative, 0.5);
@@ -564,16 +574,16 @@ TEST(StepsChangeNothing, LinearMethods) {
 
 TEST(StepsChangeNothing, PointMethods) {
     const auto table = PointTable({0.5, 0.51, 0.52, 0.53, 0.54}, {0.479426, 0.488177, 0.49688, 0.505533, 0.514136});
-    const TInterpolMethod methods[] = {LagrangeMethod, NewtonForwardMethod, NewtonBackwardMethod};
+    const InterpolationMethod methods[] = {LagrangeMethod, NewtonForwardMethod, NewtonBackwardMethod};
     for (const Extended x : {0.505L, 0.535L, 0.6L})
-        for (const TInterpolMethod method : methods) {
-            const Extended alone = method(x, table, 5);
+        for (const InterpolationMethod method : methods) {
+            const Extended alone = InterpolateAt(method, x, table, 5);
             StepTables tables;
             const trace::ListenerScope listening(&tables);
-            EXPECT_TRUE(SameBits(method(x, table, 5), alone));
-            EXPECT_TRUE(SameBits(DerivativeMethod(x, table, 5), [&] {
+            EXPECT_TRUE(SameBits(InterpolateAt(method, x, table, 5), alone));
+            EXPECT_TRUE(SameBits(DerivativeAt(x, table, 5), [&] {
                 const trace::ListenerScope none(nullptr);
-                return DerivativeMethod(x, table, 5);
+                return DerivativeAt(x, table, 5);
             }()));
         }
 }
