@@ -9,19 +9,19 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/ufDiffequa.h"
-#include "pages/ufEguation.h"
-#include "pages/ufIntegral.h"
+#include "pages/ode_page.h"
+#include "pages/roots_page.h"
+#include "pages/quadrature_page.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
 
 namespace {
 std::unique_ptr<FormulaPage> MakePage(int number) {
     switch (number) {
-    case 0: return std::make_unique<TfrmEguation>();
-    case 3: return std::make_unique<TfrmIntegral>();
-    default: return std::make_unique<TfrmDiffequa>();
+    case 0: return std::make_unique<RootsPage>();
+    case 3: return std::make_unique<QuadraturePage>();
+    default: return std::make_unique<OdePage>();
     }
 }
 
@@ -34,8 +34,8 @@ class FormulaRefusalTest : public QObject {
 
     // "Виконати", and the lines once the run (on its worker) has finished.
     static void Run(FormulaPage* page, QStringList& lines) {
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(page->SpeedButton1->isEnabled(), 60000);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page->runButton->isEnabled(), 60000);
         lines = Lines(page->Memo1);
     }
 

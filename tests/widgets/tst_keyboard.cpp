@@ -22,15 +22,15 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/PageModules.h"
-#include "pages/ParameterGroup.h"
-#include "pages/ufIntegral.h"
-#include "pages/ufLineQsys.h"
+#include "pages/page_modules.h"
+#include "pages/parameter_group.h"
+#include "pages/quadrature_page.h"
+#include "pages/linear_systems_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/OutputBox.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "widgets/error_handler.h"
+#include "widgets/output_box.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
 
 namespace {
 
@@ -73,13 +73,13 @@ private slots:
     }
     void enterInAFieldRuns() {
         QFETCH(QString, field);
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         page.EditFormula->setText("x*x");
         page.EditA->setText("0");
         page.EditB->setText("3");
         page.Metod->setCurrentIndex(0);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         const QString clicked = page.Memo1->toPlainText();
         QVERIFY(!clicked.isEmpty());
@@ -108,11 +108,11 @@ private slots:
     }
 
     void enterOnAButtonOrInTheBoxDoesNotRun() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         page.Memo1->setPlainText("kept");
-        page.SpeedButton3->setFocus();
-        QTest::keyClick(page.SpeedButton3, Qt::Key_Return);
+        page.clearButton->setFocus();
+        QTest::keyClick(page.clearButton, Qt::Key_Return);
         page.Memo1->setFocus();
         page.Memo1->moveCursor(QTextCursor::End);
         QTest::keyClick(page.Memo1, Qt::Key_Return);
@@ -123,10 +123,10 @@ private slots:
 
     // Ctrl+Enter while a cell is being edited runs with what was typed; Enter there only commits it.
     void ctrlEnterInAGridCellRunsWithItsText() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         ShowActive(&page);
         page.Metod->setCurrentIndex(0);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         const QString before = page.Memo1->toPlainText();
         QVERIFY(!before.isEmpty());
@@ -151,14 +151,14 @@ private slots:
         QVERIFY(page.StringGrid1->hasFocus());
 
         page.Memo1->clear();
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.Memo1->toPlainText(), typed);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(" | ")));
     }
 
     void escapeStopsALongRun() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         page.EditFormula->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
         page.EditA->setText("-10000");
@@ -174,7 +174,7 @@ private slots:
     }
 
     void ctrlLClearsTheBox() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.Memo1, page.Metod}) {
             page.Memo1->setPlainText("line 1\nline 2");
@@ -185,7 +185,7 @@ private slots:
     }
 
     void topicKeys() {
-        auto window = std::make_unique<TfrmMain>();
+        auto window = std::make_unique<MainWindow>();
         ShowActive(window.get());
         const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             QWidget* focus = QApplication::focusWidget();
@@ -204,7 +204,7 @@ private slots:
             QVERIFY2(shows(topic), qPrintable(QString::number(topic + 1)));
             press(Qt::Key_Tab, Qt::ControlModifier);
         }
-        auto* linear = qobject_cast<TfrmLineQsys*>(CurrentPage.data());
+        auto* linear = qobject_cast<LinearSystemsPage*>(CurrentPage.data());
         QVERIFY(linear && shows(1));
         linear->StringGrid1->setFocus();
         press(Qt::Key_Tab, Qt::ControlModifier);
@@ -233,7 +233,7 @@ private slots:
     void firstFieldTakesTheFocusAndTheBoxIsReadOnly() {
         QFETCH(int, topic);
         QFETCH(QString, first);
-        std::unique_ptr<TForm> page(PageClasses().Create(PageRegistry[topic]));
+        std::unique_ptr<Page> page(PageClasses().Create(PageRegistry[topic]));
         ShowActive(page.get());
         page->FocusFirstField();
         QVERIFY(QApplication::focusWidget());
@@ -261,7 +261,7 @@ private slots:
     void tabGoesInReadingOrder() {
         QFETCH(int, topic);
         QFETCH(bool, parametersOpen);
-        std::unique_ptr<TForm> page(PageClasses().Create(PageRegistry[topic]));
+        std::unique_ptr<Page> page(PageClasses().Create(PageRegistry[topic]));
         ShowActive(page.get());
         if (auto* toggle = page->findChild<QAbstractButton*>("ParametersToggle")) {
             // A method that has parameters, so the group shows fields when open.
@@ -299,9 +299,9 @@ private slots:
 
     // Inside a grid Tab goes from cell to cell over the headers, and after the last cell on to the next control.
     void tabThroughAGridAndOut() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         ShowActive(&page);
-        TStringGrid* grid = page.StringGrid1;
+        StringGrid* grid = page.StringGrid1;
         grid->setCurrentCell(0, 0);  // a header cell
         grid->setFocus();
         QStringList visited;
@@ -330,7 +330,7 @@ private slots:
     }
 
     void menuCopiesTheWholeOutput() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         const QString text = QStringLiteral("Перший рядок\n  S=333.333333333333\nостанній");
         page.Memo1->setPlainText(text);
@@ -354,7 +354,7 @@ private slots:
     void menuSavesTheOutputAsUtf8() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        TfrmIntegral page;
+        QuadraturePage page;
         const QString text = QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9");
         page.Memo1->setPlainText(text);
 
@@ -391,7 +391,7 @@ private slots:
     void menuPrintsTheOutputToPdf() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        TfrmIntegral page;
+        QuadraturePage page;
         page.Memo1->setPlainText(QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9"));
         const QString pdf = folder.filePath("вивід.pdf");
         bool accept = false;
@@ -417,7 +417,7 @@ private slots:
     // The printed report: the page's title, its inputs as set (the open parameters too, the unused ones
     // left out), the grid's cells, then the whole output.
     void reportHoldsTheInputsAndTheOutput() {
-        TfrmIntegral integral;
+        QuadraturePage integral;
         integral.EditB->setText("pi");
         integral.Metod->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
         integral.Parameters->Toggle->click();
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(lines.at(7).startsWith(QStringLiteral("Найбільша кількість")));
         QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таке значення інтеграла S=9"}));
 
-        TfrmLineQsys linear;
+        LinearSystemsPage linear;
         linear.Memo1->setPlainText("x1=1 x2=1 x3=1");
         const QString report = output_box::PageReport(linear.Memo1);
         QVERIFY(report.contains(QStringLiteral("Кількість змінних: 3\nКількість рівнянь: 3\nМетод: Крамера\n")));

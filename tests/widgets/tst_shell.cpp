@@ -16,22 +16,22 @@
 
 #include <stdexcept>
 
-#include "pages/ufNavigate.h"
-#include "shell/ErrorHandler.h"
-#include "shell/HelpWindow.h"
-#include "shell/HostPanel.h"
-#include "shell/SidePanel.h"
-#include "shell/ufAbout.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "widgets/help_browser.h"
+#include "widgets/error_handler.h"
+#include "shell/help_window.h"
+#include "shell/host_panel.h"
+#include "shell/side_panel.h"
+#include "shell/about_box.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
 
 namespace {
 
 // A topic page in miniature: binds the result log to its output box when created, and has a field
 // whose default text shows whether the page was made afresh.
-class TestTopicPage : public TForm {
+class TestTopicPage : public Page {
 public:
-    explicit TestTopicPage(QSize least = {300, 200}) : TForm("TestTopicPage") {
+    explicit TestTopicPage(QSize least = {300, 200}) : Page("TestTopicPage") {
         setMinimumSize(least);
         Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
         Memo1->setObjectName("Memo1");
@@ -61,9 +61,9 @@ public:
 };
 
 // A page that binds nothing to the result log.
-class QuietPage : public TForm {
+class QuietPage : public Page {
 public:
-    QuietPage() : TForm("QuietPage") { setMinimumSize(200, 100); }
+    QuietPage() : Page("QuietPage") { setMinimumSize(200, 100); }
 };
 
 QString Text(ErrorKind kind, const std::string& argument = {}) { return QString::fromStdString(ErrorText(kind, argument)); }
@@ -78,7 +78,7 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private:
-    TfrmMain* window = nullptr;
+    MainWindow* window = nullptr;
     QStringList messages;
 
     TestTopicPage* Topic() { return dynamic_cast<TestTopicPage*>(CurrentPage.data()); }
@@ -99,8 +99,8 @@ private slots:
         LogLine("lost");
         QVERIFY(!ResultLogBound());
 
-        window = new TfrmMain;
-        AboutBox = new TAboutBox(window);
+        window = new MainWindow;
+        TheAboutBox = new AboutBox(window);
         QVERIFY(!window->isEnabled());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -207,7 +207,7 @@ private slots:
         TestTopicPage* page = Topic();
         page->Field->setText("typed before the help");
         window->actHelpContents->trigger();
-        THelpWindow* help = HelpWindow();
+        HelpWindow* help = MadeHelpWindow();
         QVERIFY(help && help->isVisible() && help->isWindow());
         QVERIFY(help->windowFlags().testFlag(Qt::Window));
         QVERIFY(help->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
@@ -227,10 +227,10 @@ private slots:
         // Asked again, the same window shows the topic asked for, and is not made twice.
         help->hide();
         window->actTopicHelp->trigger();
-        QCOMPARE(HelpWindow(), help);
+        QCOMPARE(MadeHelpWindow(), help);
         QVERIFY(help->isVisible());
         QVERIFY(help->Browser->source().toLocalFile().endsWith("/Resurse/t3.htm"));
-        QCOMPARE(window->findChildren<THelpWindow*>().size(), 1);
+        QCOMPARE(window->findChildren<HelpWindow*>().size(), 1);
         help->close();
     }
 
@@ -247,7 +247,7 @@ private slots:
         for (QAction* item : {Item(window->N1, 1), window->actTopicHelp, Item(window->N1, 4)}) {
             item->trigger();
             int visible = 0;
-            for (auto* child : window->Panel1->findChildren<TForm*>(Qt::FindDirectChildrenOnly))
+            for (auto* child : window->Panel1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
                 visible += child->isVisible();
             QCOMPARE(visible, 1);
             QVERIFY(CurrentPage->isVisible());
@@ -347,22 +347,22 @@ private slots:
         for (int topic : {3, 0, 6}) {
             Item(window->N1, topic)->trigger();
             TestTopicPage* page = Topic();
-            if (HelpWindow()) HelpWindow()->close();  // the offscreen platform may keep it the active window
+            if (MadeHelpWindow()) MadeHelpWindow()->close();  // the offscreen platform may keep it the active window
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_F1);
-            QVERIFY(HelpWindow() && HelpWindow()->isVisible());
-            QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith(QStringLiteral("/Resurse/t%1.htm").arg(topic + 1)));
+            QVERIFY(MadeHelpWindow() && MadeHelpWindow()->isVisible());
+            QVERIFY(MadeHelpWindow()->Browser->source().toLocalFile().endsWith(QStringLiteral("/Resurse/t%1.htm").arg(topic + 1)));
             QCOMPARE(CurrentPageNumber, topic);
             QCOMPARE(Topic(), page);
             QVERIFY(page->isVisible());
             QCOMPARE(window->TabControl1->currentIndex(), topic);
         }
-        HelpWindow()->close();
+        MadeHelpWindow()->close();
     }
 
     void aboutItemOpensTheAboutBoxAndOkClosesIt() {
-        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        auto* box = static_cast<AboutBox*>(TheAboutBox.data());
         for (int round = 0; round < 2; ++round) {
             bool sawIt = false;
             QTimer::singleShot(0, [&] {
@@ -383,7 +383,7 @@ private slots:
     // Every text of the box is the program's own: none empty, none a designer's placeholder, none English
     // but the licence's and Qt's names; the version is the build's.
     void aboutBoxHasNoPlaceholder() {
-        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        auto* box = static_cast<AboutBox*>(TheAboutBox.data());
         const QStringList placeholders = {"Product Name", "Version", "Copyright", "Comments"};
         const QList<QLabel*> labels = box->findChildren<QLabel*>();
         QVERIFY(labels.size() >= 6);
@@ -401,14 +401,14 @@ private slots:
 
     // The box's link closes it and opens the help at its contents.
     void aboutBoxLinkOpensTheHelpContents() {
-        auto* box = static_cast<TAboutBox*>(AboutBox.data());
-        if (HelpWindow()) HelpWindow()->close();
+        auto* box = static_cast<AboutBox*>(TheAboutBox.data());
+        if (MadeHelpWindow()) MadeHelpWindow()->close();
         QTimer::singleShot(0, [box] { emit box->HelpLink->linkActivated("help:contents"); });
         window->actAbout->trigger();
         QVERIFY(!box->isVisible());
-        QVERIFY(HelpWindow() && HelpWindow()->isVisible());
-        QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
-        HelpWindow()->close();
+        QVERIFY(MadeHelpWindow() && MadeHelpWindow()->isVisible());
+        QVERIFY(MadeHelpWindow()->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
+        MadeHelpWindow()->close();
     }
 
     void errorsInHandlersAreShownAndTheProgramGoesOn() {

@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "pages/PageModules.h"
-#include "pages/StringGrid.h"
-#include "shell/ErrorHandler.h"
-#include "shell/PageInputs.h"
-#include "shell/SidePanel.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "pages/page_modules.h"
+#include "widgets/string_grid.h"
+#include "widgets/error_handler.h"
+#include "pages/page_inputs.h"
+#include "shell/side_panel.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
 
 namespace {
 // The controls a student reads or uses: fields, lists, buttons, grids, boxes and labels with text.
@@ -50,7 +50,7 @@ private slots:
     }
 
     void everyControlShowsWholeAtTheLeastAndALargeSize() {
-        TfrmMain window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int topic = 0; topic < 7; ++topic) Guarded([&] { ShowPage(topic); });  // every page made
@@ -87,7 +87,7 @@ private slots:
     // 1366 × 768 at 100 %, and 1280 × 800 at 150 % (853 × 533 device-independent pixels), with room for a
     // title bar and a panel.
     void fitsSmallScreens() {
-        TfrmMain window;
+        MainWindow window;
         window.show();
         for (int topic = 0; topic < 7; ++topic) Guarded([&] { ShowPage(topic); });
         QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ private slots:
         KeepInputsInFile(folder.filePath("kept.ini"));
         QByteArray splitter;
         {
-            TfrmMain window;
+            MainWindow window;
             window.show();
             window.resize(900, 620);
             window.Side->show();
@@ -110,7 +110,7 @@ private slots:
             splitter = window.Splitter->saveState();
             window.close();
         }
-        TfrmMain again;
+        MainWindow again;
         QCOMPARE(again.size(), QSize(900, 620));
         QCOMPARE(again.Splitter->saveState(), splitter);
         StopKeepingInputs();

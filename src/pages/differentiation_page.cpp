@@ -1,0 +1,16 @@
+#include "pages/differentiation_page.h"
+
+#include "runs/DifferentialRun.h"
+#include "pages/page_registry.h"
+
+DifferentiationPage::DifferentiationPage()
+    : PointPage({"DifferentiationPage", QStringLiteral("Наближене диференціювання"), nullptr, false,
+                 [](const LabelledGrid& points, const LabelledGrid& queries, int, const std::string& dataError) {
+                     RunDifferential({points, queries, dataError});
+                 },
+                 &kDifferentialExample}) {}
+
+void RegisterDifferentiationPage() {
+    RegisterPageClass<DifferentiationPage>("DifferentiationPage", "TfrmDifferential");  // was: TfrmDifferential
+    RegisterPage(4, "DifferentiationPage");
+}

@@ -1,0 +1,15 @@
+#include "pages/ode_page.h"
+
+#include "runs/DiffequaRun.h"
+#include "runs/Compare.h"
+#include "pages/page_registry.h"
+
+// The "y(A)=" row sits below B.
+OdePage::OdePage()
+    : FormulaPage({"OdePage", QStringLiteral("Розв'язування диференціальних рівнянь"), &kDiffequaMethods,
+                   RunDiffequa, true, DiffequaParameter, CompareDiffequa}) {}
+
+void RegisterOdePage() {
+    RegisterPageClass<OdePage>("OdePage", "TfrmDiffequa");  // was: TfrmDiffequa
+    RegisterPage(6, "OdePage");
+}

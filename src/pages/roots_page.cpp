@@ -1,0 +1,14 @@
+#include "pages/roots_page.h"
+
+#include "runs/EquationRun.h"
+#include "runs/Compare.h"
+#include "pages/page_registry.h"
+
+RootsPage::RootsPage()
+    : FormulaPage({"RootsPage", QStringLiteral("Наближене розв'язування рівнянь"), &kEquationMethods,
+                   RunEquation, false, EquationParameter, CompareEquation}) {}
+
+void RegisterRootsPage() {
+    RegisterPageClass<RootsPage>("RootsPage", "TfrmEguation");  // was: TfrmEguation
+    RegisterPage(0, "RootsPage");
+}
