@@ -6,13 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "pages/page_inputs.h"
 #include "pages/page_modules.h"
 #include "platform/NumberText.h"
-#include "widgets/error_handler.h"
-#include "pages/page_inputs.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "widgets/error_handler.h"
 
 int main(int argc, char** argv) {
     RegisterPageModules();

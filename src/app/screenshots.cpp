@@ -15,14 +15,14 @@
 #include <QTimer>
 
 #include "pages/page_modules.h"
-#include "widgets/string_grid.h"
 #include "platform/NumberText.h"
-#include "widgets/error_handler.h"
-#include "shell/help_window.h"
-#include "shell/side_panel.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 int main(int argc, char** argv) {
     RegisterPageModules();

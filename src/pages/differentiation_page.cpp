@@ -1,7 +1,7 @@
 #include "pages/differentiation_page.h"
 
-#include "runs/DifferentialRun.h"
 #include "pages/page_registry.h"
+#include "runs/DifferentialRun.h"
 
 DifferentiationPage::DifferentiationPage()
     : PointPage({"DifferentiationPage", QStringLiteral("Наближене диференціювання"), nullptr, false,

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runs/PageInput.h"
 #include "pages/page.h"
+#include "runs/PageInput.h"
 
 class QComboBox;
 class QLabel;

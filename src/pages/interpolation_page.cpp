@@ -1,8 +1,8 @@
 #include "pages/interpolation_page.h"
 
-#include "runs/InterpolRun.h"
-#include "runs/Compare.h"
 #include "pages/page_registry.h"
+#include "runs/Compare.h"
+#include "runs/InterpolRun.h"
 
 InterpolationPage::InterpolationPage()
     : PointPage({"InterpolationPage", QStringLiteral("Інтерполяція"), &kInterpolMethods, true,

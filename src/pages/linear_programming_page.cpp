@@ -15,12 +15,12 @@
 #include <QTabWidget>
 
 #include "pages/page_look.h"
-#include "widgets/plot_view.h"
-#include "widgets/string_grid.h"
+#include "pages/page_registry.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "widgets/error_handler.h"
-#include "pages/page_registry.h"
+#include "widgets/plot_view.h"
+#include "widgets/string_grid.h"
 
 using namespace page_look;
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "runs/LineprogRun.h"
 #include "pages/page.h"
+#include "runs/LineprogRun.h"
 
 class QComboBox;
 class QLabel;

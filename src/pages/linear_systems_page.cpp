@@ -9,13 +9,13 @@
 #include <QToolButton>
 
 #include "pages/page_look.h"
+#include "pages/page_registry.h"
 #include "pages/parameter_group.h"
-#include "widgets/string_grid.h"
 #include "platform/NumberText.h"
 #include "runs/Compare.h"
 #include "runs/LinearRun.h"
 #include "widgets/error_handler.h"
-#include "pages/page_registry.h"
+#include "widgets/string_grid.h"
 
 using namespace page_look;
 

@@ -1,8 +1,8 @@
 #include "pages/ode_page.h"
 
-#include "runs/DiffequaRun.h"
-#include "runs/Compare.h"
 #include "pages/page_registry.h"
+#include "runs/Compare.h"
+#include "runs/DiffequaRun.h"
 
 // The "y(A)=" row sits below B.
 OdePage::OdePage()

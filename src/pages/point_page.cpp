@@ -12,10 +12,10 @@
 
 #include "pages/page_look.h"
 #include "pages/parameter_group.h"
-#include "widgets/string_grid.h"
-#include "runs/Compare.h"
 #include "platform/NumberText.h"
+#include "runs/Compare.h"
 #include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 using namespace page_look;
 

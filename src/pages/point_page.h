@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runs/LabelledGrid.h"
 #include "pages/page.h"
+#include "runs/LabelledGrid.h"
 
 class QComboBox;
 class QLabel;

@@ -1,8 +1,8 @@
 #include "pages/quadrature_page.h"
 
-#include "runs/IntegralRun.h"
-#include "runs/Compare.h"
 #include "pages/page_registry.h"
+#include "runs/Compare.h"
+#include "runs/IntegralRun.h"
 
 QuadraturePage::QuadraturePage()
     : FormulaPage({"QuadraturePage", QStringLiteral("Обчислення визначених інтегралів"), &kIntegralMethods,

@@ -1,8 +1,8 @@
 #include "pages/roots_page.h"
 
-#include "runs/EquationRun.h"
-#include "runs/Compare.h"
 #include "pages/page_registry.h"
+#include "runs/Compare.h"
+#include "runs/EquationRun.h"
 
 RootsPage::RootsPage()
     : FormulaPage({"RootsPage", QStringLiteral("Наближене розв'язування рівнянь"), &kEquationMethods,

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/help_browser.h"
-#include "widgets/error_handler.h"
 #include "shell/help_window.h"
+#include "widgets/error_handler.h"
+#include "widgets/help_browser.h"
 
 namespace {
 QPixmap ProgramPicture() {

@@ -12,8 +12,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
-#include "widgets/help_browser.h"
 #include "widgets/error_handler.h"
+#include "widgets/help_browser.h"
 
 namespace {
 QPointer<HelpWindow> helpWindow;

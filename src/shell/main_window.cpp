@@ -13,13 +13,13 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "widgets/help_browser.h"
-#include "widgets/error_handler.h"
+#include "pages/page_inputs.h"
 #include "shell/help_window.h"
 #include "shell/host_panel.h"
-#include "pages/page_inputs.h"
-#include "shell/side_panel.h"
 #include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/help_browser.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <map>
 
-#include "platform/Errors.h"
-#include "widgets/error_handler.h"
-#include "shell/host_panel.h"
 #include "pages/page_inputs.h"
+#include "platform/Errors.h"
+#include "shell/host_panel.h"
 #include "shell/side_panel.h"
+#include "widgets/error_handler.h"
 
 std::int32_t CurrentPageNumber = 0;
 QPointer<Page> CurrentPage;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 
-#include "widgets/run_details.h"
 #include "pages/page.h"
+#include "widgets/run_details.h"
 
 SidePanel::SidePanel(QWidget* parent) : QTabWidget(parent) {
     setObjectName("SidePanel");

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "widgets/string_grid.h"
 #include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace output_box {
 

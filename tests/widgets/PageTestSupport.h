@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include "widgets/string_grid.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 // Every page test's start: numbers written with a decimal point, and the messages the pages would show in
 // their message boxes collected in `messages` instead.

@@ -13,8 +13,8 @@
 #include "formula/Pohidna.h"
 #include "PageTestSupport.h"
 #include "pages/ode_page.h"
-#include "pages/roots_page.h"
 #include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/NumberText.h"
 #include "widgets/error_handler.h"
 

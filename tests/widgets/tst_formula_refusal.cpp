@@ -10,8 +10,8 @@
 
 #include "PageTestSupport.h"
 #include "pages/ode_page.h"
-#include "pages/roots_page.h"
 #include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "widgets/error_handler.h"

@@ -16,16 +16,16 @@
 
 #include "PageTestSupport.h"
 #include "pages/formula_page.h"
-#include "pages/page_modules.h"
-#include "widgets/string_grid.h"
 #include "pages/linear_systems_page.h"
-#include "platform/NumberText.h"
-#include "widgets/error_handler.h"
-#include "shell/help_window.h"
 #include "pages/page_inputs.h"
+#include "pages/page_modules.h"
+#include "platform/NumberText.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace {
 

@@ -22,15 +22,15 @@
 #include <memory>
 
 #include "PageTestSupport.h"
+#include "pages/linear_systems_page.h"
 #include "pages/page_modules.h"
 #include "pages/parameter_group.h"
 #include "pages/quadrature_page.h"
-#include "pages/linear_systems_page.h"
 #include "platform/NumberText.h"
-#include "widgets/error_handler.h"
-#include "widgets/output_box.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/output_box.h"
 
 namespace {
 

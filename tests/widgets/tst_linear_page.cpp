@@ -12,12 +12,12 @@
 #include <cmath>
 
 #include "PageTestSupport.h"
-#include "widgets/string_grid.h"
 #include "pages/linear_systems_page.h"
 #include "platform/NumberText.h"
+#include "shell/page_host.h"
 #include "widgets/error_handler.h"
 #include "widgets/run_details.h"
-#include "shell/page_host.h"
+#include "widgets/string_grid.h"
 
 namespace {
 QStringList Column(const StringGrid* grid, int column) {

@@ -11,11 +11,11 @@
 #include <algorithm>
 
 #include "PageTestSupport.h"
-#include "widgets/string_grid.h"
 #include "pages/linear_programming_page.h"
-#include "widgets/plot_view.h"
 #include "platform/NumberText.h"
 #include "widgets/error_handler.h"
+#include "widgets/plot_view.h"
+#include "widgets/string_grid.h"
 
 class LineprogTest : public QObject {
     Q_OBJECT
@@ -99,7 +99,7 @@ private slots:
             page.StringGrid1->setFocus();
             page.StringGrid1->setCurrentCell(1, 2);
             // The key as typed on any layout: its text, with no ASCII key code for ≤ and ≥.
-            QKeyEvent press(QEvent::KeyPress, c.key.at(0).unicode() < 128 ? c.key.at(0).unicode() : Qt::Key_unknown,
+            QKeyEvent press(QEvent::KeyPress, c.key.at(0).unicode() < 128 ? int(c.key.at(0).unicode()) : int(Qt::Key_unknown),
                             Qt::NoModifier, c.key);
             QApplication::sendEvent(page.StringGrid1, &press);  // opens the list and chooses
             auto* list = qobject_cast<QComboBox*>(page.StringGrid1->indexWidget(page.StringGrid1->model()->index(1, 2)));

@@ -11,14 +11,14 @@
 #include <QTimer>
 
 #include "PageTestSupport.h"
+#include "pages/linear_systems_page.h"
 #include "pages/ode_page.h"
 #include "pages/quadrature_page.h"
-#include "pages/linear_systems_page.h"
-#include "widgets/string_grid.h"
 #include "platform/NumberText.h"
 #include "runs/LinearRun.h"
-#include "widgets/error_handler.h"
 #include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 class LongRunsTest : public QObject {
     Q_OBJECT

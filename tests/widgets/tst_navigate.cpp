@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "widgets/help_browser.h"
 #include "shell/help_window.h"
+#include "widgets/help_browser.h"
 
 namespace {
 QString HelpFolder() { return QCoreApplication::applicationDirPath() + "/Resurse"; }

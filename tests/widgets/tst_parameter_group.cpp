@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/parameter_group.h"
-#include "pages/ode_page.h"
-#include "pages/roots_page.h"
-#include "pages/quadrature_page.h"
 #include "pages/linear_systems_page.h"
+#include "pages/ode_page.h"
+#include "pages/parameter_group.h"
+#include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/NumberText.h"
 #include "widgets/error_handler.h"
 

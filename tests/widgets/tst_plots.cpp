@@ -12,16 +12,16 @@
 #include <qcustomplot.h>
 
 #include "PageTestSupport.h"
-#include "pages/ode_page.h"
 #include "pages/differentiation_page.h"
-#include "pages/roots_page.h"
-#include "pages/quadrature_page.h"
 #include "pages/interpolation_page.h"
 #include "pages/linear_systems_page.h"
+#include "pages/ode_page.h"
+#include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/NumberText.h"
-#include "widgets/plot_view.h"
 #include "runs/TopicPictures.h"
 #include "widgets/error_handler.h"
+#include "widgets/plot_view.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "widgets/string_grid.h"
 #include "pages/differentiation_page.h"
 #include "pages/interpolation_page.h"
 #include "platform/NumberText.h"
-#include "widgets/error_handler.h"
 #include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace {
 enum Topic { Interpolation, Differentiation };

@@ -16,14 +16,14 @@
 
 #include <stdexcept>
 
-#include "widgets/help_browser.h"
-#include "widgets/error_handler.h"
+#include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/host_panel.h"
-#include "shell/side_panel.h"
-#include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/help_browser.h"
 
 namespace {
 

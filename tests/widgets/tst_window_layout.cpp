@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "pages/page_modules.h"
-#include "widgets/string_grid.h"
-#include "widgets/error_handler.h"
 #include "pages/page_inputs.h"
-#include "shell/side_panel.h"
+#include "pages/page_modules.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace {
 // The controls a student reads or uses: fields, lists, buttons, grids, boxes and labels with text.
