@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
 
-    MainWindow frmMain;
-    AboutBox aboutBox(&frmMain);
+    MainWindow window;
+    AboutBox aboutBox(&window);
     TheAboutBox = &aboutBox;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { ClosePages(); });
-    frmMain.show();
+    window.show();
     return application.exec();
 }

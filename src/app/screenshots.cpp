@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
         const int number = parts[0].toInt();
         Guarded([&] { ShowPage(number); });
         if (number < 7) {
-            const QSignalBlocker quiet(window.TabControl1);
-            window.TabControl1->setCurrentIndex(number);
+            const QSignalBlocker quiet(window.TopicTabs);
+            window.TopicTabs->setCurrentIndex(number);
         }
         // "set=NAME=TEXT": TEXT into the page's field NAME (its objectName), then the rest of the request.
         for (const QString& part : parts.mid(1)) {

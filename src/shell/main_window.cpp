@@ -15,7 +15,6 @@
 
 #include "pages/page_inputs.h"
 #include "shell/help_window.h"
-#include "shell/host_panel.h"
 #include "shell/page_host.h"
 #include "shell/side_panel.h"
 #include "widgets/error_handler.h"
@@ -48,46 +47,46 @@ const char* const kTabStyle =
 }  // namespace
 
 MainWindow::MainWindow() {
-    setObjectName("frmMain");
+    setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("Тервалан"));
     resize(kWindowSize);
 
     auto* central = new QWidget(this);
-    central->setObjectName("TabControlArea");
+    central->setObjectName("TopicArea");
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
 
-    TabControl1 = new QTabBar(central);
-    TabControl1->setObjectName("TabControl1");
-    TabControl1->setProperty("tag", 0);
-    TabControl1->setDrawBase(false);
-    TabControl1->setExpanding(false);
-    TabControl1->setUsesScrollButtons(false);
-    TabControl1->setStyleSheet(kTabStyle);
-    for (int i = 1; i <= 7; ++i) TabControl1->addTab(QStringLiteral("Тема №%1").arg(i));
-    TabControl1->setCurrentIndex(0);
-    layout->addWidget(TabControl1);
+    TopicTabs = new QTabBar(central);
+    TopicTabs->setObjectName("TopicTabs");
+    TopicTabs->setProperty("tag", 0);
+    TopicTabs->setDrawBase(false);
+    TopicTabs->setExpanding(false);
+    TopicTabs->setUsesScrollButtons(false);
+    TopicTabs->setStyleSheet(kTabStyle);
+    for (int i = 1; i <= 7; ++i) TopicTabs->addTab(QStringLiteral("Тема №%1").arg(i));
+    TopicTabs->setCurrentIndex(0);
+    layout->addWidget(TopicTabs);
 
     // The page area left, the side panel right; a window smaller than a page's least size scrolls the
     // page rather than clipping it.
     Splitter = new QSplitter(Qt::Horizontal, central);
     Splitter->setObjectName("Splitter");
     Splitter->setChildrenCollapsible(false);
-    BoxForm = new QScrollArea(Splitter);
-    BoxForm->setObjectName("BoxForm");
-    BoxForm->setFrameShape(QFrame::NoFrame);
-    BoxForm->setWidgetResizable(true);
-    Panel1 = new HostPanel(BoxForm);
-    Panel1->setObjectName("Panel1");
-    BoxForm->setWidget(Panel1);
+    PageScroll = new QScrollArea(Splitter);
+    PageScroll->setObjectName("PageScroll");
+    PageScroll->setFrameShape(QFrame::NoFrame);
+    PageScroll->setWidgetResizable(true);
+    PageArea = new PageHost(PageScroll);
+    PageArea->setObjectName("PageArea");
+    PageScroll->setWidget(PageArea);
     // The window never gets smaller than a page's least size (with "Параметри" closed), so the page area
     // scrolls only when a page grows beyond it.
-    connect(Panel1, &HostPanel::leastPageSizeChanged, this, [this](QSize least) {
-        BoxForm->setMinimumSize(least + QSize(2 * BoxForm->frameWidth(), 2 * BoxForm->frameWidth()));
+    connect(PageArea, &PageHost::leastPageSizeChanged, this, [this](QSize least) {
+        PageScroll->setMinimumSize(least + QSize(2 * PageScroll->frameWidth(), 2 * PageScroll->frameWidth()));
     });
     Side = new SidePanel(Splitter);
-    Splitter->addWidget(BoxForm);
+    Splitter->addWidget(PageScroll);
     Splitter->addWidget(Side);
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 2);
@@ -95,23 +94,23 @@ MainWindow::MainWindow() {
     Splitter->setSizes({kWindowSize.width() * 3 / 5, kWindowSize.width() * 2 / 5});
     layout->addWidget(Splitter, 1);
     setCentralWidget(central);
-    SetPageHost(Panel1, Side);
+    SetPageHost(PageArea, Side);
 
     // "Теми" shows a topic's page; "Довідка" opens the help window (F1: at the topic whose tab is
     // selected) and the about box.
-    N1 = AddTopicMenu(menuBar()->addMenu(QStringLiteral("&Теми")), "N1", kTopicsTag, kMethodItemNames);
+    TopicsMenu = AddTopicMenu(menuBar()->addMenu(QStringLiteral("&Теми")), "TopicsMenu", kTopicsTag, kMethodItemNames);
     // After the seven topics, so their positions stay the page numbers.
-    N1->addSeparator();
+    TopicsMenu->addSeparator();
     // Ctrl+1 … Ctrl+7 show a topic; Ctrl+Tab and Ctrl+Shift+Tab step through them, round the ends.
     for (int i = 0; i < 7; ++i) {
-        QAction* topic = N1->actions().at(i);
+        QAction* topic = TopicsMenu->actions().at(i);
         topic->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + i)));
         addAction(topic);  // also with the menu closed
     }
-    actNextTopic = N1->addAction(QStringLiteral("Нас&тупна тема"));
+    actNextTopic = TopicsMenu->addAction(QStringLiteral("Нас&тупна тема"));
     actNextTopic->setObjectName("actNextTopic");
     actNextTopic->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_Tab));
-    actPreviousTopic = N1->addAction(QStringLiteral("&Попередня тема"));
+    actPreviousTopic = TopicsMenu->addAction(QStringLiteral("&Попередня тема"));
     actPreviousTopic->setObjectName("actPreviousTopic");
     actPreviousTopic->setShortcuts({QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab),
                                     QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab)});
@@ -119,26 +118,26 @@ MainWindow::MainWindow() {
     addAction(actPreviousTopic);
     connect(actNextTopic, &QAction::triggered, this, [this] { Guarded([this] { StepTopic(1); }); });
     connect(actPreviousTopic, &QAction::triggered, this, [this] { Guarded([this] { StepTopic(-1); }); });
-    N1->addSeparator();
-    QAction* resetInputs = N1->addAction(QStringLiteral("&Відновити початкові дані"));
+    TopicsMenu->addSeparator();
+    QAction* resetInputs = TopicsMenu->addAction(QStringLiteral("&Відновити початкові дані"));
     resetInputs->setObjectName("actResetInputs");
     connect(resetInputs, &QAction::triggered, this, [] { Guarded([] { ResetCurrentPageInputs(); }); });
-    Help1 = menuBar()->addMenu(QStringLiteral("&Довідка"));
-    Help1->setObjectName("Help1");
+    HelpMenu = menuBar()->addMenu(QStringLiteral("&Довідка"));
+    HelpMenu->setObjectName("HelpMenu");
     actTopicHelp = new QAction(QStringLiteral("Довідка до &теми"), this);
     actTopicHelp->setObjectName("actTopicHelp");
     actTopicHelp->setShortcut(Qt::Key_F1);
     actTopicHelp->setShortcutContext(Qt::WindowShortcut);  // not while the about box is open
-    Help1->addAction(actTopicHelp);
+    HelpMenu->addAction(actTopicHelp);
     addAction(actTopicHelp);  // F1 works with the menu closed
-    actHelpContents = Help1->addAction(QStringLiteral("&Зміст довідки"));
+    actHelpContents = HelpMenu->addAction(QStringLiteral("&Зміст довідки"));
     actHelpContents->setObjectName("actHelpContents");
-    Help1->addSeparator();
+    HelpMenu->addSeparator();
     actAbout = new QAction(QStringLiteral("&Про програму"), this);
     actAbout->setObjectName("actAbout");
-    Help1->addAction(actAbout);
+    HelpMenu->addAction(actAbout);
 
-    connect(TabControl1, &QTabBar::currentChanged, this, [this] { Guarded([this] { MenuClick(TabControl1); }); });
+    connect(TopicTabs, &QTabBar::currentChanged, this, [this] { Guarded([this] { OnTopicChosen(TopicTabs); }); });
     connect(actTopicHelp, &QAction::triggered, this, [this] { Guarded([this] { actTopicHelpExecute(); }); });
     connect(actAbout, &QAction::triggered, this, [this] { Guarded([this] { actAboutExecute(); }); });
     connect(actHelpContents, &QAction::triggered, this, [this] { Guarded([this] { ShowHelpWindow(this, kHelpContents); }); });
@@ -154,7 +153,7 @@ QMenu* MainWindow::AddTopicMenu(QMenu* menu, const QString& objectName, int tag,
         QAction* item = menu->addAction(QString::fromUtf8(kTopicCaptions[i]));
         item->setObjectName(itemNames[i]);
         item->setProperty("tag", tag);
-        connect(item, &QAction::triggered, this, [this, item] { Guarded([this, item] { MenuClick(item); }); });
+        connect(item, &QAction::triggered, this, [this, item] { Guarded([this, item] { OnTopicChosen(item); }); });
     }
     return menu;
 }
@@ -169,25 +168,25 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::FormShow() {
     setEnabled(true);
-    ShowPage(TabControl1->currentIndex());
+    ShowPage(TopicTabs->currentIndex());
 }
 
-void MainWindow::MenuClick(QObject* sender) {
+void MainWindow::OnTopicChosen(QObject* sender) {
     if (auto* item = qobject_cast<QAction*>(sender)) {
         auto* menu = qobject_cast<QMenu*>(item->parent());
         const int position = menu ? static_cast<int>(menu->actions().indexOf(item)) : 0;
         ShowPage(position + item->property("tag").toInt());
         // Selecting the tab from code is no tab change: it must not show a page again.
-        const QSignalBlocker quiet(TabControl1);
-        TabControl1->setCurrentIndex(position);
-    } else if (sender == TabControl1) {
-        ShowPage(TabControl1->currentIndex() + TabControl1->property("tag").toInt());
+        const QSignalBlocker quiet(TopicTabs);
+        TopicTabs->setCurrentIndex(position);
+    } else if (sender == TopicTabs) {
+        ShowPage(TopicTabs->currentIndex() + TopicTabs->property("tag").toInt());
     }
 }
 
 void MainWindow::StepTopic(int step) {
-    const int topics = TabControl1->count();
-    MenuClick(N1->actions().at(((TabControl1->currentIndex() + step) % topics + topics) % topics));
+    const int topics = TopicTabs->count();
+    OnTopicChosen(TopicsMenu->actions().at(((TopicTabs->currentIndex() + step) % topics + topics) % topics));
 }
 
 void MainWindow::RestoreWindowState() {
@@ -234,6 +233,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::actTopicHelpExecute() { ShowHelpWindow(this, TabControl1->currentIndex() + 1); }
+void MainWindow::actTopicHelpExecute() { ShowHelpWindow(this, TopicTabs->currentIndex() + 1); }
 
 void MainWindow::actAboutExecute() { ShowAboutBox(); }

@@ -12,20 +12,20 @@ class QScrollArea;
 class QSplitter;
 class SidePanel;
 class QTabBar;
-class HostPanel;
+class PageHost;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow();
 
-    QTabBar* TabControl1 = nullptr;
+    QTabBar* TopicTabs = nullptr;
     QSplitter* Splitter = nullptr;
-    QScrollArea* BoxForm = nullptr;
-    HostPanel* Panel1 = nullptr;
+    QScrollArea* PageScroll = nullptr;
+    PageHost* PageArea = nullptr;
     SidePanel* Side = nullptr;
-    QMenu* N1 = nullptr;     // "Теми"
-    QMenu* Help1 = nullptr;  // "Довідка"
+    QMenu* TopicsMenu = nullptr;     // "Теми"
+    QMenu* HelpMenu = nullptr;  // "Довідка"
     QAction* actTopicHelp = nullptr;  // "Довідка до теми", F1
     QAction* actHelpContents = nullptr;  // "Зміст довідки"
     QAction* actAbout = nullptr;      // "Про програму"
@@ -33,7 +33,7 @@ public:
     QAction* actPreviousTopic = nullptr;  // "Теми" > "Попередня тема", Ctrl+Shift+Tab
 
     // The tab control's change and every item of "Теми".
-    void MenuClick(QObject* sender);
+    void OnTopicChosen(QObject* sender);
     // Shows the topic `step` tabs after (or before) the selected one, round the ends.
     void StepTopic(int step);
     // The help window at the topic whose tab is selected.

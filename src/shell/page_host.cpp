@@ -2,21 +2,50 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QVBoxLayout>
 
 #include <map>
 
 #include "pages/page_inputs.h"
 #include "platform/Errors.h"
-#include "shell/host_panel.h"
 #include "shell/side_panel.h"
 #include "widgets/error_handler.h"
+
+namespace {
+// The page area's layout offers no height for a width: the scroll box around it then gives the page the
+// whole visible height (and scrolls only below the page's least size) instead of its preferred height,
+// which a wrapping label would otherwise make it ask for.
+class PageAreaLayout : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+}  // namespace
+
+PageHost::PageHost(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::NoFrame);
+    auto* layout = new PageAreaLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void PageHost::AddPage(QWidget* page) {
+    page->hide();
+    page->setParent(this, Qt::Widget);
+    // Hidden pages take no room in the layout: the shown one fills the area.
+    layout()->addWidget(page);
+    const QSize least = leastPageSize_.expandedTo(page->minimumSizeHint()).expandedTo(page->minimumSize());
+    if (least == leastPageSize_) return;
+    leastPageSize_ = least;
+    emit leastPageSizeChanged(least);
+}
 
 std::int32_t CurrentPageNumber = 0;
 QPointer<Page> CurrentPage;
 QPointer<QDialog> TheAboutBox;
 
 namespace {
-QPointer<HostPanel> pageHost;
+QPointer<PageHost> pageHost;
 QPointer<SidePanel> sidePanel;
 // Every page made so far, by its number.
 std::map<std::int32_t, QPointer<Page>> madePages;
@@ -36,7 +65,7 @@ Page* PageFor(std::int32_t number, const std::string& className) {
 }
 }  // namespace
 
-void SetPageHost(HostPanel* panel, SidePanel* side) {
+void SetPageHost(PageHost* panel, SidePanel* side) {
     pageHost = panel;
     sidePanel = side;
     // A message box's caption is the topic of the page shown.

@@ -106,7 +106,7 @@ class KeepingTest : public QObject {
 
     // Shown as the student does: the topic's item.
     Page* Show(int number) {
-        window->MenuClick(window->N1->actions().at(number));
+        window->OnTopicChosen(window->TopicsMenu->actions().at(number));
         return CurrentPage;
     }
 
@@ -167,8 +167,8 @@ private slots:
             QVERIFY(CurrentPage->isVisible());
         }
         for (int number = kTopics - 1; number >= 0; --number) {
-            window->TabControl1->setCurrentIndex(number == 0 ? 1 : 0);
-            window->TabControl1->setCurrentIndex(number);
+            window->TopicTabs->setCurrentIndex(number == 0 ? 1 : 0);
+            window->TopicTabs->setCurrentIndex(number);
             QCOMPARE(CurrentPageNumber, number);
             QCOMPARE(Snapshot(CurrentPage), typed[number]);
             QVERIFY(CurrentPage->isVisible());
@@ -302,7 +302,7 @@ private slots:
         QAction* reset = window->findChild<QAction*>("actResetInputs");
         QVERIFY(reset);
         QCOMPARE(reset->text(), QStringLiteral("&Відновити початкові дані"));
-        QVERIFY(window->N1->actions().contains(reset));
+        QVERIFY(window->TopicsMenu->actions().contains(reset));
         reset->trigger();
         QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was
         QCOMPARE(CurrentPage.data(), linear);

@@ -192,7 +192,7 @@ private slots:
             QTest::keyClick(focus ? focus : window.get(), key, modifiers);
         };
         const auto shows = [&](int topic) {
-            return window->TabControl1->currentIndex() == topic && CurrentPage &&
+            return window->TopicTabs->currentIndex() == topic && CurrentPage &&
                    CurrentPage->objectName() == QString::fromStdString(PageRegistry[topic]) && CurrentPage->isVisible();
         };
         for (int topic : {2, 0, 6, 1, 5, 3, 4}) {

@@ -18,7 +18,6 @@
 
 #include "shell/about_box.h"
 #include "shell/help_window.h"
-#include "shell/host_panel.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
 #include "shell/side_panel.h"
@@ -113,13 +112,13 @@ private slots:
     void startStateShowsTopicOneAndAcceptsInput() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Тервалан"));
         QVERIFY(window->isEnabled());
-        QCOMPARE(window->TabControl1->count(), 7);
-        QCOMPARE(window->TabControl1->tabText(0), QStringLiteral("Тема №1"));
-        QCOMPARE(window->TabControl1->tabText(6), QStringLiteral("Тема №7"));
-        QCOMPARE(window->TabControl1->currentIndex(), 0);
+        QCOMPARE(window->TopicTabs->count(), 7);
+        QCOMPARE(window->TopicTabs->tabText(0), QStringLiteral("Тема №1"));
+        QCOMPARE(window->TopicTabs->tabText(6), QStringLiteral("Тема №7"));
+        QCOMPARE(window->TopicTabs->currentIndex(), 0);
         QCOMPARE(CurrentPageNumber, 0);
         QVERIFY(Topic());
-        QCOMPARE(Topic()->parentWidget(), window->Panel1);
+        QCOMPARE(Topic()->parentWidget(), window->PageArea);
         QVERIFY(Lines(Topic()->Memo1).isEmpty());  // the design-time "Memo1" never shows
         QVERIFY(messages.isEmpty());
     }
@@ -131,7 +130,7 @@ private slots:
                                       "&Задачі лінійного програмування", "&Розв'язування диференціальних рівнянь"};
         // The topics (Ctrl+1 … Ctrl+7), a separator, the next and the previous topic, a separator and
         // "Відновити початкові дані".
-        const QList<QAction*> topics = window->N1->actions();
+        const QList<QAction*> topics = window->TopicsMenu->actions();
         QCOMPARE(topics.size(), 12);
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(topics.at(i)->text(), captions[i]);
@@ -142,10 +141,10 @@ private slots:
         QCOMPARE(topics.at(9), window->actPreviousTopic);
         QCOMPARE(window->actNextTopic->shortcut(), QKeySequence(QStringLiteral("Ctrl+Tab")));
         QCOMPARE(topics.at(11)->objectName(), QStringLiteral("actResetInputs"));
-        QCOMPARE(window->N1->title(), QStringLiteral("&Теми"));
-        QCOMPARE(window->Help1->title(), QStringLiteral("&Довідка"));
-        QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->N1->menuAction(), window->Help1->menuAction()}));
-        const QList<QAction*> help = window->Help1->actions();
+        QCOMPARE(window->TopicsMenu->title(), QStringLiteral("&Теми"));
+        QCOMPARE(window->HelpMenu->title(), QStringLiteral("&Довідка"));
+        QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->TopicsMenu->menuAction(), window->HelpMenu->menuAction()}));
+        const QList<QAction*> help = window->HelpMenu->actions();
         QCOMPARE(help.size(), 4);
         QCOMPARE(help[0], window->actTopicHelp);
         QCOMPARE(help[1], window->actHelpContents);
@@ -156,7 +155,7 @@ private slots:
         QCOMPARE(window->actHelpContents->text(), QStringLiteral("&Зміст довідки"));
         QCOMPARE(window->actAbout->text(), QStringLiteral("&Про програму"));
         QVERIFY(window->actAbout->shortcut().isEmpty());
-        for (QMenu* menu : {window->N1, window->Help1}) {
+        for (QMenu* menu : {window->TopicsMenu, window->HelpMenu}) {
             QSet<QChar> letters;
             for (QAction* item : menu->actions()) {
                 if (item->isSeparator()) continue;
@@ -178,32 +177,32 @@ private slots:
             QWidget* focus = QApplication::focusWidget();
             return Topic() && focus && Topic()->isAncestorOf(focus);
         };
-        window->TabControl1->setFocus();
+        window->TopicTabs->setFocus();
         QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);  // Ctrl+4
         QCOMPARE(CurrentPageNumber, 3);
         QVERIFY(focusInPage());
-        window->TabControl1->setFocus();
-        window->TabControl1->setCurrentIndex(1);  // a click on a tab
+        window->TopicTabs->setFocus();
+        window->TopicTabs->setCurrentIndex(1);  // a click on a tab
         QCOMPARE(CurrentPageNumber, 1);
         QVERIFY(focusInPage());
-        window->TabControl1->setFocus();
+        window->TopicTabs->setFocus();
         window->actNextTopic->trigger();  // Ctrl+Tab
         QCOMPARE(CurrentPageNumber, 2);
         QVERIFY(focusInPage());
-        window->TabControl1->setCurrentIndex(0);
+        window->TopicTabs->setCurrentIndex(0);
     }
 
     void methodsItemShowsItsPageAndSelectsTheTab() {
-        Item(window->N1, 2)->trigger();
+        Item(window->TopicsMenu, 2)->trigger();
         QCOMPARE(CurrentPageNumber, 2);
-        QCOMPARE(window->TabControl1->currentIndex(), 2);
+        QCOMPARE(window->TopicTabs->currentIndex(), 2);
         QVERIFY(dynamic_cast<LargePage*>(CurrentPage.data()));
     }
 
     // The help opens in a window of its own, one for all requests; the topic page stays shown and
     // typed-in behind it, and the tabs go on switching topics while it is open.
     void helpOpensInItsOwnWindowAndTheTabsStillSwitch() {
-        Item(window->N1, 2)->trigger();
+        Item(window->TopicsMenu, 2)->trigger();
         TestTopicPage* page = Topic();
         page->Field->setText("typed before the help");
         window->actHelpContents->trigger();
@@ -215,12 +214,12 @@ private slots:
         QVERIFY(page->isVisible());
         QCOMPARE(page->Field->text(), QStringLiteral("typed before the help"));
         QCOMPARE(CurrentPageNumber, 2);
-        QCOMPARE(window->TabControl1->currentIndex(), 2);
+        QCOMPARE(window->TopicTabs->currentIndex(), 2);
 
-        window->TabControl1->setCurrentIndex(4);
+        window->TopicTabs->setCurrentIndex(4);
         QCOMPARE(CurrentPageNumber, 4);
         QVERIFY(Topic() && Topic()->isVisible());
-        window->TabControl1->setCurrentIndex(2);
+        window->TopicTabs->setCurrentIndex(2);
         QCOMPARE(Topic(), page);
         QCOMPARE(page->Field->text(), QStringLiteral("typed before the help"));
 
@@ -237,17 +236,17 @@ private slots:
     // A page is made once and kept: shown again, by its item, its tab or after the help, it has what was
     // typed and written on it; only one page is ever visible.
     void pagesAreKeptWhileOthersAreShown() {
-        Item(window->N1, 4)->trigger();
+        Item(window->TopicsMenu, 4)->trigger();
         TestTopicPage* page = Topic();
         page->Field->setText("typed");
         LogLine("a line");
-        Item(window->N1, 4)->trigger();
+        Item(window->TopicsMenu, 4)->trigger();
         QCOMPARE(Topic(), page);
         // The help window opens over page 1: that page stays the one shown.
-        for (QAction* item : {Item(window->N1, 1), window->actTopicHelp, Item(window->N1, 4)}) {
+        for (QAction* item : {Item(window->TopicsMenu, 1), window->actTopicHelp, Item(window->TopicsMenu, 4)}) {
             item->trigger();
             int visible = 0;
-            for (auto* child : window->Panel1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+            for (auto* child : window->PageArea->findChildren<Page*>(Qt::FindDirectChildrenOnly))
                 visible += child->isVisible();
             QCOMPARE(visible, 1);
             QVERIFY(CurrentPage->isVisible());
@@ -258,7 +257,7 @@ private slots:
     }
 
     void resultLogAppendsInCallOrder() {
-        Item(window->N1, 0)->trigger();
+        Item(window->TopicsMenu, 0)->trigger();
         LogLine("first");
         LogLine("");
         LogLine("third");
@@ -268,17 +267,17 @@ private slots:
     // The window's log follows the page shown: a page without a box takes it away, a topic page shown
     // again gets its own box back as it was.
     void theLogFollowsThePageShown() {
-        Item(window->N1, 0)->trigger();
+        Item(window->TopicsMenu, 0)->trigger();
         TestTopicPage* first = Topic();
         const QStringList before = Lines(first->Memo1);
         ShowPage(10);
         QVERIFY(!ResultLogBound());
         LogLine("nowhere");
-        Item(window->N1, 5)->trigger();
+        Item(window->TopicsMenu, 5)->trigger();
         QVERIFY(Lines(Topic()->Memo1).isEmpty());  // made afresh
         LogLine("here");
         QCOMPARE(Lines(Topic()->Memo1), QStringList({"here"}));
-        Item(window->N1, 0)->trigger();
+        Item(window->TopicsMenu, 0)->trigger();
         LogLine("back");
         QCOMPARE(Lines(first->Memo1), before + QStringList({"back"}));
     }
@@ -315,10 +314,10 @@ private slots:
         for (int number : {0, 2}) {
             ShowPage(number);
             QCoreApplication::processEvents();
-            QCOMPARE(CurrentPage->geometry(), window->Panel1->rect());
+            QCOMPARE(CurrentPage->geometry(), window->PageArea->rect());
         }
         // The window cannot get smaller than the large page's least size: nothing of it is cut off.
-        QVERIFY(window->BoxForm->minimumWidth() >= 800 && window->BoxForm->minimumHeight() >= 600);
+        QVERIFY(window->PageScroll->minimumWidth() >= 800 && window->PageScroll->minimumHeight() >= 600);
         QCoreApplication::processEvents();
         QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
     }
@@ -345,7 +344,7 @@ private slots:
     // F1 opens the help window at the topic whose tab is selected; the page and the tab stay.
     void f1OpensTheHelpOfTheCurrentTopic() {
         for (int topic : {3, 0, 6}) {
-            Item(window->N1, topic)->trigger();
+            Item(window->TopicsMenu, topic)->trigger();
             TestTopicPage* page = Topic();
             if (MadeHelpWindow()) MadeHelpWindow()->close();  // the offscreen platform may keep it the active window
             window->activateWindow();
@@ -356,7 +355,7 @@ private slots:
             QCOMPARE(CurrentPageNumber, topic);
             QCOMPARE(Topic(), page);
             QVERIFY(page->isVisible());
-            QCOMPARE(window->TabControl1->currentIndex(), topic);
+            QCOMPARE(window->TopicTabs->currentIndex(), topic);
         }
         MadeHelpWindow()->close();
     }
@@ -439,7 +438,7 @@ private slots:
             Guarded([] { throw Error(ErrorKind::FloatOverflow); });
             return QStringList({QString::number(icon), caption, text, button});
         };
-        Item(window->N1, 3)->trigger();
+        Item(window->TopicsMenu, 3)->trigger();
         const QString warning = QString::number(QMessageBox::Warning);
         QCOMPARE(showAndRead(), QStringList({warning, "Тестова тема", Text(ErrorKind::FloatOverflow), "Гаразд"}));
         ShowPage(7);

@@ -61,14 +61,14 @@ private slots:
                 QCoreApplication::processEvents();
                 const QString where = QStringLiteral("topic %1 at %2×%3").arg(topic + 1).arg(window.width()).arg(window.height());
                 // At the least size the page needs no scrolling.
-                QVERIFY2(!window.BoxForm->verticalScrollBar()->isVisible(), qPrintable(where));
-                QVERIFY2(!window.BoxForm->horizontalScrollBar()->isVisible(), qPrintable(where));
+                QVERIFY2(!window.PageScroll->verticalScrollBar()->isVisible(), qPrintable(where));
+                QVERIFY2(!window.PageScroll->horizontalScrollBar()->isVisible(), qPrintable(where));
                 QWidget* page = CurrentPage;
-                const QRect area = window.BoxForm->viewport()->rect();
+                const QRect area = window.PageScroll->viewport()->rect();
                 QList<QRect> taken;
                 for (QWidget* control : Controls(page)) {
                     const QString which = where + ": " + control->objectName() + " " + control->metaObject()->className();
-                    const QRect rect(control->mapTo(window.BoxForm->viewport(), QPoint()), control->size());
+                    const QRect rect(control->mapTo(window.PageScroll->viewport(), QPoint()), control->size());
                     QVERIFY2(area.contains(rect), qPrintable(which));
                     if (!qobject_cast<QAbstractScrollArea*>(control)) {  // grids and boxes scroll
                         QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(which));
