@@ -103,9 +103,9 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     AlignLabelColumn(labels);
 
     FrameLayout(frame)->addSpacing(kPageSpacing);
-    Memo1 = Memo(frame, "Memo1");
-    Memo1->setPlainText(QStringLiteral("Memo1"));
-    FrameLayout(frame)->addWidget(Memo1, 1);
+    outputBox = Memo(frame, "outputBox");
+    outputBox->setPlainText(QStringLiteral("outputBox"));
+    FrameLayout(frame)->addWidget(outputBox, 1);
     const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
     methodChanged();
     connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
@@ -119,7 +119,7 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
     chain.insert(chain.begin() + 5, group.front());
     chain.insert(chain.end(), group.begin() + 1, group.end());
-    chain.push_back(Memo1);
+    chain.push_back(outputBox);
     SetTabChain(chain);
 
     connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { OnFormulaChanged(); }); });
@@ -136,7 +136,7 @@ bool FormulaPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormulaPage::FormCreate() {
-    BindResultLog(Memo1);
+    BindResultLog(outputBox);
     SetFormula(EditFormula->text().toStdString());
     ShowFormulaCheck();
 }

@@ -52,7 +52,7 @@ public:
     QLineEdit* EditExactSolution = nullptr;  // "Точний розв'язок y(x)=", in "Параметри" of the ODE page
     QPushButton* clearButton;
     QPushButton* runButton;
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* outputBox;
     ParameterGroup* Parameters;
 
     void FormCreate();

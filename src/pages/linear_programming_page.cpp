@@ -152,11 +152,11 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     TabSheet1->setObjectName("TabSheet1");
     auto* simplexLayout = new QVBoxLayout(TabSheet1);
     simplexLayout->setContentsMargins(0, 0, 0, 0);
-    Memo1 = Memo(TabSheet1, "Memo1");
-    Memo1->setMinimumHeight(48);
+    outputBox = Memo(TabSheet1, "outputBox");
+    outputBox->setMinimumHeight(48);
     // The tableaux are columns of characters: they line up only in a fixed-pitch font.
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    simplexLayout->addWidget(Memo1);
+    outputBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    simplexLayout->addWidget(outputBox);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     auto* graphicLayout = new QVBoxLayout(TabSheet2);
@@ -177,7 +177,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     page->addWidget(PageControl1, 3);
 
     SetTabChain({Edit1, EditRows, changeSizeButton, ComboBox1, clearButton, runButton, StringGrid1, StringGrid2,
-                 PageControl1, Memo1});
+                 PageControl1, outputBox});
     SetRunControls({Edit1, EditRows, changeSizeButton, ComboBox1, clearButton, runButton, StringGrid1, StringGrid2},
                    buttonsBand, false);  // the tableaux in the output box are the steps
     SetRunButton(runButton);
@@ -189,7 +189,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
 }
 
 void LinearProgrammingPage::FormCreate() {
-    BindResultLog(Memo1);
+    BindResultLog(outputBox);
     // A fresh page holds the help page's example, ready for "Знайти".
     const LineprogInput example = LineprogExample();
     Edit1->setText(QString::number(example.objective.size()));

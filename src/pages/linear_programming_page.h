@@ -37,7 +37,7 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* outputBox;
     PlotView* Graph;            // the graphical method's picture ("PaintBox1")
     QLabel* GraphNote;          // what the picture shows, or why there is none
 

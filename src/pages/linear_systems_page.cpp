@@ -73,8 +73,8 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     page->addWidget(StringGrid1, 2);
     QFrame* output = Frame(this);
     page->addWidget(output, 3);
-    Memo1 = Memo(output, "Memo1");
-    FrameLayout(output)->addWidget(Memo1);
+    outputBox = Memo(output, "outputBox");
+    FrameLayout(output)->addWidget(outputBox);
 
     const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
     methodChanged();
@@ -86,7 +86,7 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     chain.insert(chain.begin() + 4, group.front());
     chain.insert(chain.end(), group.begin() + 1, group.end());
     chain.push_back(StringGrid1);
-    chain.push_back(Memo1);
+    chain.push_back(outputBox);
     SetTabChain(chain);
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
@@ -104,7 +104,7 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
 }
 
 void LinearSystemsPage::FormCreate() {
-    BindResultLog(Memo1);
+    BindResultLog(outputBox);
     StringGrid1->SetColWidth(0, kSystemGridHeaderColumnWidth);
     const SystemGrid fresh = NewSystemGrid();  // the help page's example
     StringGrid1->SetSizeAndTexts(fresh.columnCount, fresh.rowCount, fresh.cells);

@@ -29,7 +29,7 @@ public:
     QPushButton* clearButton;
     QPushButton* runButton;
     StringGrid* StringGrid1;
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* outputBox;
     ParameterGroup* Parameters;
 
     void FormCreate();

@@ -97,10 +97,10 @@ PointPage::PointPage(const PointPageDesign& design)
 
     QFrame* output = Frame(this);
     page->addWidget(output, 1);
-    Memo1 = Memo(output, "Memo1");
-    FrameLayout(output)->addWidget(Memo1);
-    if (design.wrapLines) Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setPlainText(QStringLiteral("Memo1"));
+    outputBox = Memo(output, "outputBox");
+    FrameLayout(output)->addWidget(outputBox);
+    if (design.wrapLines) outputBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    outputBox->setPlainText(QStringLiteral("outputBox"));
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
     std::vector<QWidget*> runInputs = {Edit2, setPointsButton, Edit3, setQueriesButton, clearButton, runButton,
@@ -118,7 +118,7 @@ PointPage::PointPage(const PointPageDesign& design)
     if (compareButton) chain.push_back(compareButton);
     chain.insert(chain.end(), {clearButton, runButton});
     chain.insert(chain.end(), group.begin() + 1, group.end());
-    chain.insert(chain.end(), {StringGrid1, StringGrid2, Memo1});
+    chain.insert(chain.end(), {StringGrid1, StringGrid2, outputBox});
     SetTabChain(chain);
 
     connect(setPointsButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSetPointsClicked(); }); });
@@ -131,7 +131,7 @@ PointPage::PointPage(const PointPageDesign& design)
 }
 
 void PointPage::FormCreate() {
-    BindResultLog(Memo1);
+    BindResultLog(outputBox);
     if (example_) {
         // The worked example fills the grids; the count fields say their sizes.
         const LabelledGrid points = WorkedPointGrid(*example_);

@@ -55,7 +55,7 @@ public:
     QLineEdit* EditDataError;
     StringGrid* StringGrid1;
     StringGrid* StringGrid2;
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* outputBox;
 
     void FormCreate();
     void OnRunClicked();

@@ -76,7 +76,7 @@ private slots:
         for (int i = 0; i < page->Metod->count(); ++i) shown << page->Metod->itemText(i);
         QCOMPARE(shown, items);
         QCOMPARE(page->Metod->currentIndex(), 0);
-        QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
+        QVERIFY(page->outputBox->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
 
         QCOMPARE(page->findChild<QLineEdit*>("EditY0") != nullptr, initialValue);
@@ -92,7 +92,7 @@ private slots:
         const auto left = [&](QWidget* w) { return w->mapTo(page.get(), QPoint()).x(); };
         QList<QWidget*> rows{page->EditFormula, page->Metod, page->EditA, page->EditB};
         if (initialValue) rows << page->EditY0;
-        rows << page->runButton << page->Memo1;
+        rows << page->runButton << page->outputBox;
         for (qsizetype i = 1; i < rows.size(); ++i) QVERIFY2(top(rows[i]) > top(rows[i - 1]), qPrintable(rows[i]->objectName()));
         for (QWidget* field : {static_cast<QWidget*>(page->Metod), static_cast<QWidget*>(page->EditA),
                                static_cast<QWidget*>(page->EditB)})
@@ -118,7 +118,7 @@ private slots:
         page->EditB->setText("1");
         page->EditY0->setText(y0);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
+        QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
         QVERIFY(messages.isEmpty());
     }
 
@@ -152,10 +152,10 @@ private slots:
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY(messages.isEmpty());
-            QCOMPARE(Lines(page->Memo1).size(), 5);  // with the count of steps
+            QCOMPARE(Lines(page->outputBox).size(), 5);  // with the count of steps
         } else {
             QCOMPARE(messages, QStringList({message}));
-            QVERIFY(page->Memo1->toPlainText().isEmpty());
+            QVERIFY(page->outputBox->toPlainText().isEmpty());
         }
     }
 
@@ -172,12 +172,12 @@ private slots:
         auto page = MakePage(0);
         page->Metod->setCurrentIndex(3);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
+        QCOMPARE(Lines(page->outputBox), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
                                                   "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}));
         QTest::mouseClick(page->clearButton, Qt::LeftButton);
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1).size(), 4);  // still bound after clearing
+        QCOMPARE(Lines(page->outputBox).size(), 4);  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 
@@ -209,7 +209,7 @@ private slots:
         page->Metod->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
     }
 
     // A fault of the formula is shown with the point where it failed: x on the equations and integrals
@@ -237,7 +237,7 @@ private slots:
         page->Metod->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
     }
 };
 

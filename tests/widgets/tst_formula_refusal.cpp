@@ -36,7 +36,7 @@ class FormulaRefusalTest : public QObject {
     static void Run(FormulaPage* page, QStringList& lines) {
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(page->runButton->isEnabled(), 60000);
-        lines = Lines(page->Memo1);
+        lines = Lines(page->outputBox);
     }
 
 private slots:
@@ -87,7 +87,7 @@ private slots:
         QStringList shortLines, longLines;
         Run(page.get(), shortLines);
         QVERIFY(shortLines.size() >= 3);
-        page->Memo1->clear();
+        page->outputBox->clear();
         const QString nested = Repeat("-(", 10921) + "x" + Repeat(")", 10921);
         page->EditFormula->setText(nested);
         QCOMPARE(page->EditFormula->text().size(), nested.size());

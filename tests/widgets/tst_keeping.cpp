@@ -78,7 +78,7 @@ void TypeOverEverything(QWidget* page, int number) {
     for (auto* memo : page->findChildren<QPlainTextEdit*>()) memo->setPlainText(QStringLiteral("output %1").arg(number));
 }
 
-QStringList Lines(const FormulaPage* page) { return Lines(page->Memo1); }
+QStringList Lines(const FormulaPage* page) { return Lines(page->outputBox); }
 
 }  // namespace
 
@@ -185,17 +185,17 @@ private slots:
     void aRunGoesOnInTheBackground() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
         QVERIFY(integrals);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kSecondLongB);
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         const QStringList watched = Lines(integrals);
         QVERIFY(!watched.isEmpty());
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
 
         StartIntegral(integrals, kSecondLongB);
         QVERIFY(integrals->Running());
         auto* ode = ShowAs<FormulaPage>(kOdePage);
-        ode->Memo1->clear();
+        ode->outputBox->clear();
         ode->EditFormula->setText("x+1");
         ode->EditA->setText("0");
         ode->EditB->setText("1");
@@ -215,13 +215,13 @@ private slots:
     // An error of a run that ended while its page was hidden is shown when the student comes back.
     void aBackgroundErrorWaitsForItsPage() {
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
-        equations->Memo1->clear();
+        equations->outputBox->clear();
         equations->EditFormula->setText("x*x+1");
         equations->EditA->setText("0");
         equations->EditB->setText("10");
         equations->Metod->setCurrentIndex(0);
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
         QVERIFY(integrals->Running());
         Show(kEquationsPage);
@@ -233,7 +233,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         QCOMPARE(Lines(integrals), QStringList({QString::fromStdString(ErrorText(ErrorKind::Cancelled))}));  // no message
         QCOMPARE(messages.size(), 1);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
 
         // A run that fails while hidden: no root of a negative number between 3000 and 4000, where the
         // rectangles' march comes after about half a second.
@@ -256,12 +256,12 @@ private slots:
     // progress and "Зупинити", and stopping one leaves the other alone.
     void anotherPageRunsMeanwhile() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
         QVERIFY(integrals->Running());
 
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
-        linear->Memo1->clear();
+        linear->outputBox->clear();
         linear->edtWidth->setText("2");
         linear->edtHeight->setText("2");
         QTest::mouseClick(linear->changeSizeButton, Qt::LeftButton);
@@ -273,7 +273,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!linear->Running(), kRunTimeoutMs);
         const QStringList solved = {"Метод " + linear->Metod->itemText(2), "  видає такий результат  x1=1 x2=2",
                                     "  Кроків виключення: 2"};
-        QCOMPARE(Lines(linear->Memo1), solved);
+        QCOMPARE(Lines(linear->outputBox), solved);
         QVERIFY(integrals->Running());
         QVERIFY(messages.isEmpty());
 
@@ -283,22 +283,22 @@ private slots:
         QTest::mouseClick(integrals->StopButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         QCOMPARE(Lines(integrals), QStringList({QString::fromStdString(ErrorText(ErrorKind::Cancelled))}));
-        QCOMPARE(Lines(linear->Memo1), solved);
+        QCOMPARE(Lines(linear->outputBox), solved);
         QVERIFY(messages.isEmpty());
     }
 
     void resetBringsThePageBackToItsDefaults() {
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
-        const QString output = linear->Memo1->toPlainText();
+        const QString output = linear->outputBox->toPlainText();
         const QStringList fresh = [] {
             LinearSystemsPage page;
-            page.Memo1->setPlainText("kept");
+            page.outputBox->setPlainText("kept");
             return Snapshot(&page);
         }();
         linear->edtWidth->setText("3");
         linear->Metod->setCurrentIndex(4);
         linear->StringGrid1->SetCell(1, 1, "9");
-        linear->Memo1->setPlainText("kept");
+        linear->outputBox->setPlainText("kept");
         QAction* reset = window->findChild<QAction*>("actResetInputs");
         QVERIFY(reset);
         QCOMPARE(reset->text(), QStringLiteral("&Відновити початкові дані"));
@@ -306,7 +306,7 @@ private slots:
         reset->trigger();
         QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was
         QCOMPARE(CurrentPage.data(), linear);
-        linear->Memo1->setPlainText(output);
+        linear->outputBox->setPlainText(output);
         QVERIFY(messages.isEmpty());
     }
 
@@ -314,10 +314,10 @@ private slots:
     // shows them again, with empty output boxes.
     void closingStopsTheRunsAndTheNextStartRestoresTheInputs() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
         auto* ode = ShowAs<FormulaPage>(kOdePage);
-        ode->Memo1->clear();
+        ode->outputBox->clear();
         ode->EditA->setText("0");
         ode->EditB->setText("10000000");  // 10^8 steps of 0.1
         ode->EditFormula->setText("x+0*fac(170)");
@@ -331,7 +331,7 @@ private slots:
         linear->StringGrid1->SetCell(4, 2, "b2");
         linear->StringGrid1->SetCell(2, 3, "2,5");
         linear->Metod->setCurrentIndex(4);
-        linear->Memo1->setPlainText("not kept");
+        linear->outputBox->setPlainText("not kept");
         ode->EditY0->setText("1.5");
         // A parameter of the method chosen: the method is put back before it, or the field would be refilled.
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);

@@ -81,44 +81,44 @@ private slots:
         page.Metod->setCurrentIndex(0);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        const QString clicked = page.Memo1->toPlainText();
+        const QString clicked = page.outputBox->toPlainText();
         QVERIFY(!clicked.isEmpty());
-        page.Memo1->clear();
+        page.outputBox->clear();
 
         auto* widget = page.findChild<QWidget*>(field);
         QVERIFY(widget);
         widget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), clicked);
+        QCOMPARE(page.outputBox->toPlainText(), clicked);
         QVERIFY(messages.isEmpty());
 
         // The keypad's Enter too; Ctrl+Enter from the output box itself.
-        page.Memo1->clear();
+        page.outputBox->clear();
         widget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), clicked);
-        page.Memo1->setPlainText("typed");
-        page.Memo1->setFocus();
-        QTest::keyClick(page.Memo1, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(page.outputBox->toPlainText(), clicked);
+        page.outputBox->setPlainText("typed");
+        page.outputBox->setFocus();
+        QTest::keyClick(page.outputBox, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), "typed\n" + clicked);
-        QCOMPARE(QApplication::focusWidget(), page.Memo1);  // the focus returns where it was
+        QCOMPARE(page.outputBox->toPlainText(), "typed\n" + clicked);
+        QCOMPARE(QApplication::focusWidget(), page.outputBox);  // the focus returns where it was
     }
 
     void enterOnAButtonOrInTheBoxDoesNotRun() {
         QuadraturePage page;
         ShowActive(&page);
-        page.Memo1->setPlainText("kept");
+        page.outputBox->setPlainText("kept");
         page.clearButton->setFocus();
         QTest::keyClick(page.clearButton, Qt::Key_Return);
-        page.Memo1->setFocus();
-        page.Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClick(page.Memo1, Qt::Key_Return);
+        page.outputBox->setFocus();
+        page.outputBox->moveCursor(QTextCursor::End);
+        QTest::keyClick(page.outputBox, Qt::Key_Return);
         QTest::qWait(50);
         QVERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), "kept");  // the box is read-only: not even a new line
+        QCOMPARE(page.outputBox->toPlainText(), "kept");  // the box is read-only: not even a new line
     }
 
     // Ctrl+Enter while a cell is being edited runs with what was typed; Enter there only commits it.
@@ -128,12 +128,12 @@ private slots:
         page.Metod->setCurrentIndex(0);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        const QString before = page.Memo1->toPlainText();
+        const QString before = page.outputBox->toPlainText();
         QVERIFY(!before.isEmpty());
-        page.Memo1->clear();
+        page.outputBox->clear();
 
         Type(page.StringGrid1, 1, 1, "7");  // ends with Enter
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
 
         const QModelIndex cell = page.StringGrid1->model()->index(2, 1);
         page.StringGrid1->setCurrentCell(2, 1);
@@ -145,15 +145,15 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.StringGrid1->Cell(1, 2), QStringLiteral("5"));
-        const QString typed = page.Memo1->toPlainText();
+        const QString typed = page.outputBox->toPlainText();
         QVERIFY(!typed.isEmpty());
         QVERIFY(typed != before);
         QVERIFY(page.StringGrid1->hasFocus());
 
-        page.Memo1->clear();
+        page.outputBox->clear();
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), typed);
+        QCOMPARE(page.outputBox->toPlainText(), typed);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(" | ")));
     }
 
@@ -169,18 +169,18 @@ private slots:
         QVERIFY(page.Running());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.Memo1->toPlainText(), QString::fromStdString(ErrorText(ErrorKind::Cancelled)));
+        QCOMPARE(page.outputBox->toPlainText(), QString::fromStdString(ErrorText(ErrorKind::Cancelled)));
         QVERIFY(messages.isEmpty());
     }
 
     void ctrlLClearsTheBox() {
         QuadraturePage page;
         ShowActive(&page);
-        for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.Memo1, page.Metod}) {
-            page.Memo1->setPlainText("line 1\nline 2");
+        for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.outputBox, page.Metod}) {
+            page.outputBox->setPlainText("line 1\nline 2");
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
-            QVERIFY2(page.Memo1->toPlainText().isEmpty(), qPrintable(from->objectName()));
+            QVERIFY2(page.outputBox->toPlainText().isEmpty(), qPrintable(from->objectName()));
         }
     }
 
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), first);
 
-        auto* box = page->findChild<QPlainTextEdit*>("Memo1");
+        auto* box = page->findChild<QPlainTextEdit*>("outputBox");
         QVERIFY(box);
         box->setPlainText(QStringLiteral("рядок програми"));
         box->setFocus();
@@ -317,10 +317,10 @@ private slots:
         QCOMPARE(visited.first(), QStringLiteral("1,1"));
         QCOMPARE(QSet<QString>(visited.begin(), visited.end()).size(), bodyCells);
         for (const QString& cell : visited) QVERIFY2(!cell.startsWith("0,") && !cell.endsWith(",0"), qPrintable(cell));
-        QCOMPARE(QApplication::focusWidget(), page.Memo1);
+        QCOMPARE(QApplication::focusWidget(), page.outputBox);
 
         // Back: Shift+Tab enters at the last cell and leaves before the first.
-        QTest::keyClick(page.Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(page.outputBox, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(grid->hasFocus());
         QCOMPARE(QStringLiteral("%1,%2").arg(grid->currentRow()).arg(grid->currentColumn()), visited.last());
         for (int i = 1; i < bodyCells; ++i) QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -333,20 +333,20 @@ private slots:
         QuadraturePage page;
         ShowActive(&page);
         const QString text = QStringLiteral("Перший рядок\n  S=333.333333333333\nостанній");
-        page.Memo1->setPlainText(text);
-        QTextCursor part = page.Memo1->textCursor();
+        page.outputBox->setPlainText(text);
+        QTextCursor part = page.outputBox->textCursor();
         part.setPosition(2);
         part.setPosition(5, QTextCursor::KeepAnchor);
-        page.Memo1->setTextCursor(part);
-        std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+        page.outputBox->setTextCursor(part);
+        std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.outputBox));
         for (const char* standard : {"edit-copy", "select-all"}) QVERIFY2(MenuAction(menu.get(), standard), standard);
         QAction* copyAll = MenuAction(menu.get(), "actCopyAll");
         QVERIFY(copyAll && copyAll->isEnabled());
         copyAll->trigger();
         QCOMPARE(QApplication::clipboard()->text(), text);
 
-        page.Memo1->clear();
-        menu.reset(output_box::CreateMenu(page.Memo1));
+        page.outputBox->clear();
+        menu.reset(output_box::CreateMenu(page.outputBox));
         QVERIFY(!MenuAction(menu.get(), "actCopyAll")->isEnabled());
         QVERIFY(!MenuAction(menu.get(), "actSaveOutput")->isEnabled());
     }
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(folder.isValid());
         QuadraturePage page;
         const QString text = QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9");
-        page.Memo1->setPlainText(text);
+        page.outputBox->setPlainText(text);
 
         QString answer;
         int asked = 0;
@@ -365,7 +365,7 @@ private slots:
             return answer;
         });
         const auto save = [&] {
-            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.outputBox));
             MenuAction(menu.get(), "actSaveOutput")->trigger();
         };
 
@@ -392,7 +392,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QuadraturePage page;
-        page.Memo1->setPlainText(QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9"));
+        page.outputBox->setPlainText(QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9"));
         const QString pdf = folder.filePath("вивід.pdf");
         bool accept = false;
         output_box::SetPrinterAsker([&](QPrinter& printer, QWidget*) {
@@ -401,7 +401,7 @@ private slots:
             return accept;
         });
         const auto print = [&] {
-            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.outputBox));
             MenuAction(menu.get(), "actPrintOutput")->trigger();
         };
         print();
@@ -421,16 +421,16 @@ private slots:
         integral.EditB->setText("pi");
         integral.Metod->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
         integral.Parameters->Toggle->click();
-        integral.Memo1->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таке значення інтеграла S=9"));
-        const QStringList lines = output_box::PageReport(integral.Memo1).split('\n');
+        integral.outputBox->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таке значення інтеграла S=9"));
+        const QStringList lines = output_box::PageReport(integral.outputBox).split('\n');
         QCOMPARE(lines.mid(0, 7), QStringList({"Обчислення визначених інтегралів", "", "Функція f= x*x",
                                                "Метод Сімпсона", "Початок A= 0", "Кінець B= pi", "Точність ε 0.0002"}));
         QVERIFY(lines.at(7).startsWith(QStringLiteral("Найбільша кількість")));
         QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таке значення інтеграла S=9"}));
 
         LinearSystemsPage linear;
-        linear.Memo1->setPlainText("x1=1 x2=1 x3=1");
-        const QString report = output_box::PageReport(linear.Memo1);
+        linear.outputBox->setPlainText("x1=1 x2=1 x3=1");
+        const QString report = output_box::PageReport(linear.outputBox);
         QVERIFY(report.contains(QStringLiteral("Кількість змінних: 3\nКількість рівнянь: 3\nМетод: Крамера\n")));
         QVERIFY(report.contains(QStringLiteral("\n1\t10\t1\t1\t12\n")));
         QVERIFY(report.endsWith("\nx1=1 x2=1 x3=1"));

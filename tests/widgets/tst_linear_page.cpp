@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(items, QStringList({"Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
                                      "простої ітерації"}));
         QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
 
         const StringGrid* grid = page.StringGrid1;
         // The help page's 3×3 example, whose solution is x1 = x2 = x3 = 1.
@@ -190,11 +190,11 @@ private slots:
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         const QString heading = "Метод " + page.Metod->itemText(method);
-        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, work, heading, result, work}));
+        QCOMPARE(Lines(page.outputBox), QStringList({heading, result, work, heading, result, work}));
         QTest::mouseClick(page.clearButton, Qt::LeftButton);
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, work}));  // still bound after clearing
+        QCOMPARE(Lines(page.outputBox), QStringList({heading, result, work}));  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 
@@ -211,7 +211,7 @@ private slots:
         Type(page.StringGrid1, 5, 4, "7");
         page.Metod->setCurrentIndex(2);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1),
+        QCOMPARE(Lines(page.outputBox),
                  QStringList({"Метод " + page.Metod->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7",
                               "  Кроків виключення: 4"}));
     }
@@ -235,7 +235,7 @@ private slots:
         LinearSystemsPage page;
         page.Metod->setCurrentText(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), lines);
+        QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "10", "1", "1", "12"}));
     }
@@ -254,7 +254,7 @@ private slots:
             expected << "Метод " + page.Metod->itemText(method) << "  видає такий результат  x1=3 x2=2"
                      << (method == 0 ? "  Визначників: 3" : "  Кроків виключення: 2");
         }
-        QCOMPARE(Lines(page.Memo1), expected);
+        QCOMPARE(Lines(page.outputBox), expected);
         QVERIFY(messages.isEmpty());
     }
 
@@ -262,7 +262,7 @@ private slots:
         LinearSystemsPage page;
         Resize(page, "5", "0");
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), QStringList({"Метод Крамера", "  видає такий результат "}));
+        QCOMPARE(Lines(page.outputBox), QStringList({"Метод Крамера", "  видає такий результат "}));
     }
 
     // After a run the side panel's tabs hold its steps and checks; "Очистити" empties them; "Порівняти
@@ -287,12 +287,12 @@ private slots:
         QCOMPARE(page.Steps()->Tables().size(), 1u);
         QCOMPARE(page.Steps()->Tables()[0].rows.size(), static_cast<std::size_t>(page.Metod->count()));
         QCOMPARE(page.Checks()->Checks().size(), checks.size());
-        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("Різниця = результат − еталон; еталон (метод Гаусса")));
+        QVERIFY(page.outputBox->toPlainText().contains(QStringLiteral("Різниця = результат − еталон; еталон (метод Гаусса")));
 
         QTest::mouseClick(page.clearButton, Qt::LeftButton);
         QVERIFY(page.Steps()->Tables().empty());
         QVERIFY(page.Checks()->Checks().empty());
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QVERIFY(messages.isEmpty());
     }
 };

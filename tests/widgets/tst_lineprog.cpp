@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(Row(page.StringGrid1, 3), QStringList({"1", "0", "≤", "3"}));
         QCOMPARE(Row(page.StringGrid2, 0), QStringList({"C1", "C2"}));
         QCOMPARE(Row(page.StringGrid2, 1), QStringList({"2", "3"}));
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QCOMPARE(page.PageControl1->tabText(0), QStringLiteral("Симплекс-метод"));
         QCOMPARE(page.PageControl1->tabText(1), QStringLiteral("Графічний метод"));
         QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));
@@ -50,9 +50,9 @@ private slots:
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
-        const QStringList lines = Lines(page.Memo1);
+        const QStringList lines = Lines(page.outputBox);
         QVERIFY(lines.contains(QStringLiteral("Zmax = 13")));
-        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
+        QVERIFY(page.outputBox->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
         QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet1);
         const Picture& drawn = page.Graph->Shown();
         QVERIFY(std::any_of(drawn.labels.begin(), drawn.labels.end(),
@@ -79,7 +79,7 @@ private slots:
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
-        QVERIFY2(page.Memo1->toPlainText().contains(QStringLiteral("Zmin = ")), qPrintable(page.Memo1->toPlainText()));
+        QVERIFY2(page.outputBox->toPlainText().contains(QStringLiteral("Zmin = ")), qPrintable(page.outputBox->toPlainText()));
 
         page.StringGrid1->item(1, 2)->setText("<>");
         QTest::mouseClick(page.runButton, Qt::LeftButton);
@@ -140,16 +140,16 @@ private slots:
         LinearProgrammingPage page;
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        QVERIFY(!page.Memo1->toPlainText().isEmpty());
+        QVERIFY(!page.outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page.clearButton, Qt::LeftButton);
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"", "", "≤", ""}));
         QCOMPARE(Row(page.StringGrid2, 1), QStringList({"", ""}));
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QVERIFY(page.Graph->Shown().series.empty());
         page.PageControl1->setCurrentIndex(1);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QCOMPARE(page.PageControl1->currentIndex(), 1);
         QVERIFY(messages.isEmpty());
     }

@@ -66,20 +66,20 @@ private slots:
         QVERIFY(longestGap < 1000);
         QVERIFY(stopTime < 2000);
 
-        QCOMPARE(page.Memo1->toPlainText(), QStringLiteral("Обчислення зупинено"));
+        QCOMPARE(page.outputBox->toPlainText(), QStringLiteral("Обчислення зупинено"));
         QVERIFY(messages.isEmpty());
         QVERIFY(page.runButton->isEnabled() && page.EditFormula->isEnabled());
         QVERIFY(!page.StopButton()->isVisible());
 
         // The next run starts clean.
-        page.Memo1->clear();
+        page.outputBox->clear();
         page.EditFormula->setText("x*x");
         page.EditA->setText("0");
         page.EditB->setText("10");
         page.Metod->setCurrentIndex(5);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
+        QCOMPARE(page.outputBox->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
     }
 
     // "Зупинити" reaches the eliminations too. The inverse-matrix method on the largest square system the
@@ -109,7 +109,7 @@ private slots:
         QTest::mouseClick(page.StopButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 10000);
         qInfo("the inverse-matrix method of order %d stopped %lld ms after the click", n, stopping.elapsed());
-        QCOMPARE(page.Memo1->toPlainText(), QStringLiteral("Обчислення зупинено"));
+        QCOMPARE(page.outputBox->toPlainText(), QStringLiteral("Обчислення зупинено"));
         QVERIFY(messages.isEmpty());
         QVERIFY(page.runButton->isEnabled());
     }

@@ -89,7 +89,7 @@ private slots:
         const auto onPage = [&](QWidget* w) { return QRect(w->mapTo(page.get(), QPoint()), w->size()); };
         QList<QRect> closed;
         for (QWidget* control : controls) closed << onPage(control);
-        auto* memo = page->findChild<QPlainTextEdit*>("Memo1");
+        auto* memo = page->findChild<QPlainTextEdit*>("outputBox");
         const QRect memoClosed = onPage(memo);
 
         QTest::mouseClick(group->Toggle, Qt::LeftButton);
@@ -169,7 +169,7 @@ private slots:
         integrals.EditB->setText("1");
         integrals.Parameters->Field(ParameterKind::Step)->setText("0.25");
         QTest::mouseClick(integrals.runButton, Qt::LeftButton);
-        QStringList lines = Lines(integrals.Memo1);
+        QStringList lines = Lines(integrals.outputBox);
         QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: h=0.25"));
         QVERIFY2(lines.value(2).endsWith("S=0.375"), qPrintable(lines.value(2)));
 
@@ -183,7 +183,7 @@ private slots:
         linear.Metod->setCurrentIndex(4);
         linear.Parameters->Field(ParameterKind::Eps)->setText("10");
         QTest::mouseClick(linear.runButton, Qt::LeftButton);
-        lines = Lines(linear.Memo1);
+        lines = Lines(linear.outputBox);
         QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, найбільша кількість ітерацій 100000"));
         QVERIFY2(lines.value(2).endsWith("x1=-0.25 x2=0.75"), qPrintable(lines.value(2)));
         QVERIFY(messages.isEmpty());
@@ -194,7 +194,7 @@ private slots:
         page.Parameters->Field(ParameterKind::Step)->setText("-1");
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList{"Крок h: «-1» — потрібне число, більше за нуль"});
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
     }
 };
 

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(page->setQueriesButton->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->clearButton->text(), QStringLiteral("Очистити"));
         QCOMPARE(page->runButton->text(), QStringLiteral("Виконати"));
-        QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
+        QVERIFY(page->outputBox->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(page->palette().color(QPalette::Window), QColor(Qt::white));
         if (topic == Interpolation) {
             QCOMPARE(page->Label1->text(), QStringLiteral("Інтерполяційний многочлен"));
@@ -217,7 +217,7 @@ private slots:
         TypeRow(page.StringGrid2, 0, typedQueries);
         page.Metod->setCurrentText(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), lines);
+        QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
@@ -255,7 +255,7 @@ private slots:
             TypeRow(page.StringGrid2, 0, QStringList{"1.5", "3"}.mid(0, page.StringGrid2->ColCount() - 1));
         }
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), lines);
+        QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
@@ -269,14 +269,14 @@ private slots:
         Type(page->StringGrid1, 2, 0, "1");
         SetCount(*page, 2, "2");
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        const QStringList once = Lines(page->Memo1);
+        const QStringList once = Lines(page->outputBox);
         QCOMPARE(once.size(), 3);  // the method, the result and the count of nodes
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), once + once);
+        QCOMPARE(Lines(page->outputBox), once + once);
         QTest::mouseClick(page->clearButton, Qt::LeftButton);
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), once);  // still bound after clearing
+        QCOMPARE(Lines(page->outputBox), once);  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 };

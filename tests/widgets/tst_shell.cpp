@@ -32,14 +32,14 @@ class TestTopicPage : public Page {
 public:
     explicit TestTopicPage(QSize least = {300, 200}) : Page("TestTopicPage") {
         setMinimumSize(least);
-        Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
-        Memo1->setObjectName("Memo1");
+        outputBox = new QPlainTextEdit(QStringLiteral("outputBox"), this);
+        outputBox->setObjectName("outputBox");
         Field = new QLineEdit(QStringLiteral("default"), this);
         Field->setObjectName("Field");
         setWindowTitle(QStringLiteral("Тестова тема"));  // the caption of its message boxes
-        BindResultLog(Memo1);
+        BindResultLog(outputBox);
     }
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* outputBox;
     QLineEdit* Field;
 };
 
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(CurrentPageNumber, 0);
         QVERIFY(Topic());
         QCOMPARE(Topic()->parentWidget(), window->PageArea);
-        QVERIFY(Lines(Topic()->Memo1).isEmpty());  // the design-time "Memo1" never shows
+        QVERIFY(Lines(Topic()->outputBox).isEmpty());  // the design-time "outputBox" never shows
         QVERIFY(messages.isEmpty());
     }
 
@@ -253,7 +253,7 @@ private slots:
         }
         QCOMPARE(Topic(), page);
         QCOMPARE(page->Field->text(), QStringLiteral("typed"));
-        QCOMPARE(Lines(page->Memo1), QStringList({"a line"}));
+        QCOMPARE(Lines(page->outputBox), QStringList({"a line"}));
     }
 
     void resultLogAppendsInCallOrder() {
@@ -261,7 +261,7 @@ private slots:
         LogLine("first");
         LogLine("");
         LogLine("third");
-        QCOMPARE(Lines(Topic()->Memo1), QStringList({"first", "", "third"}));
+        QCOMPARE(Lines(Topic()->outputBox), QStringList({"first", "", "third"}));
     }
 
     // The window's log follows the page shown: a page without a box takes it away, a topic page shown
@@ -269,17 +269,17 @@ private slots:
     void theLogFollowsThePageShown() {
         Item(window->TopicsMenu, 0)->trigger();
         TestTopicPage* first = Topic();
-        const QStringList before = Lines(first->Memo1);
+        const QStringList before = Lines(first->outputBox);
         ShowPage(10);
         QVERIFY(!ResultLogBound());
         LogLine("nowhere");
         Item(window->TopicsMenu, 5)->trigger();
-        QVERIFY(Lines(Topic()->Memo1).isEmpty());  // made afresh
+        QVERIFY(Lines(Topic()->outputBox).isEmpty());  // made afresh
         LogLine("here");
-        QCOMPARE(Lines(Topic()->Memo1), QStringList({"here"}));
+        QCOMPARE(Lines(Topic()->outputBox), QStringList({"here"}));
         Item(window->TopicsMenu, 0)->trigger();
         LogLine("back");
-        QCOMPARE(Lines(first->Memo1), before + QStringList({"back"}));
+        QCOMPARE(Lines(first->outputBox), before + QStringList({"back"}));
     }
 
     void emptySlotAndBadNumbers() {
