@@ -6,13 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "pages/PageModules.h"
+#include "pages/page_inputs.h"
+#include "pages/page_modules.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/PageInputs.h"
-#include "shell/ufAbout.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "shell/about_box.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
+#include "widgets/error_handler.h"
 
 int main(int argc, char** argv) {
     RegisterPageModules();
@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
 
-    TfrmMain frmMain;
-    TAboutBox aboutBox(&frmMain);
-    AboutBox = &aboutBox;
+    MainWindow window;
+    AboutBox aboutBox(&window);
+    TheAboutBox = &aboutBox;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { ClosePages(); });
-    frmMain.show();
+    window.show();
     return application.exec();
 }

@@ -14,15 +14,15 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "pages/PageModules.h"
-#include "pages/StringGrid.h"
+#include "pages/page_modules.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/HelpWindow.h"
-#include "shell/SidePanel.h"
-#include "shell/ufAbout.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "shell/about_box.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 int main(int argc, char** argv) {
     RegisterPageModules();
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     QStringList messages;
     SetErrorMessageSink([&](const QString& text) { messages << text; });
 
-    TfrmMain window;
-    TAboutBox about(&window);
-    AboutBox = &about;
+    MainWindow window;
+    AboutBox about(&window);
+    TheAboutBox = &about;
     window.show();
     const QString size = qEnvironmentVariable("TERVALAN_SHOT_SIZE");
     const auto applySize = [&] {
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     for (const QString& request : pages) {
         const QStringList parts = request.split(':');
         if (parts[0].startsWith("help")) {
-            THelpWindow* help = ShowHelpWindow(&window, parts[0].mid(4).toInt());
+            HelpWindow* help = ShowHelpWindow(&window, parts[0].mid(4).toInt());
             QCoreApplication::processEvents();
             help->grab().save(out.filePath(parts[0] + ".png"));
             continue;
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
         const int number = parts[0].toInt();
         Guarded([&] { ShowPage(number); });
         if (number < 7) {
-            const QSignalBlocker quiet(window.TabControl1);
-            window.TabControl1->setCurrentIndex(number);
+            const QSignalBlocker quiet(window.TopicTabs);
+            window.TopicTabs->setCurrentIndex(number);
         }
         // "set=NAME=TEXT": TEXT into the page's field NAME (its objectName), then the rest of the request.
         for (const QString& part : parts.mid(1)) {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         }
         if (parts.value(1).startsWith("cell=") && CurrentPage) {
             const QStringList cell = parts[1].mid(5).split(',');
-            if (auto* grid = CurrentPage->findChild<TStringGrid*>("StringGrid1"); grid && cell.size() == 3)
+            if (auto* grid = CurrentPage->findChild<StringGrid*>("StringGrid1"); grid && cell.size() == 3)
                 grid->item(cell[1].toInt(), cell[0].toInt())->setText(cell[2]);
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Виконати")) button->click();

@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include "pages/StringGrid.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 // Every page test's start: numbers written with a decimal point, and the messages the pages would show in
 // their message boxes collected in `messages` instead.
@@ -19,7 +19,7 @@ inline void CollectMessages(QStringList& messages) {
 }
 
 // Types into a cell through its editor, then Enter.
-inline void Type(TStringGrid* grid, int column, int row, const QString& text) {
+inline void Type(StringGrid* grid, int column, int row, const QString& text) {
     QTableWidgetItem* cell = grid->item(row, column);
     QVERIFY(cell && (cell->flags() & Qt::ItemIsEditable));
     const QModelIndex index = grid->model()->index(row, column);
@@ -34,7 +34,7 @@ inline void Type(TStringGrid* grid, int column, int row, const QString& text) {
     QCOMPARE(grid->Cell(column, row), text);
 }
 
-inline QStringList Row(const TStringGrid* grid, int row) {
+inline QStringList Row(const StringGrid* grid, int row) {
     QStringList texts;
     for (int c = 0; c < grid->ColCount(); ++c) texts << grid->Cell(c, row);
     return texts;

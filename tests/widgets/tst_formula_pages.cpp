@@ -12,18 +12,18 @@
 
 #include "formula/current_formula.h"
 #include "PageTestSupport.h"
-#include "pages/ufDiffequa.h"
-#include "pages/ufEguation.h"
-#include "pages/ufIntegral.h"
+#include "pages/ode_page.h"
+#include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
 
 namespace {
 std::unique_ptr<FormulaPage> MakePage(int number) {
     switch (number) {
-    case 0: return std::make_unique<TfrmEguation>();
-    case 3: return std::make_unique<TfrmIntegral>();
-    default: return std::make_unique<TfrmDiffequa>();
+    case 0: return std::make_unique<RootsPage>();
+    case 3: return std::make_unique<QuadraturePage>();
+    default: return std::make_unique<OdePage>();
     }
 }
 }  // namespace
@@ -70,13 +70,13 @@ private slots:
         QCOMPARE(page->EditFormula->text(), QStringLiteral("x*x"));
         QCOMPARE(page->EditA->text(), QStringLiteral("0"));
         QCOMPARE(page->EditB->text(), QStringLiteral("10"));
-        QCOMPARE(page->SpeedButton3->text(), QStringLiteral("Очистити"));
-        QCOMPARE(page->SpeedButton1->text(), QStringLiteral("Виконати"));
+        QCOMPARE(page->clearButton->text(), QStringLiteral("Очистити"));
+        QCOMPARE(page->runButton->text(), QStringLiteral("Виконати"));
         QStringList shown;
         for (int i = 0; i < page->Metod->count(); ++i) shown << page->Metod->itemText(i);
         QCOMPARE(shown, items);
         QCOMPARE(page->Metod->currentIndex(), 0);
-        QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
+        QVERIFY(page->outputBox->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
 
         QCOMPARE(page->findChild<QLineEdit*>("EditY0") != nullptr, initialValue);
@@ -92,14 +92,14 @@ private slots:
         const auto left = [&](QWidget* w) { return w->mapTo(page.get(), QPoint()).x(); };
         QList<QWidget*> rows{page->EditFormula, page->Metod, page->EditA, page->EditB};
         if (initialValue) rows << page->EditY0;
-        rows << page->SpeedButton1 << page->Memo1;
+        rows << page->runButton << page->outputBox;
         for (qsizetype i = 1; i < rows.size(); ++i) QVERIFY2(top(rows[i]) > top(rows[i - 1]), qPrintable(rows[i]->objectName()));
         for (QWidget* field : {static_cast<QWidget*>(page->Metod), static_cast<QWidget*>(page->EditA),
                                static_cast<QWidget*>(page->EditB)})
             QCOMPARE(left(field), left(page->EditFormula));
-        QCOMPARE(top(page->SpeedButton3), top(page->SpeedButton1));
-        QVERIFY(left(page->SpeedButton3) < left(page->SpeedButton1));
-        QVERIFY(page->SpeedButton1->isDefault());
+        QCOMPARE(top(page->clearButton), top(page->runButton));
+        QVERIFY(left(page->clearButton) < left(page->runButton));
+        QVERIFY(page->runButton->isDefault());
     }
 
     void odePageReadsYOfA_data() {
@@ -117,8 +117,8 @@ private slots:
         page->EditFormula->setText("1");
         page->EditB->setText("1");
         page->EditY0->setText(y0);
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
         QVERIFY(messages.isEmpty());
     }
 
@@ -149,13 +149,13 @@ private slots:
         QTest::keyClicks(page->EditFormula, formula);
         QCOMPARE(page->FormulaCheck->toolTip(), line);
         QVERIFY(page->FormulaCheck->styleSheet().contains(colour));
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY(messages.isEmpty());
-            QCOMPARE(Lines(page->Memo1).size(), 5);  // with the count of steps
+            QCOMPARE(Lines(page->outputBox).size(), 5);  // with the count of steps
         } else {
             QCOMPARE(messages, QStringList({message}));
-            QVERIFY(page->Memo1->toPlainText().isEmpty());
+            QVERIFY(page->outputBox->toPlainText().isEmpty());
         }
     }
 
@@ -171,13 +171,13 @@ private slots:
     void runWritesTheLinesAndClearEmptiesTheBox() {
         auto page = MakePage(0);
         page->Metod->setCurrentIndex(3);
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page->outputBox), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
                                                   "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}));
-        QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1).size(), 4);  // still bound after clearing
+        QTest::mouseClick(page->clearButton, Qt::LeftButton);
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page->outputBox).size(), 4);  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 
@@ -207,9 +207,9 @@ private slots:
         if (page->EditY0) page->EditY0->setText(y0);
         if (message.contains("«»")) page->EditB->clear();  // the message quotes B's empty text
         page->Metod->setCurrentText(method);
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
     }
 
     // A fault of the formula is shown with the point where it failed: x on the equations and integrals
@@ -235,9 +235,9 @@ private slots:
         auto page = MakePage(number);
         page->EditFormula->setText(formula);
         page->Metod->setCurrentText(method);
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
     }
 };
 

@@ -9,19 +9,19 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/ufDiffequa.h"
-#include "pages/ufEguation.h"
-#include "pages/ufIntegral.h"
+#include "pages/ode_page.h"
+#include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
 
 namespace {
 std::unique_ptr<FormulaPage> MakePage(int number) {
     switch (number) {
-    case 0: return std::make_unique<TfrmEguation>();
-    case 3: return std::make_unique<TfrmIntegral>();
-    default: return std::make_unique<TfrmDiffequa>();
+    case 0: return std::make_unique<RootsPage>();
+    case 3: return std::make_unique<QuadraturePage>();
+    default: return std::make_unique<OdePage>();
     }
 }
 
@@ -34,9 +34,9 @@ class FormulaRefusalTest : public QObject {
 
     // "Виконати", and the lines once the run (on its worker) has finished.
     static void Run(FormulaPage* page, QStringList& lines) {
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(page->SpeedButton1->isEnabled(), 60000);
-        lines = Lines(page->Memo1);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page->runButton->isEnabled(), 60000);
+        lines = Lines(page->outputBox);
     }
 
 private slots:
@@ -87,7 +87,7 @@ private slots:
         QStringList shortLines, longLines;
         Run(page.get(), shortLines);
         QVERIFY(shortLines.size() >= 3);
-        page->Memo1->clear();
+        page->outputBox->clear();
         const QString nested = Repeat("-(", 10921) + "x" + Repeat(")", 10921);
         page->EditFormula->setText(nested);
         QCOMPARE(page->EditFormula->text().size(), nested.size());

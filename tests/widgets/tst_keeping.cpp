@@ -15,17 +15,17 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
-#include "pages/FormulaPage.h"
-#include "pages/PageModules.h"
-#include "pages/StringGrid.h"
-#include "pages/ufLineQsys.h"
+#include "pages/formula_page.h"
+#include "pages/linear_systems_page.h"
+#include "pages/page_inputs.h"
+#include "pages/page_modules.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/HelpWindow.h"
-#include "shell/PageInputs.h"
-#include "shell/ufAbout.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "shell/about_box.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ QStringList Snapshot(const QWidget* page, Output output = Output::Shown) {
     for (const auto* list : page->findChildren<QComboBox*>())
         if (!list->objectName().isEmpty())  // a page's inputs are named; the steps' table chooser is not
             state << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" + list->currentText();
-    for (const auto* grid : page->findChildren<TStringGrid*>()) {
+    for (const auto* grid : page->findChildren<StringGrid*>()) {
         QString cells;
         for (const auto& row : grid->AllTexts())
             for (const auto& cell : row) cells += QString::fromStdString(cell) + "|";
@@ -74,18 +74,18 @@ void TypeOverEverything(QWidget* page, int number) {
     for (auto* edit : page->findChildren<QLineEdit*>())
         if (IsField(edit)) edit->setText(QStringLiteral("%1 in %2").arg(number).arg(edit->objectName()));
     for (auto* list : page->findChildren<QComboBox*>()) list->setCurrentIndex(list->count() - 1);
-    for (auto* grid : page->findChildren<TStringGrid*>()) grid->SetCell(1, 1, QStringLiteral("cell %1").arg(number));
+    for (auto* grid : page->findChildren<StringGrid*>()) grid->SetCell(1, 1, QStringLiteral("cell %1").arg(number));
     for (auto* memo : page->findChildren<QPlainTextEdit*>()) memo->setPlainText(QStringLiteral("output %1").arg(number));
 }
 
-QStringList Lines(const FormulaPage* page) { return Lines(page->Memo1); }
+QStringList Lines(const FormulaPage* page) { return Lines(page->outputBox); }
 
 }  // namespace
 
 class KeepingTest : public QObject {
     Q_OBJECT
 
-    TfrmMain* window = nullptr;
+    MainWindow* window = nullptr;
     QStringList messages;
     QTemporaryDir settingsFolder;
 
@@ -98,22 +98,22 @@ class KeepingTest : public QObject {
     }
 
     void NewWindow() {
-        window = new TfrmMain;
-        AboutBox = new TAboutBox(window);
+        window = new MainWindow;
+        TheAboutBox = new AboutBox(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     // Shown as the student does: the topic's item.
-    TForm* Show(int number) {
-        window->MenuClick(window->N1->actions().at(number));
+    Page* Show(int number) {
+        window->OnTopicChosen(window->TopicsMenu->actions().at(number));
         return CurrentPage;
     }
 
     // The help of the topic shown, as F1 opens it; the page stays shown behind the window.
     void OpenHelp() {
         window->actTopicHelp->trigger();
-        QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+        QVERIFY(MadeHelpWindow() && MadeHelpWindow()->isVisible());
     }
 
     template <typename Page>
@@ -126,7 +126,7 @@ class KeepingTest : public QObject {
         page->EditA->setText("0");
         page->EditB->setText(b);
         page->Metod->setCurrentIndex(0);
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
     }
 
 private slots:
@@ -152,7 +152,7 @@ private slots:
     void everyInputAndTheOutputStayInPlace() {
         QStringList typed[kTopics];
         for (int number = 0; number < kTopics; ++number) {
-            TForm* page = Show(number);
+            Page* page = Show(number);
             QVERIFY(page);
             const QStringList fresh = Snapshot(page);
             TypeOverEverything(page, number);
@@ -167,8 +167,8 @@ private slots:
             QVERIFY(CurrentPage->isVisible());
         }
         for (int number = kTopics - 1; number >= 0; --number) {
-            window->TabControl1->setCurrentIndex(number == 0 ? 1 : 0);
-            window->TabControl1->setCurrentIndex(number);
+            window->TopicTabs->setCurrentIndex(number == 0 ? 1 : 0);
+            window->TopicTabs->setCurrentIndex(number);
             QCOMPARE(CurrentPageNumber, number);
             QCOMPARE(Snapshot(CurrentPage), typed[number]);
             QVERIFY(CurrentPage->isVisible());
@@ -185,22 +185,22 @@ private slots:
     void aRunGoesOnInTheBackground() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
         QVERIFY(integrals);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kSecondLongB);
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         const QStringList watched = Lines(integrals);
         QVERIFY(!watched.isEmpty());
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
 
         StartIntegral(integrals, kSecondLongB);
         QVERIFY(integrals->Running());
         auto* ode = ShowAs<FormulaPage>(kOdePage);
-        ode->Memo1->clear();
+        ode->outputBox->clear();
         ode->EditFormula->setText("x+1");
         ode->EditA->setText("0");
         ode->EditB->setText("1");
         ode->Metod->setCurrentIndex(1);
-        QTest::mouseClick(ode->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(ode->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!ode->Running(), kRunTimeoutMs);
         QVERIFY(!Lines(ode).isEmpty());
         OpenHelp();
@@ -208,24 +208,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         QCOMPARE(Show(kIntegralsPage), integrals);
         QCOMPARE(Lines(integrals), watched);
-        QVERIFY(integrals->SpeedButton1->isEnabled());
+        QVERIFY(integrals->runButton->isEnabled());
         QVERIFY(messages.isEmpty());
     }
 
     // An error of a run that ended while its page was hidden is shown when the student comes back.
     void aBackgroundErrorWaitsForItsPage() {
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
-        equations->Memo1->clear();
+        equations->outputBox->clear();
         equations->EditFormula->setText("x*x+1");
         equations->EditA->setText("0");
         equations->EditB->setText("10");
         equations->Metod->setCurrentIndex(0);
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
         QVERIFY(integrals->Running());
         Show(kEquationsPage);
-        QTest::mouseClick(equations->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(equations->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!equations->Running(), kRunTimeoutMs);
         QCOMPARE(messages.size(), 1);  // no root bracketed: shown at once on the page in sight
         Show(kLinearPage);
@@ -233,7 +233,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         QCOMPARE(Lines(integrals), QStringList({QString::fromStdString(ErrorText(ErrorKind::Cancelled))}));  // no message
         QCOMPARE(messages.size(), 1);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
 
         // A run that fails while hidden: no root of a negative number between 3000 and 4000, where the
         // rectangles' march comes after about half a second.
@@ -241,7 +241,7 @@ private slots:
         integrals->EditFormula->setText("sqrt((x-3000)*(x-4000))");
         integrals->EditA->setText("0");
         integrals->EditB->setText(kSecondLongB);
-        QTest::mouseClick(integrals->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(integrals->runButton, Qt::LeftButton);
         QVERIFY(integrals->Running());
         Show(kLinearPage);
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
@@ -256,57 +256,57 @@ private slots:
     // progress and "Зупинити", and stopping one leaves the other alone.
     void anotherPageRunsMeanwhile() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
         QVERIFY(integrals->Running());
 
-        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
-        linear->Memo1->clear();
+        auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
+        linear->outputBox->clear();
         linear->edtWidth->setText("2");
         linear->edtHeight->setText("2");
-        QTest::mouseClick(linear->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(linear->changeSizeButton, Qt::LeftButton);
         const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c) linear->StringGrid1->SetCell(c + 1, r + 1, cells[r][c]);
         linear->Metod->setCurrentIndex(2);
-        QTest::mouseClick(linear->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(linear->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!linear->Running(), kRunTimeoutMs);
         const QStringList solved = {"Метод " + linear->Metod->itemText(2), "  видає такий результат  x1=1 x2=2",
                                     "  Кроків виключення: 2"};
-        QCOMPARE(Lines(linear->Memo1), solved);
+        QCOMPARE(Lines(linear->outputBox), solved);
         QVERIFY(integrals->Running());
         QVERIFY(messages.isEmpty());
 
         QCOMPARE(Show(kIntegralsPage), integrals);
-        QVERIFY(integrals->StopButton->isVisible());
-        QTRY_VERIFY(integrals->RunProgress->maximum() == 0 || integrals->RunProgress->value() > 0);
-        QTest::mouseClick(integrals->StopButton, Qt::LeftButton);
+        QVERIFY(integrals->StopButton()->isVisible());
+        QTRY_VERIFY(integrals->RunProgress()->maximum() == 0 || integrals->RunProgress()->value() > 0);
+        QTest::mouseClick(integrals->StopButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
         QCOMPARE(Lines(integrals), QStringList({QString::fromStdString(ErrorText(ErrorKind::Cancelled))}));
-        QCOMPARE(Lines(linear->Memo1), solved);
+        QCOMPARE(Lines(linear->outputBox), solved);
         QVERIFY(messages.isEmpty());
     }
 
     void resetBringsThePageBackToItsDefaults() {
-        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
-        const QString output = linear->Memo1->toPlainText();
+        auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
+        const QString output = linear->outputBox->toPlainText();
         const QStringList fresh = [] {
-            TfrmLineQsys page;
-            page.Memo1->setPlainText("kept");
+            LinearSystemsPage page;
+            page.outputBox->setPlainText("kept");
             return Snapshot(&page);
         }();
         linear->edtWidth->setText("3");
         linear->Metod->setCurrentIndex(4);
         linear->StringGrid1->SetCell(1, 1, "9");
-        linear->Memo1->setPlainText("kept");
+        linear->outputBox->setPlainText("kept");
         QAction* reset = window->findChild<QAction*>("actResetInputs");
         QVERIFY(reset);
         QCOMPARE(reset->text(), QStringLiteral("&Відновити початкові дані"));
-        QVERIFY(window->N1->actions().contains(reset));
+        QVERIFY(window->TopicsMenu->actions().contains(reset));
         reset->trigger();
         QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was
         QCOMPARE(CurrentPage.data(), linear);
-        linear->Memo1->setPlainText(output);
+        linear->outputBox->setPlainText(output);
         QVERIFY(messages.isEmpty());
     }
 
@@ -314,24 +314,24 @@ private slots:
     // shows them again, with empty output boxes.
     void closingStopsTheRunsAndTheNextStartRestoresTheInputs() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        integrals->Memo1->clear();
+        integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
         auto* ode = ShowAs<FormulaPage>(kOdePage);
-        ode->Memo1->clear();
+        ode->outputBox->clear();
         ode->EditA->setText("0");
         ode->EditB->setText("10000000");  // 10^8 steps of 0.1
         ode->EditFormula->setText("x+0*fac(170)");
-        QTest::mouseClick(ode->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(ode->runButton, Qt::LeftButton);
         QVERIFY(integrals->Running() && ode->Running());
 
-        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         linear->edtWidth->setText("3");
         linear->edtHeight->setText("3");
-        QTest::mouseClick(linear->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(linear->changeSizeButton, Qt::LeftButton);
         linear->StringGrid1->SetCell(4, 2, "b2");
         linear->StringGrid1->SetCell(2, 3, "2,5");
         linear->Metod->setCurrentIndex(4);
-        linear->Memo1->setPlainText("not kept");
+        linear->outputBox->setPlainText("not kept");
         ode->EditY0->setText("1.5");
         // A parameter of the method chosen: the method is put back before it, or the field would be refilled.
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
@@ -339,8 +339,8 @@ private slots:
         auto* eps = equations->findChild<QLineEdit*>("EditEps");
         QVERIFY(eps && eps->isEnabled());
         eps->setText("0.00001");
-        TForm* interpolation = Show(2);
-        auto* points = interpolation->findChild<TStringGrid*>("StringGrid1");
+        Page* interpolation = Show(2);
+        auto* points = interpolation->findChild<StringGrid*>("StringGrid1");
         points->SetCell(3, 1, "7.25");
         OpenHelp();  // open while the program closes
 
@@ -358,7 +358,7 @@ private slots:
             QCOMPARE(Snapshot(Show(number), Output::Left), saved[number]);
             for (const auto* memo : CurrentPage->findChildren<QPlainTextEdit*>()) QVERIFY(memo->toPlainText().isEmpty());
         }
-        auto* restored = ShowAs<TfrmLineQsys>(kLinearPage);
+        auto* restored = ShowAs<LinearSystemsPage>(kLinearPage);
         QCOMPARE(Row(restored->StringGrid1, 2), QStringList({"2", "2", "10", "1", "b2"}));  // on the worked example
         QCOMPARE(restored->Metod->currentIndex(), 4);
         QCOMPARE(Show(kEquationsPage)->findChild<QLineEdit*>("EditEps")->text(), QStringLiteral("0.00001"));
@@ -368,7 +368,7 @@ private slots:
     // A saved list choice whose item was renamed since keeps its position; a text typed over the list stays
     // typed; a damaged grid entry is passed over.
     void savedChoicesSurviveChanges() {
-        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         PageInputs inputs = CapturePageInputs(linear);
         inputs["Metod/index"] = 3;
         inputs["Metod/text"] = "an old spelling";
@@ -389,17 +389,17 @@ private slots:
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
         QCOMPARE(integrals->EditA->maxLength(), kMaxInputLength);
         QCOMPARE(integrals->EditFormula->maxLength(), 32767);
-        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
-        TStringGrid* grid = linear->StringGrid1;
+        auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
+        StringGrid* grid = linear->StringGrid1;
         grid->setCurrentCell(1, 1);
         grid->editItem(grid->item(1, 1));
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
-        QCOMPARE(editor->maxLength(), TStringGrid::kMaxCellLength);
+        QCOMPARE(editor->maxLength(), StringGrid::kMaxCellLength);
         grid->closePersistentEditor(grid->item(1, 1));
         // Whatever editor a page gives its grid, the cell keeps no more than the bound.
-        grid->item(1, 1)->setText(QString(TStringGrid::kMaxCellLength + 10, '7'));
-        QCOMPARE(grid->Cell(1, 1), QString(TStringGrid::kMaxCellLength, '7'));
+        grid->item(1, 1)->setText(QString(StringGrid::kMaxCellLength + 10, '7'));
+        QCOMPARE(grid->Cell(1, 1), QString(StringGrid::kMaxCellLength, '7'));
         ResetCurrentPageInputs();
     }
 
@@ -410,7 +410,7 @@ private slots:
         integrals->EditFormula->setText("x*x*x");
         integrals->EditA->setText("0");
         integrals->EditB->setText("2");
-        QTest::mouseClick(integrals->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(integrals->runButton, Qt::LeftButton);
         QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "EditFormula").toString(),
                  QStringLiteral("x*x*x"));
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
@@ -448,13 +448,13 @@ private slots:
                               .arg(SettingsFile()));
 
         const QString freshA = [&] {
-            const std::unique_ptr<TForm> fresh = PageClasses().Create(integralsName.toStdString());
+            const std::unique_ptr<Page> fresh = PageClasses().Create(integralsName.toStdString());
             return fresh->findChild<QLineEdit*>("EditA")->text();
         }();
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
         QCOMPARE(integrals->EditFormula->text(), QStringLiteral("sin(x)"));
         QCOMPARE(integrals->EditA->text(), freshA);
-        auto* linear = ShowAs<TfrmLineQsys>(kLinearPage);
+        auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         QCOMPARE(linear->StringGrid1->Cell(1, 1), QStringLiteral("5"));
         QCOMPARE(linear->StringGrid1->Cell(2, 1), QString());
         QCOMPARE(Notice(), atStart + QStringLiteral(" Збережені дані сторінки «%1» пошкоджено: відкинуто невідомі "
@@ -489,7 +489,7 @@ private slots:
                            .arg(path));
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
         equations->EditFormula->setText("x-1");
-        QTest::mouseClick(equations->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(equations->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!equations->Running(), kRunTimeoutMs);
         SavePageInputs(equations);
         ClosePages();

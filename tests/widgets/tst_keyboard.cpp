@@ -22,15 +22,15 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/PageModules.h"
-#include "pages/ParameterGroup.h"
-#include "pages/ufIntegral.h"
-#include "pages/ufLineQsys.h"
+#include "pages/linear_systems_page.h"
+#include "pages/page_modules.h"
+#include "pages/parameter_group.h"
+#include "pages/quadrature_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/OutputBox.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/output_box.h"
 
 namespace {
 
@@ -73,67 +73,67 @@ private slots:
     }
     void enterInAFieldRuns() {
         QFETCH(QString, field);
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         page.EditFormula->setText("x*x");
         page.EditA->setText("0");
         page.EditB->setText("3");
         page.Metod->setCurrentIndex(0);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        const QString clicked = page.Memo1->toPlainText();
+        const QString clicked = page.outputBox->toPlainText();
         QVERIFY(!clicked.isEmpty());
-        page.Memo1->clear();
+        page.outputBox->clear();
 
         auto* widget = page.findChild<QWidget*>(field);
         QVERIFY(widget);
         widget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), clicked);
+        QCOMPARE(page.outputBox->toPlainText(), clicked);
         QVERIFY(messages.isEmpty());
 
         // The keypad's Enter too; Ctrl+Enter from the output box itself.
-        page.Memo1->clear();
+        page.outputBox->clear();
         widget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), clicked);
-        page.Memo1->setPlainText("typed");
-        page.Memo1->setFocus();
-        QTest::keyClick(page.Memo1, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(page.outputBox->toPlainText(), clicked);
+        page.outputBox->setPlainText("typed");
+        page.outputBox->setFocus();
+        QTest::keyClick(page.outputBox, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), "typed\n" + clicked);
-        QCOMPARE(QApplication::focusWidget(), page.Memo1);  // the focus returns where it was
+        QCOMPARE(page.outputBox->toPlainText(), "typed\n" + clicked);
+        QCOMPARE(QApplication::focusWidget(), page.outputBox);  // the focus returns where it was
     }
 
     void enterOnAButtonOrInTheBoxDoesNotRun() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
-        page.Memo1->setPlainText("kept");
-        page.SpeedButton3->setFocus();
-        QTest::keyClick(page.SpeedButton3, Qt::Key_Return);
-        page.Memo1->setFocus();
-        page.Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClick(page.Memo1, Qt::Key_Return);
+        page.outputBox->setPlainText("kept");
+        page.clearButton->setFocus();
+        QTest::keyClick(page.clearButton, Qt::Key_Return);
+        page.outputBox->setFocus();
+        page.outputBox->moveCursor(QTextCursor::End);
+        QTest::keyClick(page.outputBox, Qt::Key_Return);
         QTest::qWait(50);
         QVERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), "kept");  // the box is read-only: not even a new line
+        QCOMPARE(page.outputBox->toPlainText(), "kept");  // the box is read-only: not even a new line
     }
 
     // Ctrl+Enter while a cell is being edited runs with what was typed; Enter there only commits it.
     void ctrlEnterInAGridCellRunsWithItsText() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         ShowActive(&page);
         page.Metod->setCurrentIndex(0);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        const QString before = page.Memo1->toPlainText();
+        const QString before = page.outputBox->toPlainText();
         QVERIFY(!before.isEmpty());
-        page.Memo1->clear();
+        page.outputBox->clear();
 
         Type(page.StringGrid1, 1, 1, "7");  // ends with Enter
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
 
         const QModelIndex cell = page.StringGrid1->model()->index(2, 1);
         page.StringGrid1->setCurrentCell(2, 1);
@@ -145,20 +145,20 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.StringGrid1->Cell(1, 2), QStringLiteral("5"));
-        const QString typed = page.Memo1->toPlainText();
+        const QString typed = page.outputBox->toPlainText();
         QVERIFY(!typed.isEmpty());
         QVERIFY(typed != before);
         QVERIFY(page.StringGrid1->hasFocus());
 
-        page.Memo1->clear();
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        page.outputBox->clear();
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.Memo1->toPlainText(), typed);
+        QCOMPARE(page.outputBox->toPlainText(), typed);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(" | ")));
     }
 
     void escapeStopsALongRun() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         page.EditFormula->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
         page.EditA->setText("-10000");
@@ -169,30 +169,30 @@ private slots:
         QVERIFY(page.Running());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.Memo1->toPlainText(), QString::fromStdString(ErrorText(ErrorKind::Cancelled)));
+        QCOMPARE(page.outputBox->toPlainText(), QString::fromStdString(ErrorText(ErrorKind::Cancelled)));
         QVERIFY(messages.isEmpty());
     }
 
     void ctrlLClearsTheBox() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
-        for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.Memo1, page.Metod}) {
-            page.Memo1->setPlainText("line 1\nline 2");
+        for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.outputBox, page.Metod}) {
+            page.outputBox->setPlainText("line 1\nline 2");
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
-            QVERIFY2(page.Memo1->toPlainText().isEmpty(), qPrintable(from->objectName()));
+            QVERIFY2(page.outputBox->toPlainText().isEmpty(), qPrintable(from->objectName()));
         }
     }
 
     void topicKeys() {
-        auto window = std::make_unique<TfrmMain>();
+        auto window = std::make_unique<MainWindow>();
         ShowActive(window.get());
         const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : window.get(), key, modifiers);
         };
         const auto shows = [&](int topic) {
-            return window->TabControl1->currentIndex() == topic && CurrentPage &&
+            return window->TopicTabs->currentIndex() == topic && CurrentPage &&
                    CurrentPage->objectName() == QString::fromStdString(PageRegistry[topic]) && CurrentPage->isVisible();
         };
         for (int topic : {2, 0, 6, 1, 5, 3, 4}) {
@@ -204,7 +204,7 @@ private slots:
             QVERIFY2(shows(topic), qPrintable(QString::number(topic + 1)));
             press(Qt::Key_Tab, Qt::ControlModifier);
         }
-        auto* linear = qobject_cast<TfrmLineQsys*>(CurrentPage.data());
+        auto* linear = qobject_cast<LinearSystemsPage*>(CurrentPage.data());
         QVERIFY(linear && shows(1));
         linear->StringGrid1->setFocus();
         press(Qt::Key_Tab, Qt::ControlModifier);
@@ -233,13 +233,13 @@ private slots:
     void firstFieldTakesTheFocusAndTheBoxIsReadOnly() {
         QFETCH(int, topic);
         QFETCH(QString, first);
-        std::unique_ptr<TForm> page(PageClasses().Create(PageRegistry[topic]));
+        std::unique_ptr<Page> page(PageClasses().Create(PageRegistry[topic]));
         ShowActive(page.get());
         page->FocusFirstField();
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), first);
 
-        auto* box = page->findChild<QPlainTextEdit*>("Memo1");
+        auto* box = page->findChild<QPlainTextEdit*>("outputBox");
         QVERIFY(box);
         box->setPlainText(QStringLiteral("рядок програми"));
         box->setFocus();
@@ -261,7 +261,7 @@ private slots:
     void tabGoesInReadingOrder() {
         QFETCH(int, topic);
         QFETCH(bool, parametersOpen);
-        std::unique_ptr<TForm> page(PageClasses().Create(PageRegistry[topic]));
+        std::unique_ptr<Page> page(PageClasses().Create(PageRegistry[topic]));
         ShowActive(page.get());
         if (auto* toggle = page->findChild<QAbstractButton*>("ParametersToggle")) {
             // A method that has parameters, so the group shows fields when open.
@@ -299,9 +299,9 @@ private slots:
 
     // Inside a grid Tab goes from cell to cell over the headers, and after the last cell on to the next control.
     void tabThroughAGridAndOut() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         ShowActive(&page);
-        TStringGrid* grid = page.StringGrid1;
+        StringGrid* grid = page.StringGrid1;
         grid->setCurrentCell(0, 0);  // a header cell
         grid->setFocus();
         QStringList visited;
@@ -317,10 +317,10 @@ private slots:
         QCOMPARE(visited.first(), QStringLiteral("1,1"));
         QCOMPARE(QSet<QString>(visited.begin(), visited.end()).size(), bodyCells);
         for (const QString& cell : visited) QVERIFY2(!cell.startsWith("0,") && !cell.endsWith(",0"), qPrintable(cell));
-        QCOMPARE(QApplication::focusWidget(), page.Memo1);
+        QCOMPARE(QApplication::focusWidget(), page.outputBox);
 
         // Back: Shift+Tab enters at the last cell and leaves before the first.
-        QTest::keyClick(page.Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(page.outputBox, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(grid->hasFocus());
         QCOMPARE(QStringLiteral("%1,%2").arg(grid->currentRow()).arg(grid->currentColumn()), visited.last());
         for (int i = 1; i < bodyCells; ++i) QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -330,23 +330,23 @@ private slots:
     }
 
     void menuCopiesTheWholeOutput() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ShowActive(&page);
         const QString text = QStringLiteral("Перший рядок\n  S=333.333333333333\nостанній");
-        page.Memo1->setPlainText(text);
-        QTextCursor part = page.Memo1->textCursor();
+        page.outputBox->setPlainText(text);
+        QTextCursor part = page.outputBox->textCursor();
         part.setPosition(2);
         part.setPosition(5, QTextCursor::KeepAnchor);
-        page.Memo1->setTextCursor(part);
-        std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+        page.outputBox->setTextCursor(part);
+        std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.outputBox));
         for (const char* standard : {"edit-copy", "select-all"}) QVERIFY2(MenuAction(menu.get(), standard), standard);
         QAction* copyAll = MenuAction(menu.get(), "actCopyAll");
         QVERIFY(copyAll && copyAll->isEnabled());
         copyAll->trigger();
         QCOMPARE(QApplication::clipboard()->text(), text);
 
-        page.Memo1->clear();
-        menu.reset(output_box::CreateMenu(page.Memo1));
+        page.outputBox->clear();
+        menu.reset(output_box::CreateMenu(page.outputBox));
         QVERIFY(!MenuAction(menu.get(), "actCopyAll")->isEnabled());
         QVERIFY(!MenuAction(menu.get(), "actSaveOutput")->isEnabled());
     }
@@ -354,9 +354,9 @@ private slots:
     void menuSavesTheOutputAsUtf8() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        TfrmIntegral page;
+        QuadraturePage page;
         const QString text = QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9");
-        page.Memo1->setPlainText(text);
+        page.outputBox->setPlainText(text);
 
         QString answer;
         int asked = 0;
@@ -365,7 +365,7 @@ private slots:
             return answer;
         });
         const auto save = [&] {
-            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.outputBox));
             MenuAction(menu.get(), "actSaveOutput")->trigger();
         };
 
@@ -391,8 +391,8 @@ private slots:
     void menuPrintsTheOutputToPdf() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        TfrmIntegral page;
-        page.Memo1->setPlainText(QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9"));
+        QuadraturePage page;
+        page.outputBox->setPlainText(QStringLiteral("Функція f=x*x\n  видає таке значення інтеграла S=9"));
         const QString pdf = folder.filePath("вивід.pdf");
         bool accept = false;
         output_box::SetPrinterAsker([&](QPrinter& printer, QWidget*) {
@@ -401,7 +401,7 @@ private slots:
             return accept;
         });
         const auto print = [&] {
-            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.Memo1));
+            std::unique_ptr<QMenu> menu(output_box::CreateMenu(page.outputBox));
             MenuAction(menu.get(), "actPrintOutput")->trigger();
         };
         print();
@@ -417,20 +417,20 @@ private slots:
     // The printed report: the page's title, its inputs as set (the open parameters too, the unused ones
     // left out), the grid's cells, then the whole output.
     void reportHoldsTheInputsAndTheOutput() {
-        TfrmIntegral integral;
+        QuadraturePage integral;
         integral.EditB->setText("pi");
         integral.Metod->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
         integral.Parameters->Toggle->click();
-        integral.Memo1->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таке значення інтеграла S=9"));
-        const QStringList lines = output_box::PageReport(integral.Memo1).split('\n');
+        integral.outputBox->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таке значення інтеграла S=9"));
+        const QStringList lines = output_box::PageReport(integral.outputBox).split('\n');
         QCOMPARE(lines.mid(0, 7), QStringList({"Обчислення визначених інтегралів", "", "Функція f= x*x",
                                                "Метод Сімпсона", "Початок A= 0", "Кінець B= pi", "Точність ε 0.0002"}));
         QVERIFY(lines.at(7).startsWith(QStringLiteral("Найбільша кількість")));
         QCOMPARE(lines.mid(8), QStringList({"", "Метод Сімпсона", "  видає таке значення інтеграла S=9"}));
 
-        TfrmLineQsys linear;
-        linear.Memo1->setPlainText("x1=1 x2=1 x3=1");
-        const QString report = output_box::PageReport(linear.Memo1);
+        LinearSystemsPage linear;
+        linear.outputBox->setPlainText("x1=1 x2=1 x3=1");
+        const QString report = output_box::PageReport(linear.outputBox);
         QVERIFY(report.contains(QStringLiteral("Кількість змінних: 3\nКількість рівнянь: 3\nМетод: Крамера\n")));
         QVERIFY(report.contains(QStringLiteral("\n1\t10\t1\t1\t12\n")));
         QVERIFY(report.endsWith("\nx1=1 x2=1 x3=1"));

@@ -12,27 +12,27 @@
 #include <cmath>
 
 #include "PageTestSupport.h"
-#include "pages/StringGrid.h"
-#include "pages/ufLineQsys.h"
+#include "pages/linear_systems_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/RunDetails.h"
-#include "shell/ufTools.h"
+#include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/run_details.h"
+#include "widgets/string_grid.h"
 
 namespace {
-QStringList Column(const TStringGrid* grid, int column) {
+QStringList Column(const StringGrid* grid, int column) {
     QStringList texts;
     for (int r = 0; r < grid->RowCount(); ++r) texts << grid->Cell(column, r);
     return texts;
 }
 
-void Resize(TfrmLineQsys& page, const QString& width, const QString& height) {
+void Resize(LinearSystemsPage& page, const QString& width, const QString& height) {
     page.edtWidth->setText(width);
     page.edtHeight->setText(height);
-    QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
 }
 // Empties every data cell that shows, as a student deleting the page's example would.
-void ClearCells(TStringGrid* grid) {
+void ClearCells(StringGrid* grid) {
     for (int r = 1; r < grid->RowCount(); ++r)
         for (int c = 1; c < grid->ColCount(); ++c) grid->SetCell(c, r, QString());
 }
@@ -50,15 +50,15 @@ private slots:
     void init() { messages.clear(); }
 
     void controlsAndDefaults() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         QCOMPARE(page.Label5->text(), QStringLiteral("Системи лінійних рівнянь"));
         QCOMPARE(page.windowTitle(), page.Label5->text());  // the caption of its message boxes
         QCOMPARE(page.Label2->text(), QStringLiteral("Кількість змінних:"));
         QCOMPARE(page.Label3->text(), QStringLiteral("Кількість рівнянь:"));
         QCOMPARE(page.Label1->text(), QStringLiteral("Метод:"));
-        QCOMPARE(page.SpeedButton4->text(), QStringLiteral("Змінити таблицю"));
-        QCOMPARE(page.SpeedButton3->text(), QStringLiteral("Очистити"));
-        QCOMPARE(page.SpeedButton1->text(), QStringLiteral("Виконати"));
+        QCOMPARE(page.changeSizeButton->text(), QStringLiteral("Змінити таблицю"));
+        QCOMPARE(page.clearButton->text(), QStringLiteral("Очистити"));
+        QCOMPARE(page.runButton->text(), QStringLiteral("Виконати"));
         QCOMPARE(page.edtWidth->text(), QStringLiteral("3"));
         QCOMPARE(page.edtHeight->text(), QStringLiteral("3"));
         QStringList items;
@@ -66,9 +66,9 @@ private slots:
         QCOMPARE(items, QStringList({"Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
                                      "простої ітерації"}));
         QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
 
-        const TStringGrid* grid = page.StringGrid1;
+        const StringGrid* grid = page.StringGrid1;
         // The help page's 3×3 example, whose solution is x1 = x2 = x3 = 1.
         QCOMPARE(grid->ColCount(), 5);
         QCOMPARE(grid->RowCount(), 4);
@@ -85,14 +85,14 @@ private slots:
     }
 
     void registeredAsPageOne() {
-        RegisterUfLineQsys();
-        QCOMPARE(PageRegistry[1], std::string("TfrmLineQsys"));
-        QVERIFY(qobject_cast<TfrmLineQsys*>(PageClasses().Create("TfrmLineQsys").get()));
+        RegisterLinearSystemsPage();
+        QCOMPARE(PageRegistry[1], std::string("LinearSystemsPage"));
+        QVERIFY(qobject_cast<LinearSystemsPage*>(PageClasses().Create("LinearSystemsPage").get()));
     }
 
     void resizingKeepsTypedAndHiddenCells() {
-        TfrmLineQsys page;
-        TStringGrid* grid = page.StringGrid1;
+        LinearSystemsPage page;
+        StringGrid* grid = page.StringGrid1;
         Resize(page, "5", "5");
         ClearCells(grid);
         Type(grid, 1, 1, "7");
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QStringList, header);
         QFETCH(int, rows);
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         Resize(page, width, height);
         QVERIFY(messages.isEmpty());
         QCOMPARE(Row(page.StringGrid1, 0), header);
@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QString, message);
         QFETCH(int, columns);
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         Resize(page, "2", "2");
         const auto before = page.StringGrid1->AllTexts();
         Resize(page, width, height);
@@ -181,27 +181,27 @@ private slots:
         QFETCH(int, method);
         QFETCH(QString, result);
         QFETCH(QString, work);
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         Resize(page, "2", "2");
         const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c) Type(page.StringGrid1, c + 1, r + 1, cells[r][c]);
         page.Metod->setCurrentIndex(method);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         const QString heading = "Метод " + page.Metod->itemText(method);
-        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, work, heading, result, work}));
-        QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), QStringList({heading, result, work}));  // still bound after clearing
+        QCOMPARE(Lines(page.outputBox), QStringList({heading, result, work, heading, result, work}));
+        QTest::mouseClick(page.clearButton, Qt::LeftButton);
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox), QStringList({heading, result, work}));  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 
     void runAfterGrowingTheSystem() {
         // x1 = 4, x2 = 5, x3 = 6 typed, then a fourth unknown and equation x4 = 7 added: the typed right-hand
         // sides stay right-hand sides.
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         Resize(page, "3", "3");
         ClearCells(page.StringGrid1);
         for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, i, i, "1");
@@ -210,8 +210,8 @@ private slots:
         Type(page.StringGrid1, 4, 4, "1");
         Type(page.StringGrid1, 5, 4, "7");
         page.Metod->setCurrentIndex(2);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1),
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox),
                  QStringList({"Метод " + page.Metod->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7",
                               "  Кроків виключення: 4"}));
     }
@@ -232,17 +232,17 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         page.Metod->setCurrentText(method);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), lines);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "10", "1", "1", "12"}));
     }
 
     void zeroPivotExchangesRows() {
         // x2 = 2, x1 = 3: the first pivot is 0, and every direct method exchanges the two equations.
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         Resize(page, "2", "2");
         const char* cells[2][3] = {{"0", "1", "2"}, {"1", "0", "3"}};
         for (int r = 0; r < 2; ++r)
@@ -250,27 +250,27 @@ private slots:
         QStringList expected;
         for (int method = 0; method < 4; ++method) {
             page.Metod->setCurrentIndex(method);
-            QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+            QTest::mouseClick(page.runButton, Qt::LeftButton);
             expected << "Метод " + page.Metod->itemText(method) << "  видає такий результат  x1=3 x2=2"
                      << (method == 0 ? "  Визначників: 3" : "  Кроків виключення: 2");
         }
-        QCOMPARE(Lines(page.Memo1), expected);
+        QCOMPARE(Lines(page.outputBox), expected);
         QVERIFY(messages.isEmpty());
     }
 
     void noEquations() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         Resize(page, "5", "0");
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), QStringList({"Метод Крамера", "  видає такий результат "}));
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox), QStringList({"Метод Крамера", "  видає такий результат "}));
     }
 
     // After a run the side panel's tabs hold its steps and checks; "Очистити" empties them; "Порівняти
     // методи" puts one row per method into "Кроки" and keeps the checks of the last run.
     void stepsChecksAndCompare() {
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         page.Metod->setCurrentIndex(4);  // Seidel on the help page's 3×3 system
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.Steps()->Tables().size(), 1u);
         const StepTable& sweeps = page.Steps()->Tables()[0];
@@ -282,17 +282,17 @@ private slots:
         const CheckList checks = page.Checks()->Checks();
         QVERIFY(std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.stage == CheckStage::After; }));
 
-        QTest::mouseClick(page.CompareButton, Qt::LeftButton);
+        QTest::mouseClick(page.compareButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.Steps()->Tables().size(), 1u);
         QCOMPARE(page.Steps()->Tables()[0].rows.size(), static_cast<std::size_t>(page.Metod->count()));
         QCOMPARE(page.Checks()->Checks().size(), checks.size());
-        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("Різниця = результат − еталон; еталон (метод Гаусса")));
+        QVERIFY(page.outputBox->toPlainText().contains(QStringLiteral("Різниця = результат − еталон; еталон (метод Гаусса")));
 
-        QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(page.clearButton, Qt::LeftButton);
         QVERIFY(page.Steps()->Tables().empty());
         QVERIFY(page.Checks()->Checks().empty());
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QVERIFY(messages.isEmpty());
     }
 };

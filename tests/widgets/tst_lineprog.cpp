@@ -11,11 +11,11 @@
 #include <algorithm>
 
 #include "PageTestSupport.h"
-#include "pages/StringGrid.h"
-#include "pages/ufLineprog.h"
-#include "plot/PlotView.h"
+#include "pages/linear_programming_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
+#include "widgets/plot_view.h"
+#include "widgets/string_grid.h"
 
 class LineprogTest : public QObject {
     Q_OBJECT
@@ -28,7 +28,7 @@ private slots:
     void init() { messages.clear(); }
 
     void freshPageHoldsTheHelpExample() {
-        TfrmLineprog page;
+        LinearProgrammingPage page;
         QCOMPARE(page.Edit1->text(), QStringLiteral("2"));
         QCOMPARE(page.EditRows->text(), QStringLiteral("3"));
         QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("Максимум"));
@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(Row(page.StringGrid1, 3), QStringList({"1", "0", "≤", "3"}));
         QCOMPARE(Row(page.StringGrid2, 0), QStringList({"C1", "C2"}));
         QCOMPARE(Row(page.StringGrid2, 1), QStringList({"2", "3"}));
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QCOMPARE(page.PageControl1->tabText(0), QStringLiteral("Симплекс-метод"));
         QCOMPARE(page.PageControl1->tabText(1), QStringLiteral("Графічний метод"));
         QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));
@@ -45,14 +45,14 @@ private slots:
 
     // "Знайти" writes the tableaux and the answer; the graphical tab names the vertices.
     void findSolvesTheExample() {
-        TfrmLineprog page;
+        LinearProgrammingPage page;
         page.PageControl1->setCurrentIndex(1);
-        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
-        const QStringList lines = Lines(page.Memo1);
+        const QStringList lines = Lines(page.outputBox);
         QVERIFY(lines.contains(QStringLiteral("Zmax = 13")));
-        QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
+        QVERIFY(page.outputBox->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
         QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet1);
         const Picture& drawn = page.Graph->Shown();
         QVERIFY(std::any_of(drawn.labels.begin(), drawn.labels.end(),
@@ -62,7 +62,7 @@ private slots:
     // The sign cells are chosen from a list; cells are read as the student sees them (a minimisation with
     // ≥ rows, one of them written ">=").
     void editedCellsAndSignsAreSolved() {
-        TfrmLineprog page;
+        LinearProgrammingPage page;
         page.ComboBox1->setCurrentIndex(1);  // Мінімум
         page.StringGrid1->setCurrentCell(1, 2);
         page.StringGrid1->editItem(page.StringGrid1->item(1, 2));
@@ -76,19 +76,19 @@ private slots:
         page.StringGrid1->item(2, 2)->setText(">=");
         page.StringGrid1->item(3, 2)->setText(QStringLiteral("≥"));
         Type(page.StringGrid1, 0, 3, "1");
-        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
-        QVERIFY2(page.Memo1->toPlainText().contains(QStringLiteral("Zmin = ")), qPrintable(page.Memo1->toPlainText()));
+        QVERIFY2(page.outputBox->toPlainText().contains(QStringLiteral("Zmin = ")), qPrintable(page.outputBox->toPlainText()));
 
         page.StringGrid1->item(1, 2)->setText("<>");
-        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({ErrorMessage(ErrorKind::LpSignUnknown, "1 («<>»)")}));
     }
 
     // In the sign column the keys <, >, = (and ≤, ≥) choose the sign, the key that opens the cell included.
     void signKeysChooseTheSign() {
-        TfrmLineprog page;
+        LinearProgrammingPage page;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const struct { QString key; QString sign; } cases[] = {
@@ -99,7 +99,7 @@ private slots:
             page.StringGrid1->setFocus();
             page.StringGrid1->setCurrentCell(1, 2);
             // The key as typed on any layout: its text, with no ASCII key code for ≤ and ≥.
-            QKeyEvent press(QEvent::KeyPress, c.key.at(0).unicode() < 128 ? c.key.at(0).unicode() : Qt::Key_unknown,
+            QKeyEvent press(QEvent::KeyPress, c.key.at(0).unicode() < 128 ? int(c.key.at(0).unicode()) : int(Qt::Key_unknown),
                             Qt::NoModifier, c.key);
             QApplication::sendEvent(page.StringGrid1, &press);  // opens the list and chooses
             auto* list = qobject_cast<QComboBox*>(page.StringGrid1->indexWidget(page.StringGrid1->model()->index(1, 2)));
@@ -112,10 +112,10 @@ private slots:
 
     // "Змінити" keeps the cells that still fit, the signs with their rows, and refuses a bad count whole.
     void changeKeepsWhatFits() {
-        TfrmLineprog page;
+        LinearProgrammingPage page;
         page.Edit1->setText("3");
         page.EditRows->setText("2");
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
         QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "2", "", "≤", "8"}));
         QCOMPARE(page.StringGrid1->RowCount(), 3);
@@ -128,7 +128,7 @@ private slots:
             messages.clear();
             page.Edit1->setText(variables);
             page.EditRows->setText(rows);
-            QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+            QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
             QCOMPARE(messages, QStringList({message}));
             QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
             QCOMPARE(page.StringGrid1->RowCount(), 3);
@@ -137,19 +137,19 @@ private slots:
 
     // "Очистити" empties the cells and the output; on a blank page "Знайти" changes nothing.
     void clearAndTheBlankPage() {
-        TfrmLineprog page;
-        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        LinearProgrammingPage page;
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
-        QVERIFY(!page.Memo1->toPlainText().isEmpty());
-        QTest::mouseClick(page.SpeedButton3, Qt::LeftButton);
+        QVERIFY(!page.outputBox->toPlainText().isEmpty());
+        QTest::mouseClick(page.clearButton, Qt::LeftButton);
         QCOMPARE(Row(page.StringGrid1, 1), QStringList({"", "", "≤", ""}));
         QCOMPARE(Row(page.StringGrid2, 1), QStringList({"", ""}));
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QVERIFY(page.Graph->Shown().series.empty());
         page.PageControl1->setCurrentIndex(1);
-        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
         QCOMPARE(page.PageControl1->currentIndex(), 1);
         QVERIFY(messages.isEmpty());
     }

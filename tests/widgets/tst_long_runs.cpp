@@ -11,14 +11,14 @@
 #include <QTimer>
 
 #include "PageTestSupport.h"
-#include "pages/ufDiffequa.h"
-#include "pages/ufIntegral.h"
-#include "pages/ufLineQsys.h"
-#include "pages/StringGrid.h"
+#include "pages/linear_systems_page.h"
+#include "pages/ode_page.h"
+#include "pages/quadrature_page.h"
 #include "platform/NumberText.h"
 #include "runs/LinearRun.h"
-#include "shell/ErrorHandler.h"
-#include "shell/ufTools.h"
+#include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 class LongRunsTest : public QObject {
     Q_OBJECT
@@ -30,17 +30,17 @@ private slots:
     }
 
     void windowStaysAliveAndStopEndsTheRun() {
-        TfrmIntegral page;
+        QuadraturePage page;
         page.show();
         // 10^8 cells of 0.0002, the most a step may give, of a formula that takes about a microsecond.
         page.EditFormula->setText("x*x+0*fac(170)");
         page.EditA->setText("-10000");
         page.EditB->setText("10000");
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QVERIFY(page.Running());
-        QVERIFY(!page.SpeedButton1->isEnabled());
+        QVERIFY(!page.runButton->isEnabled());
         QVERIFY(!page.EditFormula->isEnabled());
-        QVERIFY(page.StopButton->isVisible());
+        QVERIFY(page.StopButton()->isVisible());
 
         // The window's thread ticks every 10 ms; record the longest gap while the run computes.
         QElapsedTimer clock;
@@ -55,31 +55,31 @@ private slots:
         ticker.start();
         QTest::qWait(500);
         QVERIFY(page.Running());
-        QVERIFY(page.RunProgress->value() > 0 || page.RunProgress->maximum() == 0);
+        QVERIFY(page.RunProgress()->value() > 0 || page.RunProgress()->maximum() == 0);
 
         QElapsedTimer stopping;
         stopping.start();
-        QTest::mouseClick(page.StopButton, Qt::LeftButton);
+        QTest::mouseClick(page.StopButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
         const qint64 stopTime = stopping.elapsed();
         qInfo("longest gap between ticks: %lld ms; stop took %lld ms", longestGap, stopTime);
         QVERIFY(longestGap < 1000);
         QVERIFY(stopTime < 2000);
 
-        QCOMPARE(page.Memo1->toPlainText(), QStringLiteral("Обчислення зупинено"));
+        QCOMPARE(page.outputBox->toPlainText(), QStringLiteral("Обчислення зупинено"));
         QVERIFY(messages.isEmpty());
-        QVERIFY(page.SpeedButton1->isEnabled() && page.EditFormula->isEnabled());
-        QVERIFY(!page.StopButton->isVisible());
+        QVERIFY(page.runButton->isEnabled() && page.EditFormula->isEnabled());
+        QVERIFY(!page.StopButton()->isVisible());
 
         // The next run starts clean.
-        page.Memo1->clear();
+        page.outputBox->clear();
         page.EditFormula->setText("x*x");
         page.EditA->setText("0");
         page.EditB->setText("10");
         page.Metod->setCurrentIndex(5);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.Memo1->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
+        QCOMPARE(page.outputBox->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
     }
 
     // "Зупинити" reaches the eliminations too. The inverse-matrix method on the largest square system the
@@ -88,11 +88,11 @@ private slots:
     // keeps a missing stop from hanging the test: one pivot step takes about a millisecond.
     void stopEndsAnElimination() {
         constexpr int n = kMaxSystemVariables;
-        TfrmLineQsys page;
+        LinearSystemsPage page;
         page.show();
         page.edtWidth->setText(QString::number(n));
         page.edtHeight->setText(QString::number(n));
-        QTest::mouseClick(page.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
         std::vector<std::vector<std::string>> texts = page.StringGrid1->AllTexts();
         for (int i = 1; i <= n; ++i) {
             for (int j = 1; j <= n; ++j) texts[i][j] = i == j ? std::to_string(2 * n) : std::to_string((i + j) % 7 - 3);
@@ -100,25 +100,25 @@ private slots:
         }
         page.StringGrid1->SetSizeAndTexts(n + 2, n + 1, texts);
         page.Metod->setCurrentIndex(3);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QVERIFY(page.Running());
-        QVERIFY(page.StopButton->isVisible());
+        QVERIFY(page.StopButton()->isVisible());
 
         QElapsedTimer stopping;
         stopping.start();
-        QTest::mouseClick(page.StopButton, Qt::LeftButton);
+        QTest::mouseClick(page.StopButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 10000);
         qInfo("the inverse-matrix method of order %d stopped %lld ms after the click", n, stopping.elapsed());
-        QCOMPARE(page.Memo1->toPlainText(), QStringLiteral("Обчислення зупинено"));
+        QCOMPARE(page.outputBox->toPlainText(), QStringLiteral("Обчислення зупинено"));
         QVERIFY(messages.isEmpty());
-        QVERIFY(page.SpeedButton1->isEnabled());
+        QVERIFY(page.runButton->isEnabled());
     }
 
     void deletingThePageStopsItsRun() {
-        auto* page = new TfrmDiffequa;
+        auto* page = new OdePage;
         page->EditA->setText("0");
         page->EditB->setText("10000000");  // 10^8 steps of 0.1, the most a step may give
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
         QVERIFY(page->Running());
         QElapsedTimer clock;
         clock.start();

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "pages/ufNavigate.h"
-#include "shell/HelpWindow.h"
+#include "shell/help_window.h"
+#include "widgets/help_browser.h"
 
 namespace {
 QString HelpFolder() { return QCoreApplication::applicationDirPath() + "/Resurse"; }
@@ -21,7 +21,7 @@ class NavigateTest : public QObject {
     Q_OBJECT
 
     QWidget owner;  // the main window's stand-in
-    THelpWindow* help = nullptr;
+    HelpWindow* help = nullptr;
 
     QString Shown() const { return help->Browser->source().toLocalFile(); }
 

@@ -15,22 +15,22 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/ParameterGroup.h"
-#include "pages/ufDiffequa.h"
-#include "pages/ufEguation.h"
-#include "pages/ufIntegral.h"
-#include "pages/ufLineQsys.h"
+#include "pages/linear_systems_page.h"
+#include "pages/ode_page.h"
+#include "pages/parameter_group.h"
+#include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
 
 namespace {
 
-std::unique_ptr<TForm> MakePage(int number) {
+std::unique_ptr<Page> MakePage(int number) {
     switch (number) {
-    case 0: return std::make_unique<TfrmEguation>();
-    case 1: return std::make_unique<TfrmLineQsys>();
-    case 3: return std::make_unique<TfrmIntegral>();
-    default: return std::make_unique<TfrmDiffequa>();
+    case 0: return std::make_unique<RootsPage>();
+    case 1: return std::make_unique<LinearSystemsPage>();
+    case 3: return std::make_unique<QuadraturePage>();
+    default: return std::make_unique<OdePage>();
     }
 }
 
@@ -89,7 +89,7 @@ private slots:
         const auto onPage = [&](QWidget* w) { return QRect(w->mapTo(page.get(), QPoint()), w->size()); };
         QList<QRect> closed;
         for (QWidget* control : controls) closed << onPage(control);
-        auto* memo = page->findChild<QPlainTextEdit*>("Memo1");
+        auto* memo = page->findChild<QPlainTextEdit*>("outputBox");
         const QRect memoClosed = onPage(memo);
 
         QTest::mouseClick(group->Toggle, Qt::LeftButton);
@@ -119,7 +119,7 @@ private slots:
     }
 
     void fieldsFollowTheMethod() {
-        TfrmIntegral page;
+        QuadraturePage page;
         ParameterGroup* group = page.Parameters;
         QLineEdit* eps = group->Field(ParameterKind::Eps);
         QLineEdit* step = group->Field(ParameterKind::Step);
@@ -164,37 +164,37 @@ private slots:
     }
 
     void valuesReachTheRun() {
-        TfrmIntegral integrals;
+        QuadraturePage integrals;
         integrals.EditFormula->setText("x");
         integrals.EditB->setText("1");
         integrals.Parameters->Field(ParameterKind::Step)->setText("0.25");
-        QTest::mouseClick(integrals.SpeedButton1, Qt::LeftButton);
-        QStringList lines = Lines(integrals.Memo1);
+        QTest::mouseClick(integrals.runButton, Qt::LeftButton);
+        QStringList lines = Lines(integrals.outputBox);
         QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: h=0.25"));
         QVERIFY2(lines.value(2).endsWith("S=0.375"), qPrintable(lines.value(2)));
 
-        TfrmLineQsys linear;
+        LinearSystemsPage linear;
         linear.edtWidth->setText("2");
         linear.edtHeight->setText("2");
-        QTest::mouseClick(linear.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(linear.changeSizeButton, Qt::LeftButton);
         const char* cells[2][3] = {{"4", "1", "1"}, {"1", "3", "2"}};
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 3; ++j) Type(linear.StringGrid1, j + 1, i + 1, cells[i][j]);
         linear.Metod->setCurrentIndex(4);
         linear.Parameters->Field(ParameterKind::Eps)->setText("10");
-        QTest::mouseClick(linear.SpeedButton1, Qt::LeftButton);
-        lines = Lines(linear.Memo1);
+        QTest::mouseClick(linear.runButton, Qt::LeftButton);
+        lines = Lines(linear.outputBox);
         QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, найбільша кількість ітерацій 100000"));
         QVERIFY2(lines.value(2).endsWith("x1=-0.25 x2=0.75"), qPrintable(lines.value(2)));
         QVERIFY(messages.isEmpty());
     }
 
     void aBadValueIsRefusedAndNothingIsWritten() {
-        TfrmDiffequa page;
+        OdePage page;
         page.Parameters->Field(ParameterKind::Step)->setText("-1");
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList{"Крок h: «-1» — потрібне число, більше за нуль"});
-        QVERIFY(page.Memo1->toPlainText().isEmpty());
+        QVERIFY(page.outputBox->toPlainText().isEmpty());
     }
 };
 

@@ -12,61 +12,61 @@
 #include <qcustomplot.h>
 
 #include "PageTestSupport.h"
-#include "pages/ufDiffequa.h"
-#include "pages/ufDifferential.h"
-#include "pages/ufEguation.h"
-#include "pages/ufIntegral.h"
-#include "pages/ufInterpol.h"
-#include "pages/ufLineQsys.h"
+#include "pages/differentiation_page.h"
+#include "pages/interpolation_page.h"
+#include "pages/linear_systems_page.h"
+#include "pages/ode_page.h"
+#include "pages/quadrature_page.h"
+#include "pages/roots_page.h"
 #include "platform/NumberText.h"
-#include "plot/PlotView.h"
 #include "runs/TopicPictures.h"
-#include "shell/ErrorHandler.h"
+#include "widgets/error_handler.h"
+#include "widgets/plot_view.h"
 
 namespace {
 
-// A fresh page of the topic, its "Очистити" button, and the page as a TForm.
-struct Page {
-    std::unique_ptr<TForm> form;
+// A fresh page of the topic, its "Очистити" button, and the page as a Page.
+struct MadePage {
+    std::unique_ptr<Page> form;
     QPushButton* clear = nullptr;
 };
 
-Page MakePage(int number) {
-    Page page;
+MadePage MakePage(int number) {
+    MadePage page;
     switch (number) {
     case 0: {
-        auto p = std::make_unique<TfrmEguation>();
-        page.clear = p->SpeedButton3;
+        auto p = std::make_unique<RootsPage>();
+        page.clear = p->clearButton;
         page.form = std::move(p);
         break;
     }
     case 1: {
-        auto p = std::make_unique<TfrmLineQsys>();
-        page.clear = p->SpeedButton3;
+        auto p = std::make_unique<LinearSystemsPage>();
+        page.clear = p->clearButton;
         page.form = std::move(p);
         break;
     }
     case 2: {
-        auto p = std::make_unique<TfrmInterpol>();
-        page.clear = p->SpeedButton3;
+        auto p = std::make_unique<InterpolationPage>();
+        page.clear = p->clearButton;
         page.form = std::move(p);
         break;
     }
     case 3: {
-        auto p = std::make_unique<TfrmIntegral>();
-        page.clear = p->SpeedButton3;
+        auto p = std::make_unique<QuadraturePage>();
+        page.clear = p->clearButton;
         page.form = std::move(p);
         break;
     }
     case 4: {
-        auto p = std::make_unique<TfrmDifferential>();
-        page.clear = p->SpeedButton3;
+        auto p = std::make_unique<DifferentiationPage>();
+        page.clear = p->clearButton;
         page.form = std::move(p);
         break;
     }
     default: {
-        auto p = std::make_unique<TfrmDiffequa>();
-        page.clear = p->SpeedButton3;
+        auto p = std::make_unique<OdePage>();
+        page.clear = p->clearButton;
         page.form = std::move(p);
         break;
     }
@@ -101,7 +101,7 @@ private slots:
     void pageDrawsItsRunAndClearTakesItAway() {
         QFETCH(int, number);
         QFETCH(QString, legend);
-        Page page = MakePage(number);
+        MadePage page = MakePage(number);
         PlotView* view = page.form->Plot();
         QVERIFY(view);
         QCOMPARE(page.form->SideWidget(SideTab::Plot), view);
@@ -130,7 +130,7 @@ private slots:
     }
 
     void savesPngSvgAndPdfOffscreen() {
-        Page page = MakePage(0);
+        MadePage page = MakePage(0);
         page.form->RunButton()->click();
         QTRY_VERIFY(!page.form->Running());
         QTemporaryDir dir;

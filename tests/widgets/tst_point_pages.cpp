@@ -10,29 +10,29 @@
 #include <memory>
 
 #include "PageTestSupport.h"
-#include "pages/StringGrid.h"
-#include "pages/ufDifferential.h"
-#include "pages/ufInterpol.h"
+#include "pages/differentiation_page.h"
+#include "pages/interpolation_page.h"
 #include "platform/NumberText.h"
-#include "shell/ErrorHandler.h"
-#include "shell/ufTools.h"
+#include "shell/page_host.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace {
 enum Topic { Interpolation, Differentiation };
 
 std::unique_ptr<PointPage> MakePage(int topic) {
-    if (topic == Interpolation) return std::make_unique<TfrmInterpol>();
-    return std::make_unique<TfrmDifferential>();
+    if (topic == Interpolation) return std::make_unique<InterpolationPage>();
+    return std::make_unique<DifferentiationPage>();
 }
 
-void TypeRow(TStringGrid* grid, int row, const QStringList& texts) {
+void TypeRow(StringGrid* grid, int row, const QStringList& texts) {
     for (int k = 0; k < texts.size(); ++k) Type(grid, k + 1, row, texts[k]);
 }
 
 // Sets a count field and presses its "Встановити": the point grid's (which 1) or the query grid's (2).
 void SetCount(PointPage& page, int which, const QString& count) {
     (which == 1 ? page.Edit2 : page.Edit3)->setText(count);
-    QTest::mouseClick(which == 1 ? page.SpeedButton5 : page.SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(which == 1 ? page.setPointsButton : page.setQueriesButton, Qt::LeftButton);
 }
 }  // namespace
 
@@ -65,11 +65,11 @@ private slots:
         // The help page's worked table: five nodes, and two or three query values.
         QCOMPARE(page->Edit2->text(), QStringLiteral("6"));
         QCOMPARE(page->Edit3->text(), topic == Interpolation ? QStringLiteral("3") : QStringLiteral("4"));
-        QCOMPARE(page->SpeedButton5->text(), QStringLiteral("Встановити"));
-        QCOMPARE(page->SpeedButton4->text(), QStringLiteral("Встановити"));
-        QCOMPARE(page->SpeedButton3->text(), QStringLiteral("Очистити"));
-        QCOMPARE(page->SpeedButton1->text(), QStringLiteral("Виконати"));
-        QVERIFY(page->Memo1->toPlainText().isEmpty());  // the design-time text is gone
+        QCOMPARE(page->setPointsButton->text(), QStringLiteral("Встановити"));
+        QCOMPARE(page->setQueriesButton->text(), QStringLiteral("Встановити"));
+        QCOMPARE(page->clearButton->text(), QStringLiteral("Очистити"));
+        QCOMPARE(page->runButton->text(), QStringLiteral("Виконати"));
+        QVERIFY(page->outputBox->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(page->palette().color(QPalette::Window), QColor(Qt::white));
         if (topic == Interpolation) {
             QCOMPARE(page->Label1->text(), QStringLiteral("Інтерполяційний многочлен"));
@@ -99,12 +99,12 @@ private slots:
     }
 
     void registeredAsPagesTwoAndFour() {
-        RegisterUfInterpol();
-        RegisterUfDifferential();
-        QCOMPARE(PageRegistry[2], std::string("TfrmInterpol"));
-        QCOMPARE(PageRegistry[4], std::string("TfrmDifferential"));
-        QVERIFY(qobject_cast<TfrmInterpol*>(PageClasses().Create("TfrmInterpol").get()));
-        QVERIFY(qobject_cast<TfrmDifferential*>(PageClasses().Create("TfrmDifferential").get()));
+        RegisterInterpolationPage();
+        RegisterDifferentiationPage();
+        QCOMPARE(PageRegistry[2], std::string("InterpolationPage"));
+        QCOMPARE(PageRegistry[4], std::string("DifferentiationPage"));
+        QVERIFY(qobject_cast<InterpolationPage*>(PageClasses().Create("InterpolationPage").get()));
+        QVERIFY(qobject_cast<DifferentiationPage*>(PageClasses().Create("DifferentiationPage").get()));
     }
 
     void setupGridKeepsTypedCells_data() {
@@ -120,8 +120,8 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, which);
         auto page = MakePage(topic);
-        TStringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
-        TStringGrid* other = which == 1 ? page->StringGrid2 : page->StringGrid1;
+        StringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
+        StringGrid* other = which == 1 ? page->StringGrid2 : page->StringGrid1;
         grid->SetSizeAndTexts(6, grid->RowCount(), {});  // whatever the page starts with: a blank grid
         SetCount(*page, which, "6");
         const auto otherBefore = other->AllTexts();
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, message);
         auto page = MakePage(topic);
-        TStringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
+        StringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
         Type(grid, 2, 0, "7");
         const auto before = grid->AllTexts();
         const int columns = grid->ColCount();
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QStringList, typedQueries);
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
-        TfrmInterpol page;
+        InterpolationPage page;
         if (points != "6") {
             SetCount(page, 1, points);
             TypeRow(page.StringGrid1, 0, {"1", "2", "3"});
@@ -216,8 +216,8 @@ private slots:
         SetCount(page, 2, queries);
         TypeRow(page.StringGrid2, 0, typedQueries);
         page.Metod->setCurrentText(method);
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), lines);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QString, queries);
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
-        TfrmDifferential page;
+        DifferentiationPage page;
         if (points != "6") {
             SetCount(page, 1, points);
             const QStringList xs{"0", "1", "2", "3"}, ys{"0", "1", "4", "9"};
@@ -254,8 +254,8 @@ private slots:
             SetCount(page, 2, queries);
             TypeRow(page.StringGrid2, 0, QStringList{"1.5", "3"}.mid(0, page.StringGrid2->ColCount() - 1));
         }
-        QTest::mouseClick(page.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page.Memo1), lines);
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
@@ -268,15 +268,15 @@ private slots:
         SetCount(*page, 1, "3");  // points (0, 0) and (1, 0): a zero line
         Type(page->StringGrid1, 2, 0, "1");
         SetCount(*page, 2, "2");
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        const QStringList once = Lines(page->Memo1);
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        const QStringList once = Lines(page->outputBox);
         QCOMPARE(once.size(), 3);  // the method, the result and the count of nodes
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), once + once);
-        QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
-        QVERIFY(page->Memo1->toPlainText().isEmpty());
-        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(Lines(page->Memo1), once);  // still bound after clearing
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page->outputBox), once + once);
+        QTest::mouseClick(page->clearButton, Qt::LeftButton);
+        QVERIFY(page->outputBox->toPlainText().isEmpty());
+        QTest::mouseClick(page->runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page->outputBox), once);  // still bound after clearing
         QVERIFY(messages.isEmpty());
     }
 };

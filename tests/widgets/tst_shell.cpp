@@ -16,31 +16,30 @@
 
 #include <stdexcept>
 
-#include "pages/ufNavigate.h"
-#include "shell/ErrorHandler.h"
-#include "shell/HelpWindow.h"
-#include "shell/HostPanel.h"
-#include "shell/SidePanel.h"
-#include "shell/ufAbout.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "shell/about_box.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/help_browser.h"
 
 namespace {
 
 // A topic page in miniature: binds the result log to its output box when created, and has a field
 // whose default text shows whether the page was made afresh.
-class TestTopicPage : public TForm {
+class TestTopicPage : public Page {
 public:
-    explicit TestTopicPage(QSize least = {300, 200}) : TForm("TestTopicPage") {
+    explicit TestTopicPage(QSize least = {300, 200}) : Page("TestTopicPage") {
         setMinimumSize(least);
-        Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
-        Memo1->setObjectName("Memo1");
+        outputBox = new QPlainTextEdit(QStringLiteral("outputBox"), this);
+        outputBox->setObjectName("outputBox");
         Field = new QLineEdit(QStringLiteral("default"), this);
         Field->setObjectName("Field");
         setWindowTitle(QStringLiteral("Тестова тема"));  // the caption of its message boxes
-        BindResultLog(Memo1);
+        BindResultLog(outputBox);
     }
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* outputBox;
     QLineEdit* Field;
 };
 
@@ -61,9 +60,9 @@ public:
 };
 
 // A page that binds nothing to the result log.
-class QuietPage : public TForm {
+class QuietPage : public Page {
 public:
-    QuietPage() : TForm("QuietPage") { setMinimumSize(200, 100); }
+    QuietPage() : Page("QuietPage") { setMinimumSize(200, 100); }
 };
 
 QString Text(ErrorKind kind, const std::string& argument = {}) { return QString::fromStdString(ErrorText(kind, argument)); }
@@ -78,7 +77,7 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private:
-    TfrmMain* window = nullptr;
+    MainWindow* window = nullptr;
     QStringList messages;
 
     TestTopicPage* Topic() { return dynamic_cast<TestTopicPage*>(CurrentPage.data()); }
@@ -99,8 +98,8 @@ private slots:
         LogLine("lost");
         QVERIFY(!ResultLogBound());
 
-        window = new TfrmMain;
-        AboutBox = new TAboutBox(window);
+        window = new MainWindow;
+        TheAboutBox = new AboutBox(window);
         QVERIFY(!window->isEnabled());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -113,14 +112,14 @@ private slots:
     void startStateShowsTopicOneAndAcceptsInput() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Тервалан"));
         QVERIFY(window->isEnabled());
-        QCOMPARE(window->TabControl1->count(), 7);
-        QCOMPARE(window->TabControl1->tabText(0), QStringLiteral("Тема №1"));
-        QCOMPARE(window->TabControl1->tabText(6), QStringLiteral("Тема №7"));
-        QCOMPARE(window->TabControl1->currentIndex(), 0);
+        QCOMPARE(window->TopicTabs->count(), 7);
+        QCOMPARE(window->TopicTabs->tabText(0), QStringLiteral("Тема №1"));
+        QCOMPARE(window->TopicTabs->tabText(6), QStringLiteral("Тема №7"));
+        QCOMPARE(window->TopicTabs->currentIndex(), 0);
         QCOMPARE(CurrentPageNumber, 0);
         QVERIFY(Topic());
-        QCOMPARE(Topic()->parentWidget(), window->Panel1);
-        QVERIFY(Lines(Topic()->Memo1).isEmpty());  // the design-time "Memo1" never shows
+        QCOMPARE(Topic()->parentWidget(), window->PageArea);
+        QVERIFY(Lines(Topic()->outputBox).isEmpty());  // the design-time "outputBox" never shows
         QVERIFY(messages.isEmpty());
     }
 
@@ -131,7 +130,7 @@ private slots:
                                       "&Задачі лінійного програмування", "&Розв'язування диференціальних рівнянь"};
         // The topics (Ctrl+1 … Ctrl+7), a separator, the next and the previous topic, a separator and
         // "Відновити початкові дані".
-        const QList<QAction*> topics = window->N1->actions();
+        const QList<QAction*> topics = window->TopicsMenu->actions();
         QCOMPARE(topics.size(), 12);
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(topics.at(i)->text(), captions[i]);
@@ -142,10 +141,10 @@ private slots:
         QCOMPARE(topics.at(9), window->actPreviousTopic);
         QCOMPARE(window->actNextTopic->shortcut(), QKeySequence(QStringLiteral("Ctrl+Tab")));
         QCOMPARE(topics.at(11)->objectName(), QStringLiteral("actResetInputs"));
-        QCOMPARE(window->N1->title(), QStringLiteral("&Теми"));
-        QCOMPARE(window->Help1->title(), QStringLiteral("&Довідка"));
-        QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->N1->menuAction(), window->Help1->menuAction()}));
-        const QList<QAction*> help = window->Help1->actions();
+        QCOMPARE(window->TopicsMenu->title(), QStringLiteral("&Теми"));
+        QCOMPARE(window->HelpMenu->title(), QStringLiteral("&Довідка"));
+        QCOMPARE(window->menuBar()->actions(), QList<QAction*>({window->TopicsMenu->menuAction(), window->HelpMenu->menuAction()}));
+        const QList<QAction*> help = window->HelpMenu->actions();
         QCOMPARE(help.size(), 4);
         QCOMPARE(help[0], window->actTopicHelp);
         QCOMPARE(help[1], window->actHelpContents);
@@ -156,7 +155,7 @@ private slots:
         QCOMPARE(window->actHelpContents->text(), QStringLiteral("&Зміст довідки"));
         QCOMPARE(window->actAbout->text(), QStringLiteral("&Про програму"));
         QVERIFY(window->actAbout->shortcut().isEmpty());
-        for (QMenu* menu : {window->N1, window->Help1}) {
+        for (QMenu* menu : {window->TopicsMenu, window->HelpMenu}) {
             QSet<QChar> letters;
             for (QAction* item : menu->actions()) {
                 if (item->isSeparator()) continue;
@@ -178,36 +177,36 @@ private slots:
             QWidget* focus = QApplication::focusWidget();
             return Topic() && focus && Topic()->isAncestorOf(focus);
         };
-        window->TabControl1->setFocus();
+        window->TopicTabs->setFocus();
         QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);  // Ctrl+4
         QCOMPARE(CurrentPageNumber, 3);
         QVERIFY(focusInPage());
-        window->TabControl1->setFocus();
-        window->TabControl1->setCurrentIndex(1);  // a click on a tab
+        window->TopicTabs->setFocus();
+        window->TopicTabs->setCurrentIndex(1);  // a click on a tab
         QCOMPARE(CurrentPageNumber, 1);
         QVERIFY(focusInPage());
-        window->TabControl1->setFocus();
+        window->TopicTabs->setFocus();
         window->actNextTopic->trigger();  // Ctrl+Tab
         QCOMPARE(CurrentPageNumber, 2);
         QVERIFY(focusInPage());
-        window->TabControl1->setCurrentIndex(0);
+        window->TopicTabs->setCurrentIndex(0);
     }
 
     void methodsItemShowsItsPageAndSelectsTheTab() {
-        Item(window->N1, 2)->trigger();
+        Item(window->TopicsMenu, 2)->trigger();
         QCOMPARE(CurrentPageNumber, 2);
-        QCOMPARE(window->TabControl1->currentIndex(), 2);
+        QCOMPARE(window->TopicTabs->currentIndex(), 2);
         QVERIFY(dynamic_cast<LargePage*>(CurrentPage.data()));
     }
 
     // The help opens in a window of its own, one for all requests; the topic page stays shown and
     // typed-in behind it, and the tabs go on switching topics while it is open.
     void helpOpensInItsOwnWindowAndTheTabsStillSwitch() {
-        Item(window->N1, 2)->trigger();
+        Item(window->TopicsMenu, 2)->trigger();
         TestTopicPage* page = Topic();
         page->Field->setText("typed before the help");
         window->actHelpContents->trigger();
-        THelpWindow* help = HelpWindow();
+        HelpWindow* help = MadeHelpWindow();
         QVERIFY(help && help->isVisible() && help->isWindow());
         QVERIFY(help->windowFlags().testFlag(Qt::Window));
         QVERIFY(help->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
@@ -215,72 +214,72 @@ private slots:
         QVERIFY(page->isVisible());
         QCOMPARE(page->Field->text(), QStringLiteral("typed before the help"));
         QCOMPARE(CurrentPageNumber, 2);
-        QCOMPARE(window->TabControl1->currentIndex(), 2);
+        QCOMPARE(window->TopicTabs->currentIndex(), 2);
 
-        window->TabControl1->setCurrentIndex(4);
+        window->TopicTabs->setCurrentIndex(4);
         QCOMPARE(CurrentPageNumber, 4);
         QVERIFY(Topic() && Topic()->isVisible());
-        window->TabControl1->setCurrentIndex(2);
+        window->TopicTabs->setCurrentIndex(2);
         QCOMPARE(Topic(), page);
         QCOMPARE(page->Field->text(), QStringLiteral("typed before the help"));
 
         // Asked again, the same window shows the topic asked for, and is not made twice.
         help->hide();
         window->actTopicHelp->trigger();
-        QCOMPARE(HelpWindow(), help);
+        QCOMPARE(MadeHelpWindow(), help);
         QVERIFY(help->isVisible());
         QVERIFY(help->Browser->source().toLocalFile().endsWith("/Resurse/t3.htm"));
-        QCOMPARE(window->findChildren<THelpWindow*>().size(), 1);
+        QCOMPARE(window->findChildren<HelpWindow*>().size(), 1);
         help->close();
     }
 
     // A page is made once and kept: shown again, by its item, its tab or after the help, it has what was
     // typed and written on it; only one page is ever visible.
     void pagesAreKeptWhileOthersAreShown() {
-        Item(window->N1, 4)->trigger();
+        Item(window->TopicsMenu, 4)->trigger();
         TestTopicPage* page = Topic();
         page->Field->setText("typed");
         LogLine("a line");
-        Item(window->N1, 4)->trigger();
+        Item(window->TopicsMenu, 4)->trigger();
         QCOMPARE(Topic(), page);
         // The help window opens over page 1: that page stays the one shown.
-        for (QAction* item : {Item(window->N1, 1), window->actTopicHelp, Item(window->N1, 4)}) {
+        for (QAction* item : {Item(window->TopicsMenu, 1), window->actTopicHelp, Item(window->TopicsMenu, 4)}) {
             item->trigger();
             int visible = 0;
-            for (auto* child : window->Panel1->findChildren<TForm*>(Qt::FindDirectChildrenOnly))
+            for (auto* child : window->PageArea->findChildren<Page*>(Qt::FindDirectChildrenOnly))
                 visible += child->isVisible();
             QCOMPARE(visible, 1);
             QVERIFY(CurrentPage->isVisible());
         }
         QCOMPARE(Topic(), page);
         QCOMPARE(page->Field->text(), QStringLiteral("typed"));
-        QCOMPARE(Lines(page->Memo1), QStringList({"a line"}));
+        QCOMPARE(Lines(page->outputBox), QStringList({"a line"}));
     }
 
     void resultLogAppendsInCallOrder() {
-        Item(window->N1, 0)->trigger();
+        Item(window->TopicsMenu, 0)->trigger();
         LogLine("first");
         LogLine("");
         LogLine("third");
-        QCOMPARE(Lines(Topic()->Memo1), QStringList({"first", "", "third"}));
+        QCOMPARE(Lines(Topic()->outputBox), QStringList({"first", "", "third"}));
     }
 
     // The window's log follows the page shown: a page without a box takes it away, a topic page shown
     // again gets its own box back as it was.
     void theLogFollowsThePageShown() {
-        Item(window->N1, 0)->trigger();
+        Item(window->TopicsMenu, 0)->trigger();
         TestTopicPage* first = Topic();
-        const QStringList before = Lines(first->Memo1);
+        const QStringList before = Lines(first->outputBox);
         ShowPage(10);
         QVERIFY(!ResultLogBound());
         LogLine("nowhere");
-        Item(window->N1, 5)->trigger();
-        QVERIFY(Lines(Topic()->Memo1).isEmpty());  // made afresh
+        Item(window->TopicsMenu, 5)->trigger();
+        QVERIFY(Lines(Topic()->outputBox).isEmpty());  // made afresh
         LogLine("here");
-        QCOMPARE(Lines(Topic()->Memo1), QStringList({"here"}));
-        Item(window->N1, 0)->trigger();
+        QCOMPARE(Lines(Topic()->outputBox), QStringList({"here"}));
+        Item(window->TopicsMenu, 0)->trigger();
         LogLine("back");
-        QCOMPARE(Lines(first->Memo1), before + QStringList({"back"}));
+        QCOMPARE(Lines(first->outputBox), before + QStringList({"back"}));
     }
 
     void emptySlotAndBadNumbers() {
@@ -315,10 +314,10 @@ private slots:
         for (int number : {0, 2}) {
             ShowPage(number);
             QCoreApplication::processEvents();
-            QCOMPARE(CurrentPage->geometry(), window->Panel1->rect());
+            QCOMPARE(CurrentPage->geometry(), window->PageArea->rect());
         }
         // The window cannot get smaller than the large page's least size: nothing of it is cut off.
-        QVERIFY(window->BoxForm->minimumWidth() >= 800 && window->BoxForm->minimumHeight() >= 600);
+        QVERIFY(window->PageScroll->minimumWidth() >= 800 && window->PageScroll->minimumHeight() >= 600);
         QCoreApplication::processEvents();
         QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
     }
@@ -345,24 +344,24 @@ private slots:
     // F1 opens the help window at the topic whose tab is selected; the page and the tab stay.
     void f1OpensTheHelpOfTheCurrentTopic() {
         for (int topic : {3, 0, 6}) {
-            Item(window->N1, topic)->trigger();
+            Item(window->TopicsMenu, topic)->trigger();
             TestTopicPage* page = Topic();
-            if (HelpWindow()) HelpWindow()->close();  // the offscreen platform may keep it the active window
+            if (MadeHelpWindow()) MadeHelpWindow()->close();  // the offscreen platform may keep it the active window
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_F1);
-            QVERIFY(HelpWindow() && HelpWindow()->isVisible());
-            QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith(QStringLiteral("/Resurse/t%1.htm").arg(topic + 1)));
+            QVERIFY(MadeHelpWindow() && MadeHelpWindow()->isVisible());
+            QVERIFY(MadeHelpWindow()->Browser->source().toLocalFile().endsWith(QStringLiteral("/Resurse/t%1.htm").arg(topic + 1)));
             QCOMPARE(CurrentPageNumber, topic);
             QCOMPARE(Topic(), page);
             QVERIFY(page->isVisible());
-            QCOMPARE(window->TabControl1->currentIndex(), topic);
+            QCOMPARE(window->TopicTabs->currentIndex(), topic);
         }
-        HelpWindow()->close();
+        MadeHelpWindow()->close();
     }
 
     void aboutItemOpensTheAboutBoxAndOkClosesIt() {
-        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        auto* box = static_cast<AboutBox*>(TheAboutBox.data());
         for (int round = 0; round < 2; ++round) {
             bool sawIt = false;
             QTimer::singleShot(0, [&] {
@@ -383,7 +382,7 @@ private slots:
     // Every text of the box is the program's own: none empty, none a designer's placeholder, none English
     // but the licence's and Qt's names; the version is the build's.
     void aboutBoxHasNoPlaceholder() {
-        auto* box = static_cast<TAboutBox*>(AboutBox.data());
+        auto* box = static_cast<AboutBox*>(TheAboutBox.data());
         const QStringList placeholders = {"Product Name", "Version", "Copyright", "Comments"};
         const QList<QLabel*> labels = box->findChildren<QLabel*>();
         QVERIFY(labels.size() >= 6);
@@ -401,14 +400,14 @@ private slots:
 
     // The box's link closes it and opens the help at its contents.
     void aboutBoxLinkOpensTheHelpContents() {
-        auto* box = static_cast<TAboutBox*>(AboutBox.data());
-        if (HelpWindow()) HelpWindow()->close();
+        auto* box = static_cast<AboutBox*>(TheAboutBox.data());
+        if (MadeHelpWindow()) MadeHelpWindow()->close();
         QTimer::singleShot(0, [box] { emit box->HelpLink->linkActivated("help:contents"); });
         window->actAbout->trigger();
         QVERIFY(!box->isVisible());
-        QVERIFY(HelpWindow() && HelpWindow()->isVisible());
-        QVERIFY(HelpWindow()->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
-        HelpWindow()->close();
+        QVERIFY(MadeHelpWindow() && MadeHelpWindow()->isVisible());
+        QVERIFY(MadeHelpWindow()->Browser->source().toLocalFile().endsWith("/Resurse/index.htm"));
+        MadeHelpWindow()->close();
     }
 
     void errorsInHandlersAreShownAndTheProgramGoesOn() {
@@ -439,7 +438,7 @@ private slots:
             Guarded([] { throw Error(ErrorKind::FloatOverflow); });
             return QStringList({QString::number(icon), caption, text, button});
         };
-        Item(window->N1, 3)->trigger();
+        Item(window->TopicsMenu, 3)->trigger();
         const QString warning = QString::number(QMessageBox::Warning);
         QCOMPARE(showAndRead(), QStringList({warning, "Тестова тема", Text(ErrorKind::FloatOverflow), "Гаразд"}));
         ShowPage(7);

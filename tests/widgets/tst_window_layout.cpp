@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "pages/PageModules.h"
-#include "pages/StringGrid.h"
-#include "shell/ErrorHandler.h"
-#include "shell/PageInputs.h"
-#include "shell/SidePanel.h"
-#include "shell/ufMain.h"
-#include "shell/ufTools.h"
+#include "pages/page_inputs.h"
+#include "pages/page_modules.h"
+#include "shell/main_window.h"
+#include "shell/page_host.h"
+#include "shell/side_panel.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
 
 namespace {
 // The controls a student reads or uses: fields, lists, buttons, grids, boxes and labels with text.
@@ -50,7 +50,7 @@ private slots:
     }
 
     void everyControlShowsWholeAtTheLeastAndALargeSize() {
-        TfrmMain window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int topic = 0; topic < 7; ++topic) Guarded([&] { ShowPage(topic); });  // every page made
@@ -61,14 +61,14 @@ private slots:
                 QCoreApplication::processEvents();
                 const QString where = QStringLiteral("topic %1 at %2×%3").arg(topic + 1).arg(window.width()).arg(window.height());
                 // At the least size the page needs no scrolling.
-                QVERIFY2(!window.BoxForm->verticalScrollBar()->isVisible(), qPrintable(where));
-                QVERIFY2(!window.BoxForm->horizontalScrollBar()->isVisible(), qPrintable(where));
+                QVERIFY2(!window.PageScroll->verticalScrollBar()->isVisible(), qPrintable(where));
+                QVERIFY2(!window.PageScroll->horizontalScrollBar()->isVisible(), qPrintable(where));
                 QWidget* page = CurrentPage;
-                const QRect area = window.BoxForm->viewport()->rect();
+                const QRect area = window.PageScroll->viewport()->rect();
                 QList<QRect> taken;
                 for (QWidget* control : Controls(page)) {
                     const QString which = where + ": " + control->objectName() + " " + control->metaObject()->className();
-                    const QRect rect(control->mapTo(window.BoxForm->viewport(), QPoint()), control->size());
+                    const QRect rect(control->mapTo(window.PageScroll->viewport(), QPoint()), control->size());
                     QVERIFY2(area.contains(rect), qPrintable(which));
                     if (!qobject_cast<QAbstractScrollArea*>(control)) {  // grids and boxes scroll
                         QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(which));
@@ -87,7 +87,7 @@ private slots:
     // 1366 × 768 at 100 %, and 1280 × 800 at 150 % (853 × 533 device-independent pixels), with room for a
     // title bar and a panel.
     void fitsSmallScreens() {
-        TfrmMain window;
+        MainWindow window;
         window.show();
         for (int topic = 0; topic < 7; ++topic) Guarded([&] { ShowPage(topic); });
         QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ private slots:
         KeepInputsInFile(folder.filePath("kept.ini"));
         QByteArray splitter;
         {
-            TfrmMain window;
+            MainWindow window;
             window.show();
             window.resize(900, 620);
             window.Side->show();
@@ -110,7 +110,7 @@ private slots:
             splitter = window.Splitter->saveState();
             window.close();
         }
-        TfrmMain again;
+        MainWindow again;
         QCOMPARE(again.size(), QSize(900, 620));
         QCOMPARE(again.Splitter->saveState(), splitter);
         StopKeepingInputs();

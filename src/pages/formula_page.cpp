@@ -1,0 +1,199 @@
+#include "pages/formula_page.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "formula/FormulaCheck.h"
+#include "formula/current_formula.h"
+#include "pages/page_look.h"
+#include "pages/parameter_group.h"
+#include "runs/Compare.h"
+#include "widgets/error_handler.h"
+
+using namespace page_look;
+
+namespace {
+// Red for an error, amber for a warning, grey for the reading.
+const char* const kErrorStyle = "color: #b00020;";
+const char* const kWarningStyle = "color: #a05a00;";
+const char* const kReadingStyle = "color: #606060;";
+
+}  // namespace
+
+FormulaPage::FormulaPage(const FormulaPageDesign& design)
+    : Page(design.className), run_(design.run), compare_(design.compare), hasY_(design.initialValueRow) {
+    const FormulaPageInput defaults;
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
+    Label5 = Heading(this, "Label5", design.heading);
+    setWindowTitle(design.heading);  // the caption of this page's message boxes
+    page->addWidget(Label5);
+
+    // The frame holds the bands of the inputs, the open "Параметри" and the output box.
+    QFrame* frame = Frame(this);
+    page->addWidget(frame, 1);
+    auto* formulaBand = new Band(frame, true);
+    Label1 = BoldLabel(formulaBand, "Label1", QStringLiteral("Функція f="));
+    EditFormula = Edit(formulaBand, "EditFormula", QString::fromStdString(defaults.formula));
+    formulaBand->AddRow(Label1, EditFormula);
+    FormulaCheck = Label(formulaBand, "FormulaCheck", QString());
+    FormulaCheck->setTextFormat(Qt::PlainText);
+    FormulaCheck->setWordWrap(true);
+    FormulaCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont checkFont = FormulaCheck->font();
+    checkFont.setPointSizeF(checkFont.pointSizeF() * 0.9);
+    FormulaCheck->setFont(checkFont);
+    // Two lines of its font, whatever it says: the bands below never jump while the student types.
+    FormulaCheck->setFixedHeight(2 * FormulaCheck->fontMetrics().lineSpacing() + 2);
+    FormulaCheck->setMinimumWidth(1);
+    formulaBand->Grid()->addWidget(FormulaCheck, 1, 0, 1, 2);
+    FormulaCheck->installEventFilter(this);
+
+    auto* methodBand = new Band(frame, false);
+    Label4 = BoldLabel(methodBand, "Label4", QStringLiteral("Метод"));
+    Metod = ComboBox(methodBand, "Metod", ItemList(*design.methods));
+    methodBand->AddRow(Label4, Metod);
+    auto* aBand = new Band(frame, true);
+    Label2 = BoldLabel(aBand, "Label2", QStringLiteral("Початок A="));
+    EditA = Edit(aBand, "EditA", QString::fromStdString(defaults.a));
+    aBand->AddRow(Label2, EditA);
+    auto* bBand = new Band(frame, false);
+    Label3 = BoldLabel(bBand, "Label3", QStringLiteral("Кінець   B="));
+    EditB = Edit(bBand, "EditB", QString::fromStdString(defaults.b));
+    bBand->AddRow(Label3, EditB);
+    std::vector<QWidget*> inputs{EditFormula, Metod, EditA, EditB};
+    bool green = true;
+    if (design.initialValueRow) {
+        auto* yBand = new Band(frame, true);
+        Label6 = BoldLabel(yBand, "Label6", QStringLiteral("y(A)="));
+        EditY0 = Edit(yBand, "EditY0", QString::fromStdString(defaults.y0));
+        yBand->AddRow(Label6, EditY0);
+        inputs.push_back(EditY0);
+        green = false;
+    }
+    auto* buttonsBand = new Band(frame, green);
+    compareButton = Button(buttonsBand, "compareButton", QStringLiteral("Порівняти методи"));
+    compareButton->setToolTip(QStringLiteral("Усі методи теми на цих самих даних: результат, ітерації, час і різниця"));
+    clearButton = Button(buttonsBand, "clearButton", QStringLiteral("Очистити"));
+    runButton = Button(buttonsBand, "runButton", QStringLiteral("Виконати"), true);
+    inputs.insert(inputs.end(), {compareButton, clearButton, runButton});
+    // The toggle sits in the buttons' band left of the buttons; the open group stands above the output box.
+    Parameters = new ParameterGroup(this, design.parameters, static_cast<int>(design.methods->size()));
+    EditExact = Parameters->AddField("Exact", QStringLiteral("Точне значення"),
+                                     QStringLiteral("Для «Порівняти методи»: число або стала формула, напр. sqrt(2) чи pi/4; "
+                                                    "різниці рахуються від нього"));
+    if (hasY_)
+        EditExactSolution = Parameters->AddField(
+            "ExactSolution", QStringLiteral("Точний розв'язок y(x)="),
+            QStringLiteral("Формула від x, напр. exp(x): «Графік» покаже її поруч з ламаною методу, а вивід — похибку в B"));
+    buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
+    compareButton->setVisible(static_cast<bool>(compare_));
+    FrameLayout(frame)->addWidget(Parameters);
+    std::vector<QLabel*> labels{Label1, Label4, Label2, Label3, Label6};
+    for (QLabel* label : Parameters->Labels()) labels.push_back(label);
+    AlignLabelColumn(labels);
+
+    FrameLayout(frame)->addSpacing(kPageSpacing);
+    outputBox = Memo(frame, "outputBox");
+    outputBox->setPlainText(QStringLiteral("outputBox"));
+    FrameLayout(frame)->addWidget(outputBox, 1);
+    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
+    methodChanged();
+    connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
+    for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
+
+    // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
+    SetRunControls(inputs, buttonsBand);
+    SetRunButton(runButton);
+    // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the box.
+    std::vector<QWidget*> chain{EditFormula, Metod, EditA, EditB, EditY0, compareButton, clearButton, runButton};
+    const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
+    chain.insert(chain.begin() + 5, group.front());
+    chain.insert(chain.end(), group.begin() + 1, group.end());
+    chain.push_back(outputBox);
+    SetTabChain(chain);
+
+    connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { OnFormulaChanged(); }); });
+    connect(runButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnRunClicked(); }); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
+    connect(compareButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnCompareClicked(); }); });
+    FormCreate();
+}
+
+bool FormulaPage::eventFilter(QObject* watched, QEvent* event) {
+    // The check's two lines hold more or less of its text as the window's width changes.
+    if (watched == FormulaCheck && event->type() == QEvent::Resize) ShowFormulaCheck();
+    return Page::eventFilter(watched, event);
+}
+
+void FormulaPage::FormCreate() {
+    BindResultLog(outputBox);
+    SetFormula(EditFormula->text().toStdString());
+    ShowFormulaCheck();
+}
+
+void FormulaPage::OnFormulaChanged() {
+    SetFormula(EditFormula->text().toStdString());
+    ShowFormulaCheck();
+}
+
+void FormulaPage::ShowFormulaCheck() {
+    const std::string text = EditFormula->text().toStdString();
+    const std::vector<FormulaFinding> findings = CheckFormula(text, {.hasY = hasY_});
+    QString line;
+    const char* style = kReadingStyle;
+    if (!findings.empty()) {
+        line = QString::fromStdString(findings.front().message);
+        style = findings.front().level == FindingLevel::Error ? kErrorStyle : kWarningStyle;
+    } else if (const std::string reading = FormulaReading(text); !reading.empty()) {
+        line = QStringLiteral("Програма обчислює: ") + QString::fromStdString(reading);
+    }
+    // Two lines hold nearly every message; the whole text stays in the tooltip.
+    FormulaCheck->setToolTip(line);
+    const int room = 2 * FormulaCheck->width() - FormulaCheck->fontMetrics().averageCharWidth() * 12;
+    FormulaCheck->setText(FormulaCheck->fontMetrics().elidedText(line, Qt::ElideRight, room));
+    FormulaCheck->setStyleSheet(QString::fromLatin1(style));
+}
+
+FormulaPageInput FormulaPage::CheckedTexts() {
+    // The window's current formula may be another formula page's by now: this page's own is checked.
+    SetFormula(EditFormula->text().toStdString());
+    CheckFormulaCompiled();  // a formula that did not compile is refused in the message box, nothing runs
+    // A formula the check finds wrong would compute something else than it says: refused, nothing written.
+    RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
+    return {EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
+            SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts(),
+            EditExactSolution ? EditExactSolution->text().toStdString() : std::string()};
+}
+
+void FormulaPage::OnRunClicked() {
+    StartRun([run = run_, texts = CheckedTexts()] {
+        // The run's own copy, on its own thread: no keystroke or other run changes it while it computes.
+        const FormulaRunScope formula(texts.formula);
+        CheckFormulaCompiled();
+        run(texts);
+    });
+}
+
+void FormulaPage::OnCompareClicked() {
+    if (!compare_) return;
+    const QString exactText = EditExact->text().trimmed();
+    const std::optional<std::string> exact =
+        exactText.isEmpty() ? std::nullopt : std::optional<std::string>(exactText.toStdString());
+    StartCompare([compare = compare_, texts = CheckedTexts(), exact] {
+        const FormulaRunScope formula(texts.formula);
+        CheckFormulaCompiled();
+        return compare(texts, exact);
+    });
+}
+
+void FormulaPage::OnClearClicked() { ClearOutput(); }

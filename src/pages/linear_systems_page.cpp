@@ -1,0 +1,152 @@
+#include "pages/linear_systems_page.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "pages/page_look.h"
+#include "pages/page_registry.h"
+#include "pages/parameter_group.h"
+#include "platform/NumberText.h"
+#include "runs/Compare.h"
+#include "runs/LinearRun.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
+
+using namespace page_look;
+
+namespace {
+// The grid has a header column and a right-hand-side column besides the variables, and a header row.
+constexpr int kMaxVariables = kMaxSystemVariables;
+constexpr int kMaxEquations = kMaxSystemEquations;
+static_assert(kMaxVariables + 2 == StringGrid::kMaxCount && kMaxEquations + 1 == StringGrid::kMaxCount);
+}  // namespace
+
+LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
+    Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"));
+    setWindowTitle(Label5->text());  // the caption of this page's message boxes
+    page->addWidget(Label5);
+
+    QFrame* inputs = BandFrame(this);
+    page->addWidget(inputs);
+    auto* widthBand = new Band(inputs, true);
+    Label2 = BoldLabel(widthBand, "Label2", QStringLiteral("Кількість змінних:"));
+    edtWidth = Edit(widthBand, "edtWidth", QString::fromStdString(kLinearDefaultCount));
+    widthBand->AddRow(Label2, edtWidth);
+    auto* heightBand = new Band(inputs, false);
+    Label3 = BoldLabel(heightBand, "Label3", QStringLiteral("Кількість рівнянь:"));
+    edtHeight = Edit(heightBand, "edtHeight", QString::fromStdString(kLinearDefaultCount));
+    heightBand->AddRow(Label3, edtHeight);
+    auto* tableBand = new Band(inputs, true);
+    changeSizeButton = Button(tableBand, "changeSizeButton", QStringLiteral("Змінити таблицю"));
+    tableBand->AddButtons(nullptr, {changeSizeButton});
+    auto* methodBand = new Band(inputs, false);
+    Label1 = BoldLabel(methodBand, "Label1", QStringLiteral("Метод:"));
+    Metod = ComboBox(methodBand, "Metod", ItemList(kLinearMethods));
+    methodBand->AddRow(Label1, Metod);
+    auto* buttonsBand = new Band(inputs, true);
+    compareButton = Button(buttonsBand, "compareButton", QStringLiteral("Порівняти методи"));
+    compareButton->setToolTip(QStringLiteral("Усі методи на цій самій системі: розв'язок, проходи, час і різниця"));
+    clearButton = Button(buttonsBand, "clearButton", QStringLiteral("Очистити"));
+    runButton = Button(buttonsBand, "runButton", QStringLiteral("Виконати"), true);
+    // The toggle sits in the buttons' band left of "Очистити"; the open group stands below the bands.
+    Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()));
+    buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
+    page->addWidget(Parameters);
+    std::vector<QLabel*> labels{Label2, Label3, Label1};
+    for (QLabel* label : Parameters->Labels()) labels.push_back(label);
+    AlignLabelColumn(labels);
+
+    // The grid and the output box share the room left.
+    StringGrid1 = new StringGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->SetFixed(1, 1);
+    StringGrid1->SetDefaultColWidth(kSystemGridColumnWidth);
+    StringGrid1->setMinimumHeight(4 * StringGrid::kRowHeight);
+    page->addWidget(StringGrid1, 2);
+    QFrame* output = Frame(this);
+    page->addWidget(output, 3);
+    outputBox = Memo(output, "outputBox");
+    FrameLayout(output)->addWidget(outputBox);
+
+    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
+    methodChanged();
+    connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
+
+    // Reading order: the fields, the buttons' band (the toggle is its leftmost), the open group, the grid.
+    std::vector<QWidget*> chain{edtWidth, edtHeight, changeSizeButton, Metod, compareButton, clearButton, runButton};
+    const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
+    chain.insert(chain.begin() + 4, group.front());
+    chain.insert(chain.end(), group.begin() + 1, group.end());
+    chain.push_back(StringGrid1);
+    chain.push_back(outputBox);
+    SetTabChain(chain);
+
+    // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
+    std::vector<QWidget*> runInputs{edtWidth, edtHeight, changeSizeButton, Metod, compareButton, clearButton, runButton,
+                                    StringGrid1};
+    for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
+    SetRunControls(runInputs, buttonsBand);
+    SetRunButton(runButton);
+
+    connect(changeSizeButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnChangeSizeClicked(); }); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
+    connect(runButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnRunClicked(); }); });
+    connect(compareButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnCompareClicked(); }); });
+    FormCreate();
+}
+
+void LinearSystemsPage::FormCreate() {
+    BindResultLog(outputBox);
+    StringGrid1->SetColWidth(0, kSystemGridHeaderColumnWidth);
+    const SystemGrid fresh = NewSystemGrid();  // the help page's example
+    StringGrid1->SetSizeAndTexts(fresh.columnCount, fresh.rowCount, fresh.cells);
+    BuildGrid();
+}
+
+void LinearSystemsPage::OnRunClicked() {
+    StartRun([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+                                  Parameters->Texts()}] {
+        RunLinear(input);
+    });
+}
+
+void LinearSystemsPage::OnChangeSizeClicked() { BuildGrid(); }
+
+void LinearSystemsPage::OnClearClicked() { ClearOutput(); }
+
+void LinearSystemsPage::OnCompareClicked() {
+    StartCompare([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+                                      Parameters->Texts()}] { return CompareLinear(input); });
+}
+
+SystemGrid LinearSystemsPage::GridTexts() const {
+    return {StringGrid1->ColCount(), StringGrid1->RowCount(), StringGrid1->AllTexts()};
+}
+
+void LinearSystemsPage::BuildGrid() {
+    const std::string width = edtWidth->text().toStdString();
+    const std::string height = edtHeight->text().toStdString();
+    // Counts beyond what the grid shows are refused before anything changes.
+    StringGrid::CheckCount(StrToInt(width), kMaxVariables);
+    if (std::int32_t equations = 0; TryStrToInt(height, equations)) StringGrid::CheckCount(equations, kMaxEquations);
+    SystemGrid grid = GridTexts();
+    BuildSystemGrid(grid, width, height);  // a bad count changes nothing
+    ShowGrid(grid);
+}
+
+void LinearSystemsPage::ShowGrid(const SystemGrid& grid) {
+    StringGrid1->SetSizeAndTexts(grid.columnCount, grid.rowCount, grid.cells);
+}
+
+void RegisterLinearSystemsPage() {
+    RegisterPageClass<LinearSystemsPage>("LinearSystemsPage", "TfrmLineQsys");  // was: TfrmLineQsys
+    RegisterPage(1, "LinearSystemsPage");
+}

@@ -1,0 +1,129 @@
+#include "pages/parameter_group.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "pages/page_look.h"
+
+namespace {
+// The objectName of a parameter's field and label: "Edit" or "Label" and this.
+QByteArray Named(const char* prefix, ParameterKind kind) {
+    switch (kind) {
+    case ParameterKind::Eps: return QByteArray(prefix) + "Eps";
+    case ParameterKind::Step: return QByteArray(prefix) + "Step";
+    case ParameterKind::MaxIterations: break;
+    }
+    return QByteArray(prefix) + "MaxIter";
+}
+}  // namespace
+
+ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCount)
+    : QWidget(page), table_(table) {
+    setObjectName("ParametersGroup");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QFrame* box = page_look::Frame(this, 0);
+    outer->addWidget(box);
+    auto* band = new page_look::Band(box, false);
+    setMaximumWidth(band->maximumWidth() + 2 * box->frameWidth());
+    band_ = band;
+    Toggle = new QToolButton(page);
+    Toggle->setObjectName("ParametersToggle");
+    Toggle->setText(QStringLiteral("Параметри"));
+    Toggle->setToolTip(QStringLiteral("Точність, крок і найбільша кількість ітерацій методу"));
+    Toggle->setCheckable(true);
+    Toggle->setAutoRaise(true);
+    Toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Toggle->setArrowType(Qt::RightArrow);
+
+    for (const ParameterKind kind : kParameterKinds) {
+        // The first method that uses the parameter names the field until one is chosen; the label is as
+        // wide as the longest name any method gives it, so the fields never shift.
+        std::optional<MethodParameter> first;
+        int widest = 0;
+        QLabel* label = nullptr;
+        for (int method = 0; method < methodCount; ++method) {
+            const std::optional<MethodParameter> parameter = table(kind, method);
+            if (!parameter) continue;
+            if (!first) {
+                first = parameter;
+                label = page_look::BoldLabel(band, Named("Label", kind), QString::fromStdString(first->label));
+            }
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(parameter->label)));
+        }
+        if (!first) continue;
+        Row& r = rows_[kind];
+        r.label = label;
+        r.label->setMinimumWidth(widest + 2 * r.label->margin() + 2);
+        r.field = page_look::Edit(band, Named("Edit", kind), QString::fromStdString(DefaultText(*first)));
+        band->AddRow(r.label, r.field);
+    }
+    hide();
+
+    connect(Toggle, &QToolButton::toggled, this, [this](bool open) {
+        Toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        setVisible(open);
+        emit opened(open);
+    });
+}
+
+std::vector<QLabel*> ParameterGroup::Labels() const {
+    std::vector<QLabel*> labels;
+    for (const auto& [kind, row] : rows_) labels.push_back(row.label);
+    for (const auto& [label, field] : extra_) labels.push_back(label);
+    return labels;
+}
+
+QLineEdit* ParameterGroup::AddField(const char* name, const QString& label, const QString& toolTip) {
+    QLabel* text = page_look::BoldLabel(band_, QByteArray("Label") + name, label);
+    QLineEdit* field = page_look::Edit(band_, QByteArray("Edit") + name, QString());
+    field->setToolTip(toolTip);
+    field->setPlaceholderText(QStringLiteral("не задано"));
+    band_->AddRow(text, field);
+    extra_.emplace_back(text, field);
+    return field;
+}
+
+QLineEdit* ParameterGroup::Field(ParameterKind kind) const {
+    const auto found = rows_.find(kind);
+    return found == rows_.end() ? nullptr : found->second.field;
+}
+
+QLabel* ParameterGroup::Label(ParameterKind kind) const {
+    const auto found = rows_.find(kind);
+    return found == rows_.end() ? nullptr : found->second.label;
+}
+
+std::vector<QWidget*> ParameterGroup::Inputs() const {
+    std::vector<QWidget*> inputs{Toggle};
+    for (const auto& [kind, row] : rows_) inputs.push_back(row.field);
+    for (const auto& [label, field] : extra_) inputs.push_back(field);
+    return inputs;
+}
+
+void ParameterGroup::SetMethod(int method) {
+    method_ = method;
+    for (auto& [kind, row] : rows_) {
+        if (row.shown) kept_[{row.shown->label, row.shown->defaultValue}] = row.field->text();
+        row.shown = method >= 0 ? table_(kind, method) : std::nullopt;
+        row.field->setEnabled(row.shown.has_value());
+        row.field->setToolTip(row.shown ? QString() : QStringLiteral("Обраний метод цього параметра не використовує"));
+        if (!row.shown) continue;
+        row.label->setText(QString::fromStdString(row.shown->label));
+        const auto kept = kept_.find({row.shown->label, row.shown->defaultValue});
+        row.field->setText(kept != kept_.end() ? kept->second : QString::fromStdString(DefaultText(*row.shown)));
+    }
+}
+
+ParameterTexts ParameterGroup::Texts() const {
+    ParameterTexts texts;
+    for (const auto& [kind, row] : rows_)
+        if (row.shown) texts[kind] = row.field->text().toStdString();
+    return texts;
+}
+

@@ -1,0 +1,183 @@
+#include "pages/point_page.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "pages/page_look.h"
+#include "pages/parameter_group.h"
+#include "platform/NumberText.h"
+#include "runs/Compare.h"
+#include "widgets/error_handler.h"
+#include "widgets/string_grid.h"
+
+using namespace page_look;
+
+namespace {
+StringGrid* LabelledStringGrid(QWidget* page, const char* name, int rows) {
+    auto* grid = new StringGrid(page);
+    grid->setObjectName(name);
+    grid->SetRowCount(rows);
+    grid->SetFixed(1, 0);
+    // Its rows and a scroll bar: the grid is as high as it needs, the output box takes the rest.
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->setFixedHeight(rows * StringGrid::kRowHeight + grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
+    return grid;
+}
+}  // namespace
+
+PointPage::PointPage(const PointPageDesign& design)
+    : Page(design.className), run_(design.run), example_(design.example), compare_(design.compare) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->setSpacing(kPageSpacing);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    Label5 = Heading(this, "Label5", design.heading);
+    setWindowTitle(design.heading);  // the caption of this page's message boxes
+    page->addWidget(Label5);
+    QFrame* inputs = BandFrame(this);
+    inputs->setObjectName("Shape4");
+    page->addWidget(inputs);
+    auto* pointsBand = new Band(inputs, true);
+    Label2 = Label(pointsBand, "Label2", QStringLiteral("Кількість елементів у многочлені"));
+    Edit2 = Edit(pointsBand, "Edit2", QString::fromStdString(kDefaultGridCount));
+    setPointsButton = Button(pointsBand, "setPointsButton", QStringLiteral("Встановити"));
+    pointsBand->AddRow(Label2, Edit2, setPointsButton);
+    auto* queriesBand = new Band(inputs, false);
+    Label3 = Label(queriesBand, "Label3", QStringLiteral("Кількість змінних для підрахунку"));
+    Edit3 = Edit(queriesBand, "Edit3", QString::fromStdString(kDefaultGridCount));
+    setQueriesButton = Button(queriesBand, "setQueriesButton", QStringLiteral("Встановити"));
+    queriesBand->AddRow(Label3, Edit3, setQueriesButton);
+    bool green = true;
+    if (design.methods) {
+        auto* methodBand = new Band(inputs, true);
+        Label1 = Label(methodBand, "Label1", QStringLiteral("Інтерполяційний многочлен"));
+        Metod = ComboBox(methodBand, "Metod", ItemList(*design.methods));
+        methodBand->AddRow(Label1, Metod);
+        green = false;
+    }
+    auto* buttonsBand = new Band(inputs, green);
+    if (compare_) {
+        compareButton = Button(buttonsBand, "compareButton", QStringLiteral("Порівняти методи"));
+        compareButton->setToolTip(QStringLiteral("Усі методи теми на цих самих даних: результат, час і різниця"));
+    }
+    clearButton = Button(buttonsBand, "clearButton", QStringLiteral("Очистити"));
+    runButton = Button(buttonsBand, "runButton", QStringLiteral("Виконати"), true);
+    // No method of these pages takes ε, h or a bound; the group holds the page's own field. Its toggle sits
+    // in the buttons' band left of "Очистити", the open group stands below the bands.
+    Parameters = new ParameterGroup(this, [](ParameterKind, int) -> std::optional<MethodParameter> { return std::nullopt; },
+                                    design.methods ? static_cast<int>(design.methods->size()) : 1);
+    Parameters->Toggle->setToolTip(QStringLiteral("Похибка даних таблиці, на якій ґрунтується оцінка вірних цифр"));
+    EditDataError = Parameters->AddField(
+        "DataError", QString::fromStdString(kDataErrorLabel),
+        QStringLiteral("Межа похибки значень y. Якщо не задано — половина одиниці останньої цифри найточнішого y; "
+                       "цілі значення вважаються точними"));
+    if (compareButton) buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
+    else buttonsBand->AddButtons(Parameters->Toggle, {clearButton, runButton});
+    page->addWidget(Parameters);
+    std::vector<QLabel*> labels{Label2, Label3};
+    if (Label1) labels.push_back(Label1);
+    for (QLabel* label : Parameters->Labels()) labels.push_back(label);
+    AlignLabelColumn(labels);
+
+    StringGrid1 = LabelledStringGrid(this, "StringGrid1", kPointGridRows);
+    StringGrid2 = LabelledStringGrid(this, "StringGrid2", kQueryGridRows);
+    page->addWidget(StringGrid1);
+    page->addWidget(StringGrid2);
+
+    QFrame* output = Frame(this);
+    page->addWidget(output, 1);
+    outputBox = Memo(output, "outputBox");
+    FrameLayout(output)->addWidget(outputBox);
+    if (design.wrapLines) outputBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    outputBox->setPlainText(QStringLiteral("outputBox"));
+
+    // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
+    std::vector<QWidget*> runInputs = {Edit2, setPointsButton, Edit3, setQueriesButton, clearButton, runButton,
+                                       StringGrid1, StringGrid2};
+    if (Metod) runInputs.push_back(Metod);
+    if (compareButton) runInputs.push_back(compareButton);
+    for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
+    SetRunControls(runInputs, buttonsBand);
+    SetRunButton(runButton);
+    // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the grids, the box.
+    std::vector<QWidget*> chain{Edit2, setPointsButton, Edit3, setQueriesButton};
+    if (Metod) chain.push_back(Metod);
+    const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
+    chain.push_back(group.front());
+    if (compareButton) chain.push_back(compareButton);
+    chain.insert(chain.end(), {clearButton, runButton});
+    chain.insert(chain.end(), group.begin() + 1, group.end());
+    chain.insert(chain.end(), {StringGrid1, StringGrid2, outputBox});
+    SetTabChain(chain);
+
+    connect(setPointsButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSetPointsClicked(); }); });
+    connect(setQueriesButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSetQueriesClicked(); }); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
+    connect(runButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnRunClicked(); }); });
+    if (compareButton)
+        connect(compareButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnCompareClicked(); }); });
+    FormCreate();
+}
+
+void PointPage::FormCreate() {
+    BindResultLog(outputBox);
+    if (example_) {
+        // The worked example fills the grids; the count fields say their sizes.
+        const LabelledGrid points = WorkedPointGrid(*example_);
+        const LabelledGrid queries = WorkedQueryGrid(*example_);
+        Edit2->setText(QString::number(points.columnCount));
+        Edit3->setText(QString::number(queries.columnCount));
+        StringGrid1->SetSizeAndTexts(points.columnCount, StringGrid1->RowCount(), points.cells);
+        StringGrid2->SetSizeAndTexts(queries.columnCount, StringGrid2->RowCount(), queries.cells);
+    }
+    SetupGrid(StringGrid1, StrToInt(Edit2->text().toStdString()));
+    SetupGrid(StringGrid2, StrToInt(Edit3->text().toStdString()));
+}
+
+void PointPage::OnRunClicked() {
+    StartRun([run = run_, points = GridTexts(StringGrid1), queries = GridTexts(StringGrid2),
+              method = Metod ? SelectedIndex(Metod) : 0, dataError = EditDataError->text().toStdString()] {
+        run(points, queries, method, dataError);
+    });
+}
+
+void PointPage::OnSetPointsClicked() { SetupGrid(StringGrid1, StrToInt(Edit2->text().toStdString())); }
+
+void PointPage::OnSetQueriesClicked() { SetupGrid(StringGrid2, StrToInt(Edit3->text().toStdString())); }
+
+void PointPage::OnClearClicked() { ClearOutput(); }
+
+void PointPage::OnCompareClicked() {
+    StartCompare([compare = compare_, points = GridTexts(StringGrid1), queries = GridTexts(StringGrid2)] {
+        return compare(points, queries);
+    });
+}
+
+// The point runs take exactly the grids the window can show.
+static_assert(kMaxLabelledGridColumns == StringGrid::kMaxCount);
+
+void PointPage::SetupGrid(StringGrid* grid, std::int32_t count) {
+    // A count beyond what the grid shows is refused before anything changes.
+    StringGrid::CheckCount(count);
+    LabelledGrid texts = GridTexts(grid);
+    SetupLabelledGrid(texts, count);
+    grid->SetSizeAndTexts(texts.columnCount, grid->RowCount(), texts.cells);
+}
+
+LabelledGrid PointPage::GridTexts(const StringGrid* grid) {
+    LabelledGrid texts;
+    texts.columnCount = grid->ColCount();
+    texts.cells = grid->AllTexts();
+    return texts;
+}
