@@ -9,7 +9,7 @@
 #include "runs/DiffequaRun.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "topics/roots.h"
 
 namespace {
@@ -151,10 +151,8 @@ const CliMethodList* TopicMethods(const std::string& topic) {
     // Built on first use, from the topics' tables (never while the program's constants are still being made).
     static const CliMethodList kEquationList{RootsMethodList().names, RootsMethodList().aliases,
                                              RootsMethodList().older, RootsParameter};
-    static const CliMethodList kLinearList{kLinearMethods,
-                                           {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"},
-                                           {"", "Жордано-Гауса", "Гауса"},
-                                           LinearParameter};
+    static const CliMethodList kLinearList{LinearSystemsMethodList().names, LinearSystemsMethodList().aliases,
+                                           LinearSystemsMethodList().older, LinearSystemsParameter};
     static const CliMethodList kInterpolList{kInterpolMethods,
                                              {"lagrange", "newton-forward", "newton-backward"},
                                              {"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"},

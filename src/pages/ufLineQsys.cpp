@@ -13,7 +13,7 @@
 #include "pages/StringGrid.h"
 #include "platform/NumberText.h"
 #include "runs/Compare.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "shell/ErrorHandler.h"
 #include "shell/ufTools.h"
 
@@ -49,7 +49,7 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
     tableBand->AddButtons(nullptr, {SpeedButton4});
     auto* methodBand = new Band(inputs, false);
     Label1 = BoldLabel(methodBand, "Label1", QStringLiteral("Метод:"));
-    Metod = ComboBox(methodBand, "Metod", ItemList(kLinearMethods));
+    Metod = ComboBox(methodBand, "Metod", ItemList(LinearSystemsMethodList().names));
     methodBand->AddRow(Label1, Metod);
     auto* buttonsBand = new Band(inputs, true);
     CompareButton = Button(buttonsBand, "CompareButton", QStringLiteral("Порівняти методи"));
@@ -57,7 +57,7 @@ TfrmLineQsys::TfrmLineQsys() : TForm("TfrmLineQsys") {
     SpeedButton3 = Button(buttonsBand, "SpeedButton3", QStringLiteral("Очистити"));
     SpeedButton1 = Button(buttonsBand, "SpeedButton1", QStringLiteral("Виконати"), true);
     // The toggle sits in the buttons' band left of "Очистити"; the open group stands below the bands.
-    Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()));
+    Parameters = new ParameterGroup(this, LinearSystemsParameter, static_cast<int>(LinearSystemsMethods().size()));
     buttonsBand->AddButtons(Parameters->Toggle, {CompareButton, SpeedButton3, SpeedButton1});
     page->addWidget(Parameters);
     std::vector<QLabel*> labels{Label2, Label3, Label1};
@@ -112,9 +112,9 @@ void TfrmLineQsys::FormCreate() {
 }
 
 void TfrmLineQsys::Button1Click() {
-    StartRun([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+    StartRun([input = LinearSystemsInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
                                   Parameters->Texts()}] {
-        RunLinear(input);
+        RunLinearSystems(input);
     });
 }
 
@@ -123,8 +123,8 @@ void TfrmLineQsys::Button2Click() { BuildGrid(); }
 void TfrmLineQsys::Button3Click() { ClearOutput(); }
 
 void TfrmLineQsys::CompareClick() {
-    StartCompare([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
-                                      Parameters->Texts()}] { return CompareLinear(input); });
+    StartCompare([input = LinearSystemsInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+                                      Parameters->Texts()}] { return CompareLinearSystems(input); });
 }
 
 SystemGrid TfrmLineQsys::GridTexts() const {

@@ -17,7 +17,6 @@
 #include "runs/DiffequaRun.h"
 #include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
-#include "runs/LinearRun.h"
 
 struct CompareRow {
     std::string method;                 // the list item's text
@@ -41,8 +40,7 @@ struct CompareTable {
 
 // `exact`: the "Точне значення" field, a number or a constant formula; empty or nothing: none. A text that
 // cannot be read raises its error before any method runs. Interpolation measures from its first formula
-// that answers (the three give one polynomial); linear systems from the refined solution.
-CompareTable CompareLinear(const LinearInput& input);
+// that answers (the three give one polynomial).
 CompareTable CompareInterpol(const InterpolInput& input);
 CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
 CompareTable CompareDiffequa(const DiffequaInput& input, const std::optional<std::string>& exact = std::nullopt);

@@ -8,7 +8,6 @@
 
 #include "methods/uInterpol.h"
 #include "methods/uIntegral.h"
-#include "methods/uLineQsys.h"
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
 
@@ -17,11 +16,6 @@ inline constexpr std::int64_t kPictureMostCells = 20;
 inline constexpr std::int64_t kPictureCells = 16;
 // The most Monte Carlo points drawn.
 inline constexpr int kPicturePoints = 1000;
-
-// Two unknowns: both lines, the solution, and an iterative method's path; more: an iterative method's
-// largest change per sweep on a logarithmic axis, a direct method's solution by component.
-void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, const Vector1D& X,
-                   PictureSteps& steps);
 
 // The nodes, the polynomial over their range and a tenth beyond, the queries with their values.
 void InterpolPicture(const TPointTable& table, std::int32_t n, TInterpolMethod method,

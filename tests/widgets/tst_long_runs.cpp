@@ -16,7 +16,7 @@
 #include "pages/ufLineQsys.h"
 #include "pages/StringGrid.h"
 #include "platform/NumberText.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "shell/ErrorHandler.h"
 #include "shell/ufTools.h"
 
