@@ -169,20 +169,12 @@ void Vector1D::SetLength(int length) {
     values_.assign(static_cast<std::size_t>(length), 0.0);
 }
 
-void Vector1D::CheckIndex(int index) const {
-    if (index < 0 || index >= Length()) [[unlikely]]
-        Raise(ErrorKind::RangeCheck);
-}
+void RaiseRangeCheck() { Raise(ErrorKind::RangeCheck); }
 
 void Vector2D::SetLength(int rows, int columns) {
     if (rows < 0 || columns < 0) Raise(ErrorKind::RangeCheck);
     rows_.resize(static_cast<std::size_t>(rows));
     for (Vector1D& row : rows_) row.SetLength(columns);
-}
-
-void Vector2D::CheckIndex(int index) const {
-    if (index < 0 || index >= Length()) [[unlikely]]
-        Raise(ErrorKind::RangeCheck);
 }
 
 namespace {

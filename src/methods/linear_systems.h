@@ -10,6 +10,9 @@
 
 #include "methods/method_context.h"
 
+// Raises "Range check error": an index outside a Vector1D or Vector2D.
+[[noreturn, gnu::cold]] void RaiseRangeCheck();
+
 // A resizable array of 64-bit reals indexed from 0; a vector of order n has length n + 1 and element 0 is
 // unused. Sizing fills it with zeros; an index outside it raises "Range check error".
 class Vector1D {
@@ -32,7 +35,11 @@ public:
     bool operator==(const Vector1D&) const = default;
 
 private:
-    void CheckIndex(int index) const;
+    // Inline, so that the range check stays a compare in the methods' inner loops.
+    void CheckIndex(int index) const {
+        if (index < 0 || index >= Length()) [[unlikely]]
+            RaiseRangeCheck();
+    }
     std::vector<double> values_;
 };
 
@@ -58,7 +65,10 @@ public:
     bool operator==(const Vector2D&) const = default;
 
 private:
-    void CheckIndex(int index) const;
+    void CheckIndex(int index) const {
+        if (index < 0 || index >= Length()) [[unlikely]]
+            RaiseRangeCheck();
+    }
     std::vector<Vector1D> rows_;
 };
 
