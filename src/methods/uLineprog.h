@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include "methods/method_context.h"
 #include "platform/Extended.h"
 
 #include <cstddef>
@@ -114,9 +115,9 @@ struct SimplexOptions {
     long maxPivots = kLpMaxPivots; // more pivots raise PivotLimit
 };
 
-// Solves the problem; stoppable between pivots and within one (run_control). Raises PivotLimit past
-// maxPivots, and OutOfMemory when the exact numbers outgrow their budget (GmpMemory.h).
-LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options = {});
+// Solves the problem; stoppable between pivots and within one (the context's run, which counts the pivots).
+// Raises PivotLimit past maxPivots, and OutOfMemory when the exact numbers outgrow their budget (GmpMemory.h).
+LpSolution SolveSimplex(const LpProblem& problem, const MethodContext& context, const SimplexOptions& options = {});
 
 // The plan of the decision variables at a tableau's basis.
 std::vector<Rational> TableauPlan(const LpSolution& solution, const LpTableau& tableau);
