@@ -14,7 +14,7 @@
 #include "test_support.h"
 #include "methods/GmpMemory.h"
 #include "methods/LineprogGeometry.h"
-#include "methods/uLineprog.h"
+#include "methods/linear_programming.h"
 #include "platform/RunControl.h"
 #include "runs/LineprogRun.h"
 #include "runs/StepTables.h"

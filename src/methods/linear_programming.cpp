@@ -1,4 +1,4 @@
-#include "methods/uLineprog.h"
+#include "methods/linear_programming.h"
 
 #include <cmath>
 #include <cstdint>

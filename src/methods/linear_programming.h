@@ -1,9 +1,9 @@
-// Linear programming: the simplex method in exact rational arithmetic (GMP), step by step. Slack,
-// surplus and artificial variables, two phases when artificial ones are needed, the largest-estimate rule
-// with Bland's rule after a step that left the objective unchanged (so a degenerate problem cannot
-// cycle), and the outcomes optimal, several optima, unbounded and infeasible. The first and the last
-// tableaux are kept in full and the steps between them in a line each, the first and the last of those
-// again, so that a run shows the method's path in bounded memory however many pivots it takes.
+// Linear programming (was: uLineprog): the simplex method in exact rational arithmetic (GMP), step by step.
+// Slack, surplus and artificial variables, two phases when artificial ones are needed, the largest-estimate
+// rule with Bland's rule after a step that left the objective unchanged (so a degenerate problem cannot
+// cycle), and the outcomes optimal, several optima, unbounded and infeasible. The first and the last tableaux
+// are kept in full and the steps between them in a line each, the first and the last of those again, so that
+// a run shows the method's path in bounded memory however many pivots it takes.
 #pragma once
 
 #include <gmpxx.h>
