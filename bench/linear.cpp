@@ -12,7 +12,8 @@
 
 #include <unistd.h>
 
-#include "methods/uLineQsys.h"
+#include "methods/linear_systems.h"
+#include "platform/RunControl.h"
 
 namespace {
 
@@ -47,16 +48,15 @@ std::pair<Eigen::MatrixXd, Eigen::VectorXd> EigenSystem(int n) {
     return {A, b};
 }
 
-// Each iteration solves afresh from the caller's A and B (the inverse method overwrites A).
+// Each iteration solves afresh from the same A and B (the methods only read them), with nobody listening.
 template <SystemMethod Solve>
 void BM_Ours(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const auto [A0, B0] = OurSystem(n);
+    const auto [A, B] = OurSystem(n);
+    const MethodContext context(run_control::CurrentRun());
     for (auto _ : state) {
-        Vector2D A = A0;
-        Vector1D B = B0;
-        Solve(A, B, n);
-        benchmark::DoNotOptimize(B[1]);
+        const SystemResult result = Solve({A, B, n}, context);
+        benchmark::DoNotOptimize(result.x[1]);
     }
 }
 
@@ -71,7 +71,8 @@ void BM_EigenLU(benchmark::State& state) {
 void BM_Determinant(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const Vector2D A = OurSystem(n).first;
-    for (auto _ : state) benchmark::DoNotOptimize(Determinant(A, n));
+    const MethodContext context(run_control::CurrentRun());
+    for (auto _ : state) benchmark::DoNotOptimize(Determinant(A, n, context));
 }
 
 void BM_EigenDeterminant(benchmark::State& state) {
@@ -79,10 +80,10 @@ void BM_EigenDeterminant(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(A.partialPivLu().determinant());
 }
 
-BENCHMARK(BM_Ours<SolveGauss>)->Name("Gauss")->DenseRange(kMinOrder, kMaxOrder);
-BENCHMARK(BM_Ours<SolveGaussJordan>)->Name("GaussJordan")->DenseRange(kMinOrder, kMaxOrder);
-BENCHMARK(BM_Ours<SolveInverseMatrix>)->Name("InverseMatrix")->DenseRange(kMinOrder, kMaxOrder);
-BENCHMARK(BM_Ours<SolveCramer>)->Name("Cramer")->DenseRange(kMinOrder, kMaxOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours<GaussMethod>)->Name("Gauss")->DenseRange(kMinOrder, kMaxOrder);
+BENCHMARK(BM_Ours<GaussJordanMethod>)->Name("GaussJordan")->DenseRange(kMinOrder, kMaxOrder);
+BENCHMARK(BM_Ours<InverseMatrixMethod>)->Name("InverseMatrix")->DenseRange(kMinOrder, kMaxOrder);
+BENCHMARK(BM_Ours<CramerMethod>)->Name("Cramer")->DenseRange(kMinOrder, kMaxOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenLU)->Name("EigenLU")->DenseRange(kMinOrder, kMaxOrder);
 BENCHMARK(BM_Determinant)->Name("Determinant")->DenseRange(kMinOrder, kMaxOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenDeterminant)->Name("EigenDeterminant")->DenseRange(kMinOrder, kMaxOrder);

@@ -19,7 +19,7 @@
 #include "methods/differentiation.h"
 #include "methods/uIntegral.h"
 #include "methods/interpolation.h"
-#include "methods/uLineQsys.h"
+#include "methods/linear_systems.h"
 #include "methods/roots.h"
 #include "runs/StepTables.h"
 
@@ -330,16 +330,17 @@ struct TableCase {
 std::vector<TableCase> TableCases() {
     std::vector<TableCase> cases;
     const std::pair<const char*, SystemMethod> systems[] = {
-        {"cramer", SolveCramer}, {"gauss-jordan", SolveGaussJordan}, {"gauss", SolveGauss},
-        {"inverse", SolveInverseMatrix}, {"seidel", SolveSeidel}, {"iteration", SolveSimpleIteration}};
+        {"cramer", CramerMethod}, {"gauss-jordan", GaussJordanMethod}, {"gauss", GaussMethod},
+        {"inverse", InverseMatrixMethod}, {"seidel", SeidelMethod}, {"iteration", SystemSimpleIterationMethod}};
     for (const int n : {3, 10})
         for (const auto& [name, solve] : systems) {
-            if (solve == SolveCramer && n > 3) continue;  // n! terms
+            if (solve == CramerMethod && n > 3) continue;  // n! terms
             cases.push_back({"linear/" + std::string(name) + "/" + std::to_string(n), [n, solve = solve] {
-                                 Vector2D A = Coefficients(n);
-                                 Vector1D B = RightSide(n);
-                                 solve(A, B, n);
-                                 benchmark::DoNotOptimize(B[1]);
+                                 const Vector2D A = Coefficients(n);
+                                 const Vector1D B = RightSide(n);
+                                 const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
+                                 const SystemResult result = solve({A, B, n}, context);
+                                 benchmark::DoNotOptimize(result.x[1]);
                              }});
         }
     const std::pair<const char*, InterpolationMethod> forms[] = {

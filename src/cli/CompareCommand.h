@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/CliCommand.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 
 // The table of the topic's methods (--exact: the exact value to measure from); the exit status as a run's.
 int RunCompareCommand(const CliOptions& options);

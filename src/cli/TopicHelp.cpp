@@ -8,9 +8,9 @@
 #include "platform/NumberText.h"
 #include "topics/ode.h"
 #include "runs/IntegralRun.h"
-#include "runs/LinearRun.h"
 #include "topics/differentiation.h"
 #include "topics/interpolation.h"
+#include "topics/linear_systems.h"
 #include "topics/roots.h"
 
 namespace {
@@ -161,10 +161,8 @@ const CliMethodList* TopicMethods(const std::string& topic) {
     // Built on first use, from the topics' tables (never while the program's constants are still being made).
     static const CliMethodList kEquationList{RootsMethodList().names, RootsMethodList().aliases,
                                              RootsMethodList().older, RootsParameter};
-    static const CliMethodList kLinearList{kLinearMethods,
-                                           {"cramer", "gauss-jordan", "gauss", "inverse", "seidel", "iteration"},
-                                           {"", "Жордано-Гауса", "Гауса"},
-                                           LinearParameter};
+    static const CliMethodList kLinearList{LinearSystemsMethodList().names, LinearSystemsMethodList().aliases,
+                                           LinearSystemsMethodList().older, LinearSystemsParameter};
     static const CliMethodList kInterpolList{InterpolationMethodList().names, InterpolationMethodList().aliases,
                                              InterpolationMethodList().older,
                                              ParametersOf(InterpolationMethods(), InterpolationParameter)};

@@ -54,11 +54,11 @@ CompareTable Compare(const CliOptions& options, const Selected& selected) {
     if (topic == "integral") return UseFormula(options, false), CompareIntegral(formula, options.exact);
     if (topic == "ode") return UseFormula(options, true), CompareOde(formula, options.exact);
     if (topic == "linear") {
-        LinearInput input;
+        LinearSystemsInput input;
         input.method = selected.method;
         input.parameters = selected.parameters;
         input.grid = SystemGridFromOptions(options);
-        return CompareLinear(input);
+        return CompareLinearSystems(input);
     }
     if (topic == "interpolate") {
         InterpolationInput input;

@@ -2,7 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CompareCommand.h"
 #include "cli/TopicHelp.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 
 #include <algorithm>
 #include <string>
@@ -52,18 +52,18 @@ namespace {
 // The list's texts as earlier versions spelt them beyond the one the method list keeps: the hyphen that
 // the en dash of "Жордана–Гаусса" replaced.
 std::string CurrentSpelling(const std::string& method) {
-    return method == "Жордана-Гаусса" ? kLinearMethods[1] : method;
+    return method == "Жордана-Гаусса" ? LinearSystemsMethodList().names[1] : method;
 }
 
 int RunLinearCommand(const CliOptions& options) {
-    LinearInput input;
+    LinearSystemsInput input;
     const CliMethodList& list = *TopicMethods("linear");
     input.method = ResolveMethod(CurrentSpelling(options.method), list.items, list.aliases, list.legacy);
     input.methodText = list.items[static_cast<std::size_t>(input.method)];
     input.parameters = ParameterOptions(options, list.parameters, input.method);
     return RunWithStatus([&] {
         input.grid = SystemGridFromOptions(options);
-        RunLinear(input);
+        RunLinearSystems(input);
     });
 }
 

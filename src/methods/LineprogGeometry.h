@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "methods/uLineprog.h"
+#include "methods/linear_programming.h"
 
 enum class LpRegion { Bounded, Unbounded, Empty };
 

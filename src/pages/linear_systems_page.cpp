@@ -13,7 +13,7 @@
 #include "pages/parameter_group.h"
 #include "platform/NumberText.h"
 #include "runs/Compare.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "widgets/error_handler.h"
 #include "widgets/string_grid.h"
 
@@ -49,7 +49,7 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     tableBand->AddButtons(nullptr, {changeSizeButton});
     auto* methodBand = new Band(inputs, false);
     Label1 = BoldLabel(methodBand, "Label1", QStringLiteral("Метод:"));
-    Metod = ComboBox(methodBand, "Metod", ItemList(kLinearMethods));
+    Metod = ComboBox(methodBand, "Metod", ItemList(LinearSystemsMethodList().names));
     methodBand->AddRow(Label1, Metod);
     auto* buttonsBand = new Band(inputs, true);
     compareButton = Button(buttonsBand, "compareButton", QStringLiteral("Порівняти методи"));
@@ -57,7 +57,7 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     clearButton = Button(buttonsBand, "clearButton", QStringLiteral("Очистити"));
     runButton = Button(buttonsBand, "runButton", QStringLiteral("Виконати"), true);
     // The toggle sits in the buttons' band left of "Очистити"; the open group stands below the bands.
-    Parameters = new ParameterGroup(this, LinearParameter, static_cast<int>(kLinearMethods.size()));
+    Parameters = new ParameterGroup(this, LinearSystemsParameter, static_cast<int>(LinearSystemsMethods().size()));
     buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
     page->addWidget(Parameters);
     std::vector<QLabel*> labels{Label2, Label3, Label1};
@@ -112,9 +112,9 @@ void LinearSystemsPage::FormCreate() {
 }
 
 void LinearSystemsPage::OnRunClicked() {
-    StartRun([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+    StartRun([input = LinearSystemsInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
                                   Parameters->Texts()}] {
-        RunLinear(input);
+        RunLinearSystems(input);
     });
 }
 
@@ -123,8 +123,8 @@ void LinearSystemsPage::OnChangeSizeClicked() { BuildGrid(); }
 void LinearSystemsPage::OnClearClicked() { ClearOutput(); }
 
 void LinearSystemsPage::OnCompareClicked() {
-    StartCompare([input = LinearInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
-                                      Parameters->Texts()}] { return CompareLinear(input); });
+    StartCompare([input = LinearSystemsInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+                                             Parameters->Texts()}] { return CompareLinearSystems(input); });
 }
 
 SystemGrid LinearSystemsPage::GridTexts() const {

@@ -216,37 +216,6 @@ IntegralParameters IntegralParametersOf(const IntegralInput& input, int method, 
 
 }  // namespace
 
-CompareTable CompareLinear(const LinearInput& input) {
-    constexpr int kCramer = 0, kSeidel = 4, kSimpleIteration = 5;
-    CheckSquareSystem(input.grid);
-    Vector2D A;
-    Vector1D B;
-    std::int32_t n = 0;
-    ReadSystem(input.grid, A, B, n);
-    CompareTable table;
-    for (int m = 0; m < static_cast<int>(kLinearMethods.size()); ++m) {
-        const bool iterative = m == kSeidel || m == kSimpleIteration;
-        const std::string& word = iterative ? kIterationsWord : m == kCramer ? kDeterminantsWord : kEliminationStepsWord;
-        table.rows.push_back(Measure(kLinearMethods[m], {CellWord(word)}, [&](CompareRow& row) {
-            if (m == kCramer && n > kMaxCompareCramerOrder) Raise(ErrorKind::CompareSkipped, std::to_string(n));
-            Vector2D a = A;
-            Vector1D x = B;
-            const ParameterValues used =
-                ComparedParameters(input.parameters, LinearParameter, input.method, m, kLinearMethods.size());
-            const IterationParameters iteration{used.eps, static_cast<int>(used.maxIterations)};
-            if (m == kSeidel) SolveSeidelWith(a, x, n, iteration);
-            else if (m == kSimpleIteration) SolveSimpleIterationWith(a, x, n, iteration);
-            else kLinearMethodFunctions[static_cast<std::size_t>(m)](a, x, n);
-            for (int i = 1; i <= n; ++i) {
-                row.values.push_back(x[i]);
-                row.result += (i > 1 ? " x" : "x") + std::to_string(i) + "=" + FloatToStr(x[i]);
-            }
-        }));
-    }
-    MeasureFromReference(table, std::nullopt, "", [&] { return LinearReference(A, B, n); });
-    return table;
-}
-
 CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exactText) {
     static constexpr IntegralRuleWith kRules[] = {LeftRectanglesWith, RightRectanglesWith, MiddleRectanglesWith,
                                                   TrapezoidsWith,     MonteCarloWith,      SimpsonWith,

@@ -16,7 +16,7 @@
 #include "runs/CompareReference.h"
 #include "runs/PageInput.h"
 #include "runs/IntegralRun.h"
-#include "runs/LinearRun.h"
+
 
 struct CompareRow {
     std::string method;                 // the list item's text
@@ -39,8 +39,6 @@ struct CompareTable {
 };
 
 // `exact`: the "Точне значення" field, a number or a constant formula; empty or nothing: none. A text that
-// cannot be read raises its error before any method runs. Linear systems measure from the refined solution.
-CompareTable CompareLinear(const LinearInput& input);
 CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
 
 // The largest order at which Cramer's rule takes part (its determinants cost n! products).

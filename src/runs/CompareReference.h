@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formula/compiled_formula.h"
-#include "methods/uLineQsys.h"
+#include "methods/linear_systems.h"
 #include "platform/Extended.h"
 
 // The relative accuracy a reference must reach to count as exact for the comparison: a hundred rounding

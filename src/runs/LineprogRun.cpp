@@ -479,7 +479,8 @@ void RunLineprog(const LineprogInput& input) {
     const LpProblem& problem = *read;
     const ParameterValues used = ReadParameters(input.parameters, LineprogParameter, 0);
     // Everything is computed before the first line, as on every page: a stop leaves the box as it was.
-    const LpSolution solution = SolveSimplex(problem, {.maxPivots = static_cast<long>(used.maxIterations)});
+    const LpSolution solution = SolveSimplex(problem, MethodContext(run_control::CurrentRun()),
+                                             {.maxPivots = static_cast<long>(used.maxIterations)});
 
     std::vector<int> leftOut;
     for (std::size_t i = 0, k = 0; i < input.rows.size(); ++i) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "methods/LineprogGeometry.h"
-#include "methods/uLineprog.h"
+#include "methods/linear_programming.h"
 #include "runs/MethodParameters.h"
 
 inline const std::vector<std::string> kLineprogExtrema = {"Максимум", "Мінімум"};  // ComboBox1, in order

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "methods/uIntegral.h"
-#include "methods/uLineQsys.h"
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
 
@@ -17,10 +16,6 @@ inline constexpr std::int64_t kPictureCells = 16;
 // The most Monte Carlo points drawn.
 inline constexpr int kPicturePoints = 1000;
 
-// Two unknowns: both lines, the solution, and an iterative method's path; more: an iterative method's
-// largest change per sweep on a logarithmic axis, a direct method's solution by component.
-void LinearPicture(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, const Vector1D& X,
-                   PictureSteps& steps);
 
 // f on [A; B] and the rule's cells as the rule sees them (at most kPictureMostCells of them), shaded by
 // sign; Monte Carlo: its box and its first kPicturePoints points, counted or not. `seedBefore` is the

@@ -7,7 +7,7 @@
 
 #include "formula_topic_support.h"
 #include "runs/Checks.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 
 // The checks a run adds; the run may fail (a method refusing its input still gets its checks before it), and
 // its output lines are captured.
@@ -26,8 +26,8 @@ inline CheckList ChecksOf(const std::string& formula, const std::function<void()
 }
 
 // The linear systems page's input: `rows` of cell texts, each n coefficients and the right-hand side.
-inline LinearInput LinearSystemInput(int method, const std::vector<std::vector<std::string>>& rows) {
-    LinearInput input;
+inline LinearSystemsInput LinearSystemInput(int method, const std::vector<std::vector<std::string>>& rows) {
+    LinearSystemsInput input;
     input.method = method;
     const int n = static_cast<int>(rows.size());
     BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));

@@ -18,7 +18,7 @@
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
 #include "topics/interpolation.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "runs/TopicChecks.h"
 
 namespace {
@@ -72,7 +72,7 @@ Rows Decimal(const Rows& rows) {
 }
 
 std::function<void()> LinearRun(int method, const Rows& rows) {
-    return [=] { RunLinear(LinearSystemInput(method, rows)); };
+    return [=] { RunLinearSystems(LinearSystemInput(method, rows)); };
 }
 
 TEST(Checks, EachConditionMetAndNotMet) {

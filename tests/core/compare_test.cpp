@@ -12,6 +12,7 @@
 #include "formula_topic_support.h"
 #include "methods/roots.h"
 #include "topics/ode.h"
+#include "topics/linear_systems.h"
 #include "topics/roots.h"
 #include "platform/RunControl.h"
 #include "runs/Compare.h"
@@ -89,14 +90,14 @@ TEST(Compare, IntegralRules) {
 // Cramer's n! products are left out of a large system with their own message; the others solve it.
 TEST(Compare, LinearLeavesOutCramerOnLargeSystems) {
     const SeparatorScope separator(".");
-    LinearInput input;
+    LinearSystemsInput input;
     const int n = kMaxCompareCramerOrder + 1;
     BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
     for (int i = 1; i <= n; ++i) {
         input.grid.SetCell(i, i, "4");
         input.grid.SetCell(n + 1, i, "4");
     }
-    const CompareTable table = CompareLinear(input);
+    const CompareTable table = CompareLinearSystems(input);
     EXPECT_FALSE(table.rows[0].ok);
     EXPECT_EQ(table.rows[0].result, ErrorText(ErrorKind::CompareSkipped, std::to_string(n)));
     for (std::size_t k = 1; k < table.rows.size(); ++k) {
@@ -157,8 +158,8 @@ CompareTable CompareOn(const std::string& formula, const std::string& a, const s
     return compare(FormulaPageInput{formula, a, b, 0, y0, {}, {}}, std::nullopt);
 }
 
-LinearInput DecimalSystem() {
-    LinearInput input;
+LinearSystemsInput DecimalSystem() {
+    LinearSystemsInput input;
     BuildSystemGrid(input.grid, "3", "3");
     const char* rows[3][4] = {{"3.1", "0.2", "-0.5", "1.7"}, {"0.4", "2.5", "0.3", "0.9"}, {"-0.6", "0.7", "4.2", "2.3"}};
     for (int i = 0; i < 3; ++i)
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { return CompareOn("x+y", "1", "0", CompareOde, "3.43656365691809047072"); },
                       {1.0L}, 1e-14L},
         // Exact fractions: x = (19435, 5687, 18606)/30637.
-        ReferenceCase{"DecimalSystem", [] { return CompareLinear(DecimalSystem()); },
+        ReferenceCase{"DecimalSystem", [] { return CompareLinearSystems(DecimalSystem()); },
                       {19435.0L / 30637, 5687.0L / 30637, 18606.0L / 30637}, 1e-15L}),
     [](const ::testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
 
@@ -273,7 +274,7 @@ TEST(Compare, EachMethodKeepsItsOwnParameters) {
 
 // The direct methods' work is counted too: Cramer's determinants, the eliminations of the others.
 TEST(Compare, LinearWorkForEveryMethod) {
-    const CompareTable table = CompareLinear(DecimalSystem());
+    const CompareTable table = CompareLinearSystems(DecimalSystem());
     EXPECT_EQ(table.rows[0].work, "визначників: 4");
     for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_FALSE(table.rows[k].work.empty()) << k;
     const std::vector<std::string> lines = CompareLines(table);
@@ -289,7 +290,7 @@ TEST(Compare, ReferencesStopOnRequest) {
     EXPECT_EQ(ErrorOf([] { IntegralReference(0, 1); }), ErrorText(ErrorKind::Cancelled));
     UseFormula("x+y");
     EXPECT_EQ(ErrorOf([] { OdeReference(ThreadFormula(), 0, 1, 1); }), ErrorText(ErrorKind::Cancelled));
-    const LinearInput input = DecimalSystem();
+    const LinearSystemsInput input = DecimalSystem();
     Vector2D A;
     Vector1D B;
     std::int32_t n = 0;

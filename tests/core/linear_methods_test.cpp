@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "methods/uLineQsys.h"
+#include "linear_systems_support.h"
 #include "test_support.h"
 #include "platform/Errors.h"
 #include "platform/RunControl.h"
@@ -54,15 +54,15 @@ void ExpectClose(const Values& actual, const Values& expected, double ulps, cons
 
 struct NamedMethod {
     const char* name;
-    SystemMethod solve;
+    InPlaceMethod solve;
 };
 const NamedMethod kDirect[] = {
-    {"Cramer", SolveCramer}, {"GaussJordan", SolveGaussJordan}, {"Gauss", SolveGauss}, {"Inverse", SolveInverseMatrix}};
+    {"Cramer", InPlace<CramerMethod>}, {"GaussJordan", InPlace<GaussJordanMethod>}, {"Gauss", InPlace<GaussMethod>}, {"Inverse", InPlace<InverseMatrixMethod>}};
 const NamedMethod kEliminations[] = {
-    {"GaussJordan", SolveGaussJordan}, {"Gauss", SolveGauss}, {"Inverse", SolveInverseMatrix}};
-const NamedMethod kAll[] = {{"Cramer", SolveCramer},       {"GaussJordan", SolveGaussJordan},
-                            {"Gauss", SolveGauss},         {"Inverse", SolveInverseMatrix},
-                            {"Seidel", SolveSeidel},       {"SimpleIteration", SolveSimpleIteration}};
+    {"GaussJordan", InPlace<GaussJordanMethod>}, {"Gauss", InPlace<GaussMethod>}, {"Inverse", InPlace<InverseMatrixMethod>}};
+const NamedMethod kAll[] = {{"Cramer", InPlace<CramerMethod>},       {"GaussJordan", InPlace<GaussJordanMethod>},
+                            {"Gauss", InPlace<GaussMethod>},         {"Inverse", InPlace<InverseMatrixMethod>},
+                            {"Seidel", InPlace<SeidelMethod>},       {"SimpleIteration", InPlace<SystemSimpleIterationMethod>}};
 
 TEST(CheckedArrays, ZeroFilledAndRangeChecked) {
     Vector2D A(3, 4);
@@ -95,7 +95,7 @@ TEST(MatrixRoutines, Determinant) {
         {"order 0 is 0", {}, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Determinant(Matrix(c.rows), static_cast<int>(c.rows.size())), c.det) << c.name;
+        EXPECT_EQ(DeterminantOf(Matrix(c.rows), static_cast<int>(c.rows.size())), c.det) << c.name;
 }
 
 TEST(MatrixRoutines, MinorAndColumn) {
@@ -111,8 +111,8 @@ TEST(MatrixRoutines, MinorAndColumn) {
     const Vector1D v(257);
     Vector2D out;
     const struct { const char* name; std::function<void()> action; } faults[] = {
-        {"determinant order 256", [&] { Determinant(big, 256); }},
-        {"determinant order -1", [&] { Determinant(big, -1); }},
+        {"determinant order 256", [&] { DeterminantOf(big, 256); }},
+        {"determinant order -1", [&] { DeterminantOf(big, -1); }},
         {"minor order 256", [&] { FirstRowMinor(1, 256, big, out); }},
         {"replace order 256", [&] { Vector2D m = big; ReplaceColumn(m, v, 1, 256); }},
         {"replace column 256", [&] { Vector2D m = big; ReplaceColumn(m, v, 256, 1); }},
@@ -137,14 +137,14 @@ TEST(DirectMethods, SolveRegularSystems) {
             Vector2D A = Matrix(c.rows);
             Vector1D B = Vector(c.b);
             method.solve(A, B, static_cast<int>(c.rows.size()));
-            const double ulps = method.solve == SolveInverseMatrix ? c.inverseUlps : c.ulps;
+            const double ulps = method.solve == InPlace<InverseMatrixMethod> ? c.inverseUlps : c.ulps;
             ExpectClose(Elements(B), c.x, ulps, std::string(c.name) + " by " + method.name);
         }
     }
 }
 
 // The vector a method hands back for a copy of the system.
-Values Solved(SystemMethod solve, const Rows& rows, const Values& b) {
+Values Solved(InPlaceMethod solve, const Rows& rows, const Values& b) {
     Vector2D A = Matrix(rows);
     Vector1D B = Vector(b);
     solve(A, B, static_cast<int>(rows.size()));
@@ -179,7 +179,7 @@ TEST(DirectMethods, ZeroPivotExchangesRows) {
             const std::string what = std::string(c.name) + " by " + method.name;
             const Values x = Solved(method.solve, c.rows, c.b);
             ExpectClose(x, c.x, c.ulps, what);
-            if (method.solve == SolveCramer) continue;  // no pivots
+            if (method.solve == InPlace<CramerMethod>) continue;  // no pivots
             EXPECT_EQ(x, Solved(method.solve, reorder(c.rows, c.order), reorder(c.b, c.order))) << what;
             if (!c.other.empty()) {
                 EXPECT_NE(x, Solved(method.solve, reorder(c.rows, c.other), reorder(c.b, c.other))) << what;
@@ -214,13 +214,13 @@ TEST(DirectMethods, SingularSystems) {
 TEST(DirectMethods, CramerOrderLimit) {
     Vector2D empty;
     Vector1D none;
-    EXPECT_EQ(ErrorOf([&] { SolveCramer(empty, none, kMaxCramerOrder + 1); }),
+    EXPECT_EQ(ErrorOf([&] { InPlace<CramerMethod>(empty, none, kMaxCramerOrder + 1); }),
               "Завелика кількість: допустимо не більше 255 рівнянь для методу Крамера");
     Vector2D A(kMaxCramerOrder + 1, kMaxCramerOrder + 1);
     Vector1D B(kMaxCramerOrder + 1);
     run_control::Reset();
     run_control::RequestStop();
-    EXPECT_EQ(ErrorOf([&] { SolveCramer(A, B, kMaxCramerOrder); }), "Обчислення зупинено");
+    EXPECT_EQ(ErrorOf([&] { InPlace<CramerMethod>(A, B, kMaxCramerOrder); }), "Обчислення зупинено");
     run_control::Reset();
 }
 
@@ -269,7 +269,7 @@ TEST(DirectMethods, EliminationsReportProgress) {
 TEST(DirectMethods, CallersMatrix) {
     const Vector2D original = Matrix({{4, 1}, {2, 5}});
     for (const auto& method : kAll) {
-        if (method.solve == SolveInverseMatrix) continue;
+        if (method.solve == InPlace<InverseMatrixMethod>) continue;
         Vector2D A = original;
         Vector1D B = Vector({6, 12});
         method.solve(A, B, 2);
@@ -278,7 +278,7 @@ TEST(DirectMethods, CallersMatrix) {
     // The inverse (5, −1; −2, 4)/18 with column j multiplied by b_j.
     Vector2D A = original;
     Vector1D B = Vector({6, 12});
-    SolveInverseMatrix(A, B, 2);
+    InPlace<InverseMatrixMethod>(A, B, 2);
     for (int i = 1; i <= 2; ++i)
         ExpectClose(Elements(A[i]), i == 1 ? Values{5.0 / 3, -2.0 / 3} : Values{-2.0 / 3, 8.0 / 3}, 2, "scaled inverse");
 
@@ -287,9 +287,9 @@ TEST(DirectMethods, CallersMatrix) {
     const Vector2D swapped = Matrix({{0, 1}, {1, 0}});
     A = swapped;
     B = Vector({2, 3});
-    SolveInverseMatrix(A, B, 2);
+    InPlace<InverseMatrixMethod>(A, B, 2);
     EXPECT_EQ(A, Matrix({{3, 0}, {0, 2}}));
-    for (const auto& method : {SolveGaussJordan, SolveGauss}) {
+    for (const auto& method : {InPlace<GaussJordanMethod>, InPlace<GaussMethod>}) {
         A = swapped;
         B = Vector({2, 3});
         method(A, B, 2);
@@ -301,20 +301,20 @@ TEST(DirectMethods, CallersMatrix) {
 // changed by less than SystemEps (Seidel) or at most SystemEps (simple iteration). The 2×2 values are the
 // sweeps worked by hand; x = C·x + d starts from b.
 TEST(IterativeMethods, StopAfterASweepThatSettlesEveryComponent) {
-    const struct { const char* name; SystemMethod solve; Rows rows; Values b; Values x; std::uint64_t sweeps; double ulps; } cases[] = {
+    const struct { const char* name; InPlaceMethod solve; Rows rows; Values b; Values x; std::uint64_t sweeps; double ulps; } cases[] = {
         // Sweep 5 gives (0.99975, 2.0001): x2 moved 0.0009, but x1 still 0.00225.
-        {"Seidel", SolveSeidel, {{4, 1}, {2, 5}}, {6, 12}, {0.999975, 2.00001}, 6, 8},
+        {"Seidel", InPlace<SeidelMethod>, {{4, 1}, {2, 5}}, {6, 12}, {0.999975, 2.00001}, 6, 8},
         // Sweep 9 gives (0.99975, 1.9998): x1 moved 0.00075, x2 0.0012.
-        {"simple", SolveSimpleIteration, {{4, 1}, {2, 5}}, {6, 12}, {1.00005, 2.0001}, 10, 8},
-        {"Seidel, 0.8 and 1.4", SolveSeidel, {{2, 1}, {1, 3}}, {3, 5}, {4147.0 / 5184, 21773.0 / 15552}, 7, 8},
-        {"simple, 0.8 and 1.4", SolveSimpleIteration, {{2, 1}, {1, 3}}, {3, 5}, {691.0 / 864, 32657.0 / 23328}, 11, 8},
+        {"simple", InPlace<SystemSimpleIterationMethod>, {{4, 1}, {2, 5}}, {6, 12}, {1.00005, 2.0001}, 10, 8},
+        {"Seidel, 0.8 and 1.4", InPlace<SeidelMethod>, {{2, 1}, {1, 3}}, {3, 5}, {4147.0 / 5184, 21773.0 / 15552}, 7, 8},
+        {"simple, 0.8 and 1.4", InPlace<SystemSimpleIterationMethod>, {{2, 1}, {1, 3}}, {3, 5}, {691.0 / 864, 32657.0 / 23328}, 11, 8},
         // x1 is right from the start; x2 goes 4 → 2 in the first sweep and needs a second.
-        {"Seidel, one settled component is not enough", SolveSeidel, {{1, 0}, {0, 2}}, {1, 4}, {1, 2}, 2, 0},
-        {"simple, one settled component is not enough", SolveSimpleIteration, {{1, 0}, {0, 2}}, {1, 4}, {1, 2}, 2, 0},
+        {"Seidel, one settled component is not enough", InPlace<SeidelMethod>, {{1, 0}, {0, 2}}, {1, 4}, {1, 2}, 2, 0},
+        {"simple, one settled component is not enough", InPlace<SystemSimpleIterationMethod>, {{1, 0}, {0, 2}}, {1, 4}, {1, 2}, 2, 0},
         // Both components move by exactly SystemEps (0.002 − 0.001): that ends simple iteration, not Seidel's.
-        {"Seidel, a change equal to the tolerance goes on", SolveSeidel, {{2, 0}, {0, 2}}, {0.002, 0.002}, {0.001, 0.001}, 2, 0},
-        {"simple, a change equal to the tolerance ends", SolveSimpleIteration, {{2, 0}, {0, 2}}, {0.002, 0.002}, {0.001, 0.001}, 1, 0},
-        {"Seidel, exact after the first sweep", SolveSeidel, {{1, 1}, {-1, 1}}, {1, 1}, {0, 1}, 2, 0},
+        {"Seidel, a change equal to the tolerance goes on", InPlace<SeidelMethod>, {{2, 0}, {0, 2}}, {0.002, 0.002}, {0.001, 0.001}, 2, 0},
+        {"simple, a change equal to the tolerance ends", InPlace<SystemSimpleIterationMethod>, {{2, 0}, {0, 2}}, {0.002, 0.002}, {0.001, 0.001}, 1, 0},
+        {"Seidel, exact after the first sweep", InPlace<SeidelMethod>, {{1, 1}, {-1, 1}}, {1, 1}, {0, 1}, 2, 0},
     };
     for (const auto& c : cases) {
         Vector2D A = Matrix(c.rows);
@@ -342,7 +342,7 @@ TEST(IterativeMethods, TridiagonalSystemConverges) {
         Vector2D A = Matrix(rows);
         Vector1D B = Vector({1, 0, 0, 0, 0, 1});
         run_control::Reset();
-        (k == 0 ? SolveSeidel : SolveSimpleIteration)(A, B, 6);
+        (k == 0 ? InPlace<SeidelMethod> : InPlace<SystemSimpleIterationMethod>)(A, B, 6);
         sweeps[k] = run_control::Iterations();
         for (double x : Elements(B)) EXPECT_NEAR(x, 1, 0.02) << (k == 0 ? "Seidel" : "simple iteration");
     }
@@ -363,15 +363,15 @@ TEST(AllMethods, EmptySystemLeavesEverythingAsItWas) {
 // Every method hands B back only at its end.
 TEST(AllMethods, FaultsReachTheCaller) {
     const std::string divByZero = ErrorText(ErrorKind::FloatZeroDivide), invalid = ErrorText(ErrorKind::FloatInvalid);
-    const struct { const char* name; SystemMethod solve; Rows rows; Values b; std::string error; } cases[] = {
-        {"Seidel, zero diagonal", SolveSeidel, {{0, 1}, {1, 1}}, {1, 1}, divByZero},
-        {"Seidel, zero diagonal over a zero", SolveSeidel, {{1, 0}, {0, 0}}, {1, 1}, invalid},
-        {"simple, zero diagonal, order 1", SolveSimpleIteration, {{0}}, {1}, divByZero},
-        {"Gauss-Jordan, beyond 64-bit range", SolveGaussJordan, {{1e-300}}, {1e300}, ErrorText(ErrorKind::FloatOverflow)},
-        {"Gauss, beyond 64-bit range", SolveGauss, {{1e-300, 0}, {0, 1}}, {1e300, 1}, ErrorText(ErrorKind::FloatOverflow)},
-        {"Cramer, determinant beyond range", SolveCramer, {{1e200, 0}, {0, 1e200}}, {1, 1}, ErrorText(ErrorKind::FloatOverflow)},
-        {"Seidel, diverging", SolveSeidel, {{1, 3}, {3, 1}}, {1, 1}, ErrorText(ErrorKind::FloatOverflow)},
-        {"simple iteration cycling through four vectors", SolveSimpleIteration, {{1, 1}, {-1, 1}}, {1, 1},
+    const struct { const char* name; InPlaceMethod solve; Rows rows; Values b; std::string error; } cases[] = {
+        {"Seidel, zero diagonal", InPlace<SeidelMethod>, {{0, 1}, {1, 1}}, {1, 1}, divByZero},
+        {"Seidel, zero diagonal over a zero", InPlace<SeidelMethod>, {{1, 0}, {0, 0}}, {1, 1}, invalid},
+        {"simple, zero diagonal, order 1", InPlace<SystemSimpleIterationMethod>, {{0}}, {1}, divByZero},
+        {"Gauss-Jordan, beyond 64-bit range", InPlace<GaussJordanMethod>, {{1e-300}}, {1e300}, ErrorText(ErrorKind::FloatOverflow)},
+        {"Gauss, beyond 64-bit range", InPlace<GaussMethod>, {{1e-300, 0}, {0, 1}}, {1e300, 1}, ErrorText(ErrorKind::FloatOverflow)},
+        {"Cramer, determinant beyond range", InPlace<CramerMethod>, {{1e200, 0}, {0, 1e200}}, {1, 1}, ErrorText(ErrorKind::FloatOverflow)},
+        {"Seidel, diverging", InPlace<SeidelMethod>, {{1, 3}, {3, 1}}, {1, 1}, ErrorText(ErrorKind::FloatOverflow)},
+        {"simple iteration cycling through four vectors", InPlace<SystemSimpleIterationMethod>, {{1, 1}, {-1, 1}}, {1, 1},
          "Метод не збігається: розв'язок не знайдено за " + std::to_string(MaxSystemSweeps) + " ітерацій"},
     };
     for (const auto& c : cases) {

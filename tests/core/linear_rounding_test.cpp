@@ -12,9 +12,9 @@
 
 #include "checks_support.h"
 #include "test_support.h"
-#include "methods/uLineQsys.h"
+#include "linear_systems_support.h"
 #include "runs/Checks.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ using Values = std::vector<double>;
 
 struct NamedMethod {
     const char* name;
-    SystemMethod solve;
+    InPlaceMethod solve;
 };
 const NamedMethod kDirect[] = {
-    {"Cramer", SolveCramer}, {"GaussJordan", SolveGaussJordan}, {"Gauss", SolveGauss}, {"Inverse", SolveInverseMatrix}};
+    {"Cramer", InPlace<CramerMethod>}, {"GaussJordan", InPlace<GaussJordanMethod>}, {"Gauss", InPlace<GaussMethod>}, {"Inverse", InPlace<InverseMatrixMethod>}};
 
 const std::string kSingular = "Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
 const std::string kWithinRounding = kSingular + ". Матриця вироджена з точністю до округлення введених чисел: ";
@@ -43,7 +43,7 @@ struct Outcome {
     Values x;
     std::string error;
 };
-Outcome Solve(SystemMethod solve, const Rows& rows, const Values& b) {
+Outcome Solve(InPlaceMethod solve, const Rows& rows, const Values& b) {
     const int n = static_cast<int>(rows.size());
     Vector2D A(n + 1, n + 1);
     Vector1D B(n + 1);
@@ -93,7 +93,7 @@ TEST(RoundingSingularity, SoundSystemsAreSolved) {
         for (const auto& method : kDirect) {
             const std::string what = std::string(c.name) + " by " + method.name;
             const Outcome outcome = Solve(method.solve, c.rows, c.b);
-            if (method.solve == SolveCramer && !c.cramer) {
+            if (method.solve == InPlace<CramerMethod> && !c.cramer) {
                 EXPECT_EQ(outcome.error.rfind(kWithinRounding + "визначник Δ дорівнює ", 0), 0u) << what << ": " << outcome.error;
                 continue;
             }
@@ -127,7 +127,7 @@ TEST(RoundingSingularity, SingularAsTypedIsRefused) {
     for (const auto& c : cases)
         for (const auto& method : kDirect) {
             const std::string what = std::string(c.name) + " by " + method.name;
-            const std::string expected = method.solve == SolveCramer ? c.cramer : c.elimination;
+            const std::string expected = method.solve == InPlace<CramerMethod> ? c.cramer : c.elimination;
             const std::string error = Solve(method.solve, c.rows, c.b).error;
             if (expected.empty()) EXPECT_EQ(error, kSingular) << what;
             else EXPECT_EQ(error.rfind(kWithinRounding + expected, 0), 0u) << what << ": " << error;
@@ -139,14 +139,14 @@ TEST(RoundingSingularity, MessageNamesThePivotAndItsBound) {
     const SeparatorScope separator(".");
     // The pivot of step 1 is exactly 0 and the only row below holds 1e-300, within its rounding: the plain
     // message does not apply, as the column is not exactly 0.
-    const Outcome outcome = Solve(SolveGauss, {{0, 1}, {1e-300, 1}}, {1, 1});
+    const Outcome outcome = Solve(InPlace<GaussMethod>, {{0, 1}, {1e-300, 1}}, {1, 1});
     EXPECT_EQ(outcome.error, kWithinRounding + "ведучий елемент кроку 1 дорівнює 0, а це за модулем не більше, ніж "
                                                "n·2⁻⁵²·Σⱼ|a₁ⱼ| (рівняння 1) = 4.44089209850063E-16");
 }
 
 // The run's checks on the same systems: the marks and the numbers they show.
 CheckList LinearChecks(int method, const std::vector<std::vector<std::string>>& rows) {
-    return ChecksOf([input = LinearSystemInput(method, rows)] { RunLinear(input); });
+    return ChecksOf([input = LinearSystemInput(method, rows)] { RunLinearSystems(input); });
 }
 
 std::vector<std::vector<std::string>> HilbertCells(int n) {

@@ -8,7 +8,7 @@
 #include "test_support.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "runs/ResultLog.h"
 
 namespace {
@@ -163,9 +163,9 @@ protected:
     // The run's lines, then its error if it raised one. The list shows the item's text unless `text` is given.
     std::vector<std::string> Run(const SystemGrid& grid, int method, std::optional<std::string> text = {}) {
         log.lines.clear();
-        if (!text) text = method >= 0 && method < static_cast<int>(kLinearMethods.size()) ? kLinearMethods[method] : "";
-        const LinearInput input{grid, method, *text};
-        if (auto error = ErrorOf([&] { RunLinear(input); })) log.lines.push_back("error: " + *error);
+        if (!text) text = method >= 0 && method < static_cast<int>(LinearSystemsMethodList().names.size()) ? LinearSystemsMethodList().names[method] : "";
+        const LinearSystemsInput input{grid, method, *text};
+        if (auto error = ErrorOf([&] { RunLinearSystems(input); })) log.lines.push_back("error: " + *error);
         return log.lines;
     }
 };

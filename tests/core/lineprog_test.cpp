@@ -14,12 +14,18 @@
 #include "test_support.h"
 #include "methods/GmpMemory.h"
 #include "methods/LineprogGeometry.h"
-#include "methods/uLineprog.h"
+#include "methods/linear_programming.h"
 #include "platform/RunControl.h"
 #include "runs/LineprogRun.h"
 #include "runs/StepTables.h"
 
 namespace {
+
+// The simplex method for the current run.
+LpSolution SolveLp(const LpProblem& problem, const SimplexOptions& options = {}) {
+    return SolveSimplex(problem, MethodContext(run_control::CurrentRun()), options);
+}
+
 
 using Q = Rational;
 using Vec = std::vector<Q>;
@@ -108,7 +114,7 @@ TEST(SimplexTest, ProblemsWithKnownAnswers) {
         {"no rows", Problem(false, {1, 2}, {}), LpOutcome::Optimal, {0, 0}, 0, 1},
     };
     for (const SimplexCase& c : cases) {
-        const LpSolution s = SolveSimplex(c.problem, {.maxPivots = 1000});  // a cycle fails instead of hanging
+        const LpSolution s = SolveLp(c.problem, {.maxPivots = 1000});  // a cycle fails instead of hanging
         EXPECT_EQ(s.outcome, c.outcome) << c.name;
         EXPECT_EQ(s.tableauCount, c.tableaux) << c.name;
         EXPECT_EQ(s.tableaux.size(), c.tableaux) << c.name;  // so few are all kept
@@ -129,7 +135,7 @@ TEST(SimplexTest, ProblemsWithKnownAnswers) {
 
 TEST(SimplexTest, HelpExampleTableauxAndDuals) {
     const LpProblem p = Problem(true, {2, 3}, {{{1, 2}, LE, 8}, {{3, 2}, LE, 12}, {{1, 0}, LE, 3}});
-    const LpSolution s = SolveSimplex(p);
+    const LpSolution s = SolveLp(p);
     EXPECT_EQ(s.duals, (Vec{Q(5, 4), Q(1, 4), 0}));
     // Entering x2 then x1; leaving s1 then s2 (columns x1 x2 s1 s2 s3).
     ASSERT_EQ(s.tableaux.size(), 3u);
@@ -147,10 +153,10 @@ TEST(SimplexTest, DegenerateProblemCyclesWithoutBlandsRule) {
                                                           {{Q(1, 2), Q(-3, 2), Q(-1, 2), 1}, LE, 0},
                                                           {{1, 0, 0, 0}, LE, 1}});
     // The textbook rule returns to the starting basis after six pivots and never ends.
-    const auto error = ErrorOf([&] { SolveSimplex(p, {.blandAfterStall = false, .maxPivots = 100}); });
+    const auto error = ErrorOf([&] { SolveLp(p, {.blandAfterStall = false, .maxPivots = 100}); });
     EXPECT_EQ(error, ErrorText(ErrorKind::PivotLimit, "100 ітерацій"));
     // With Bland's rule after the first stalled step it ends, and every step after that is Bland's.
-    const LpSolution s = SolveSimplex(p);
+    const LpSolution s = SolveLp(p);
     EXPECT_EQ(s.tableaux[0].choice, LpChoice::LargestEstimate);
     for (std::size_t i = 1; i + 1 < s.tableaux.size(); ++i) EXPECT_EQ(s.tableaux[i].choice, LpChoice::Bland) << i;
 }
@@ -160,7 +166,7 @@ TEST(SimplexTest, StopsWhenAsked) {
     const run_control::RunScope scope(run);
     run.RequestStop();
     const LpProblem p = Problem(true, {2, 3}, {{{1, 2}, LE, 8}});
-    EXPECT_EQ(ErrorOf([&] { SolveSimplex(p); }), ErrorText(ErrorKind::Cancelled));
+    EXPECT_EQ(ErrorOf([&] { SolveLp(p); }), ErrorText(ErrorKind::Cancelled));
 }
 
 // Klee and Minty's cube: max Σ 10^(n−j)·x_j, 2·Σ_{j<i} 10^(i−j)·x_j + x_i ≤ 100^(i−1); the largest-estimate
@@ -203,7 +209,7 @@ LineprogInput KleeMintyInput(int n) {
 // and the last of those again; the numbers say which were left out.
 TEST(SimplexTest, LongRunKeepsFirstAndLastTableaux) {
     const int n = 8;  // 2^8 tableaux
-    const LpSolution s = SolveSimplex(KleeMinty(n));
+    const LpSolution s = SolveLp(KleeMinty(n));
     ASSERT_EQ(s.outcome, LpOutcome::Optimal);
     Vec x(n, Q(0));
     x[n - 1] = Q(mpz_class("100000000000000"));
@@ -243,7 +249,7 @@ TEST(SimplexTest, LongRunKeepsFirstAndLastTableaux) {
 
 // The bound of pivots ends a run with its message, from the method and from the page's parameter.
 TEST(SimplexTest, PivotBound) {
-    EXPECT_EQ(ErrorOf([] { SolveSimplex(KleeMinty(10), {.maxPivots = 50}); }), ErrorText(ErrorKind::PivotLimit, "50 ітерацій"));
+    EXPECT_EQ(ErrorOf([] { SolveLp(KleeMinty(10), {.maxPivots = 50}); }), ErrorText(ErrorKind::PivotLimit, "50 ітерацій"));
     LineprogInput input = KleeMintyInput(10);
     input.parameters.maxIterations = "21";
     CapturedLines out;
@@ -262,10 +268,10 @@ TEST(SimplexTest, PivotBound) {
 TEST(SimplexTest, OutOfMemoryIsReported) {
     const LpProblem p = KleeMinty(12);
     const std::size_t saved = gmp_memory::SetBudget(4096);
-    const auto error = ErrorOf([&] { SolveSimplex(p); });
+    const auto error = ErrorOf([&] { SolveLp(p); });
     gmp_memory::SetBudget(saved);
     EXPECT_EQ(error, ErrorText(ErrorKind::OutOfMemory));
-    EXPECT_EQ(SolveSimplex(KleeMinty(3)).value, 10000);
+    EXPECT_EQ(SolveLp(KleeMinty(3)).value, 10000);
 }
 
 // Ten variables and ten rows: x_j ≤ j and the sum of all ≤ 40, maximise Σ (11 − j)·x_j; the greedy answer
@@ -279,7 +285,7 @@ TEST(SimplexTest, TenByTen) {
         p.rows.push_back(Row(a, LE, i, i));
     }
     p.rows.push_back(Row(Vec(10, Q(1)), LE, 40, 10));
-    const LpSolution s = SolveSimplex(p);
+    const LpSolution s = SolveLp(p);
     ASSERT_EQ(s.outcome, LpOutcome::Optimal);
     EXPECT_EQ(s.x, (Vec{1, 2, 3, 4, 5, 6, 7, 8, 4, 0}));
     ExpectCertificate(p, s, "10×10");
@@ -365,7 +371,7 @@ TEST(GraphicalMethodTest, AgreesWithSimplex) {
             p.rows.push_back(Row({coefficient(random), coefficient(random)}, s < 3 ? LE : s < 5 ? GE : EQ, coefficient(random) + 2, i));
         }
         const std::string name = "trial " + std::to_string(trial);
-        const LpSolution s = SolveSimplex(p);
+        const LpSolution s = SolveLp(p);
         const LpGraph g = GraphicalMethod(p);
         const auto solved = [](LpOutcome o) { return o == LpOutcome::Optimal || o == LpOutcome::SeveralOptima; };
         ASSERT_EQ(solved(s.outcome), solved(g.outcome)) << name;
@@ -461,7 +467,7 @@ TEST(LineprogRunTest, DecimalProblems) {
     for (const auto& c : cases) {
         const auto problem = ReadLineprog(c.input);
         ASSERT_TRUE(problem) << c.name;
-        const LpSolution s = SolveSimplex(*problem);
+        const LpSolution s = SolveLp(*problem);
         ASSERT_EQ(s.outcome, LpOutcome::Optimal) << c.name;
         EXPECT_EQ(s.x, c.x) << c.name;
         EXPECT_EQ(s.value, c.value) << c.name;

@@ -13,7 +13,7 @@
 #include "topics/ode.h"
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "runs/MethodParameters.h"
 
 namespace {
@@ -35,15 +35,15 @@ FormulaPageInput Page(const char* formula, int method, const char* a, const char
 }
 
 // 4x1 + x2 = 1, x1 + 3x2 = 2: both iterations converge.
-LinearInput System(int method, const ParameterTexts& texts) {
-    LinearInput input;
+LinearSystemsInput System(int method, const ParameterTexts& texts) {
+    LinearSystemsInput input;
     input.grid.columnCount = 4;
     input.grid.rowCount = 3;
     const char* cells[2][3] = {{"4", "1", "1"}, {"1", "3", "2"}};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j) input.grid.SetCell(j + 1, i + 1, cells[i][j]);
     input.method = method;
-    input.methodText = kLinearMethods[static_cast<std::size_t>(method)];
+    input.methodText = LinearSystemsMethodList().names[static_cast<std::size_t>(method)];
     input.parameters = texts;
     return input;
 }
@@ -55,7 +55,7 @@ const Topic kTopics[] = {
      [](int m, const ParameterTexts& t) { RunIntegral(Page("sin(x)", m, "0", "3", t)); }},
     {"ode", "x+y", OdeParameter, 4,
      [](int m, const ParameterTexts& t) { RunOde(Page("x+y", m, "0", "1", t, "1")); }},
-    {"linear", "x", LinearParameter, 6, [](int m, const ParameterTexts& t) { RunLinear(System(m, t)); }},
+    {"linear", "x", LinearSystemsParameter, 6, [](int m, const ParameterTexts& t) { RunLinearSystems(System(m, t)); }},
 };
 
 // The lines of one run from the start of the random generator (Monte Carlo draws).
@@ -92,7 +92,7 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
     const auto ode = [](const char* formula, int method, const ParameterTexts& texts, const char* y0) {
         return [=] { RunOde(Page(formula, method, "0", "1", texts, y0)); };
     };
-    const auto linear = [](int method, const ParameterTexts& texts) { return [=] { RunLinear(System(method, texts)); }; };
+    const auto linear = [](int method, const ParameterTexts& texts) { return [=] { RunLinearSystems(System(method, texts)); }; };
     const struct {
         const char* name;
         const char* formula;
@@ -147,7 +147,7 @@ TEST(MethodParameters, BoundsOfPassesAndPoints) {
         // x - (x*x+1)/(2x) never settles.
         {"tangents without a root", "x*x+1", [] { RunRoots(Page("x*x+1", 1, "1", "2", {.maxIterations = "5"})); },
          noConvergence + "5 ітерацій"},
-        {"one Seidel sweep does not settle", "x", [] { RunLinear(System(4, {.maxIterations = "1"})); },
+        {"one Seidel sweep does not settle", "x", [] { RunLinearSystems(System(4, {.maxIterations = "1"})); },
          noConvergence + "1 ітерацію"},
         {"Simpson's first pass has nothing to compare with", "x",
          [] { RunIntegral(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацію"},
@@ -174,8 +174,8 @@ TEST(MethodParameters, TextsOfParametersTheMethodDoesNotUseAreNotRead) {
     RunIntegral(Page("x", 0, "0", "1", {.eps = "abc", .maxIterations = "-1"}));
     ASSERT_EQ(captured.lines.size(), 5u);
     EXPECT_EQ(captured.lines[1].find("з параметрами"), std::string::npos);
-    RunLinear(System(2, {.eps = "abc", .step = "0", .maxIterations = "x"}));
-    EXPECT_EQ(captured.lines.at(5), "Метод " + kLinearMethods[2]);
+    RunLinearSystems(System(2, {.eps = "abc", .step = "0", .maxIterations = "x"}));
+    EXPECT_EQ(captured.lines.at(5), "Метод " + LinearSystemsMethodList().names[2]);
 }
 
 TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
@@ -197,7 +197,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"ε zero", equation({.eps = "0"}), "Точність ε: «0»" + notPositive},
         {"ε negative", equation({.eps = "-0.001"}), "Точність ε: «-0.001»" + notPositive},
         {"ε beyond the range", equation({.eps = "1e400"}), "Точність ε: «1e400»" + outOfRange},
-        {"ε of Seidel", [] { RunLinear(System(4, {.eps = "-1"})); }, "Точність ε: «-1»" + notPositive},
+        {"ε of Seidel", [] { RunLinearSystems(System(4, {.eps = "-1"})); }, "Точність ε: «-1»" + notPositive},
         {"step negative", integral(0, {.step = "-0.1"}), "Крок h: «-0.1»" + notPositive},
         {"step zero", ode({.step = "0"}), "Крок h: «0»" + notPositive},
         {"bound zero", equation({.maxIterations = "0"}),
@@ -206,7 +206,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
          "Найбільша кількість ітерацій: «1.5» — потрібне ціле число від 1 до 100000000"},
         {"bound beyond 10^8", equation({.maxIterations = "100000001"}),
          "Найбільша кількість ітерацій: «100000001» — потрібне ціле число від 1 до 100000000"},
-        {"bound not a number", [] { RunLinear(System(5, {.maxIterations = "сто"})); }, "Найбільша кількість ітерацій: «сто» не є числом"},
+        {"bound not a number", [] { RunLinearSystems(System(5, {.maxIterations = "сто"})); }, "Найбільша кількість ітерацій: «сто» не є числом"},
         // Simpson's 24 passes (2^26 cells) and the double recount's 25 already compute f about 10^8 times.
         {"Simpson's passes", integral(5, {.maxIterations = "25"}),
          "Найбільша кількість проходів: «25» — потрібне ціле число від 1 до 24"},

@@ -17,7 +17,7 @@
 #include "topics/roots.h"
 #include "runs/IntegralRun.h"
 #include "topics/interpolation.h"
-#include "runs/LinearRun.h"
+#include "topics/linear_systems.h"
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
 #include "runs/StepTables.h"
@@ -244,8 +244,8 @@ TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothi
     ExpectPoints(Series(picture, "Прямокутник випробувань").points, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
 }
 
-LinearInput System(int method, const std::vector<std::vector<std::string>>& rows) {
-    LinearInput input;
+LinearSystemsInput System(int method, const std::vector<std::vector<std::string>>& rows) {
+    LinearSystemsInput input;
     input.method = method;
     const int n = static_cast<int>(rows.size());
     BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
@@ -258,7 +258,7 @@ TEST(LinearPictureTest, TwoUnknownsDrawTheirLinesAndTheIteratesPath) {
     // 4x1 + x2 = 5, x1 + 3x2 = 4: the solution (1; 1).
     for (int method : {2, 4}) {
         SCOPED_TRACE(method);
-        const Picture p = PictureOf("x", [=] { RunLinear(System(method, {{"4", "1", "5"}, {"1", "3", "4"}})); });
+        const Picture p = PictureOf("x", [=] { RunLinearSystems(System(method, {{"4", "1", "5"}, {"1", "3", "4"}})); });
         const double rows[2][3] = {{4, 1, 5}, {1, 3, 4}};
         for (int i = 0; i < 2; ++i) {
             const PlotSeries* line = nullptr;
@@ -281,7 +281,7 @@ TEST(LinearPictureTest, TwoUnknownsDrawTheirLinesAndTheIteratesPath) {
 
 TEST(LinearPictureTest, LargerIterativeSystemDrawsTheChangePerSweepOnALogAxis) {
     const Picture p = PictureOf("x", [] {
-        RunLinear(System(4, {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}}));
+        RunLinearSystems(System(4, {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}}));
     });
     EXPECT_TRUE(p.logY);
     const auto& changes = Series(p, "Найбільша зміна за ітерацію").points;
@@ -291,6 +291,36 @@ TEST(LinearPictureTest, LargerIterativeSystemDrawsTheChangePerSweepOnALogAxis) {
     EXPECT_NEAR(changes[0].y, 13.5, 1e-13);
     EXPECT_LT(changes.back().y, changes[0].y);
     EXPECT_LE(changes.back().y, SystemEps);
+}
+
+// A long iteration keeps for its picture the very sweeps the picture would keep of its step table: the start,
+// every s-th sweep and the last, with the same numbers.
+TEST(LinearPictureTest, KeptSweepsAreTheThinnedStepRows) {
+    // x = Cx + d with C = (0 0.9995; 0.9995 0): simple iteration creeps to (2000; 2000) in over 10⁴ sweeps.
+    Vector2D A(3, 3);
+    Vector1D B(3);
+    A[1][1] = A[2][2] = 1;
+    A[1][2] = A[2][1] = -0.9995;
+    B[1] = B[2] = 1;
+    Picture picture;
+    const PictureScope scope(&picture);
+    PictureSteps rows;
+    const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
+    const SystemResult result = SystemSimpleIterationMethod({A, B, 2, {}, kMostLinePoints}, context);
+    const auto table = rows.LastRows();
+    ASSERT_GT(result.work, static_cast<std::int64_t>(4 * kMostLinePoints));
+    ASSERT_EQ(result.sweeps.size(), table.size());
+    EXPECT_LT(result.sweeps.size(), static_cast<std::size_t>(result.work) / 2);
+    EXPECT_EQ(result.sweeps.back().k, result.work);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SweepRecord& sweep = result.sweeps[i];
+        EXPECT_EQ(sweep.k, CellNumber(table[i], 0));
+        EXPECT_EQ(sweep.x1, CellNumber(table[i], 1));
+        EXPECT_EQ(sweep.x2, CellNumber(table[i], 2));
+        if (i == 0) EXPECT_TRUE(std::isnan(sweep.change));
+        else EXPECT_EQ(sweep.change, CellNumber(table[i], 3));
+    }
 }
 
 TEST(PointPicturesTest, NodesQueriesAndTangents) {

@@ -19,7 +19,7 @@
 #include "methods/differentiation.h"
 #include "methods/uIntegral.h"
 #include "methods/interpolation.h"
-#include "methods/uLineQsys.h"
+#include "linear_systems_support.h"
 #include "methods/roots.h"
 #include "point_table_support.h"
 #include "topics/interpolation.h"
@@ -228,7 +228,7 @@ TEST(LinearSteps, EliminationTablesAfterEachStep) {
     const std::vector<Cells> afterFirst = {{1, 1, 0.25, 1.5}, {2, 0, 4.5, 9}};
     Vector2D A = Matrix({{4, 1}, {2, 5}});
     Vector1D B = Column({6, 12});
-    Steps gauss = StepsOf([&] { SolveGauss(A, B, 2); });
+    Steps gauss = StepsOf([&] { InPlace<GaussMethod>(A, B, 2); });
     ASSERT_EQ(gauss.tables.size(), 4u);
     ExpectRows(gauss.tables[0], system);
     EXPECT_EQ(gauss.tables[1].title, "Метод Гаусса, крок 1: ведучий елемент 4");
@@ -239,7 +239,7 @@ TEST(LinearSteps, EliminationTablesAfterEachStep) {
 
     A = Matrix({{4, 1}, {2, 5}});
     B = Column({6, 12});
-    Steps jordan = StepsOf([&] { SolveGaussJordan(A, B, 2); });
+    Steps jordan = StepsOf([&] { InPlace<GaussJordanMethod>(A, B, 2); });
     ASSERT_EQ(jordan.tables.size(), 3u);
     ExpectRows(jordan.tables[1], afterFirst);
     ExpectRows(jordan.tables[2], {{1, 1, 0, 1}, {2, 0, 1, 2}});
@@ -247,7 +247,7 @@ TEST(LinearSteps, EliminationTablesAfterEachStep) {
     // A zero pivot: the rows change places and the step says so.
     A = Matrix({{0, 1}, {1, 0}});
     B = Column({2, 3});
-    gauss = StepsOf([&] { SolveGauss(A, B, 2); });
+    gauss = StepsOf([&] { InPlace<GaussMethod>(A, B, 2); });
     EXPECT_EQ(gauss.tables[1].title, "Метод Гаусса, крок 1: рядки 1 і 2 переставлено, ведучий елемент 1");
     ExpectRows(gauss.tables[1], {{1, 1, 0, 3}, {2, 0, 1, 2}});
 }
@@ -256,7 +256,7 @@ TEST(LinearSteps, CramerMinorsAndDeterminants) {
     // The fresh page's system: Δ = 10·98 − 1·18 + 1·(−16) = 946, and every Δj = 946 (x = 1, 1, 1).
     Vector2D A = Matrix({{10, 1, 1}, {2, 10, 1}, {2, 2, 10}});
     Vector1D B = Column({12, 13, 14});
-    const Steps steps = StepsOf([&] { SolveCramer(A, B, 3); });
+    const Steps steps = StepsOf([&] { InPlace<CramerMethod>(A, B, 3); });
     ASSERT_EQ(steps.tables.size(), 2u);
     ExpectRows(steps.tables[0], {{1, 10, 98, 980, 980}, {2, 1, 18, -18, 962}, {3, 1, -16, -16, 946}});
     // Every row has the headings' three fields: Δ's has no quotient.
@@ -269,7 +269,7 @@ TEST(LinearSteps, CramerMinorsAndDeterminants) {
 TEST(LinearSteps, InverseMatrix) {
     Vector2D A = Matrix({{4, 1}, {2, 5}});
     Vector1D B = Column({6, 12});
-    const Steps steps = StepsOf([&] { SolveInverseMatrix(A, B, 2); });
+    const Steps steps = StepsOf([&] { InPlace<InverseMatrixMethod>(A, B, 2); });
     ASSERT_EQ(steps.tables.size(), 1u);
     ExpectRows(steps.tables[0], {{1, 5.0 / 18, -1.0 / 18}, {2, -2.0 / 18, 4.0 / 18}});
 }
@@ -278,7 +278,7 @@ TEST(LinearSteps, SweepsOfTheIterativeMethods) {
     // x1 = (6 − x2)/4, x2 = (12 − 2x1)/5 from (6, 12).
     Vector2D A = Matrix({{4, 1}, {2, 5}});
     Vector1D B = Column({6, 12});
-    Steps steps = StepsOf([&] { SolveSeidel(A, B, 2); });
+    Steps steps = StepsOf([&] { InPlace<SeidelMethod>(A, B, 2); });
     ASSERT_EQ(steps.tables.size(), 1u);
     const StepTable& seidel = steps.tables[0];
     ASSERT_EQ(static_cast<std::int64_t>(seidel.rows.size()), steps.work + 1);
@@ -290,7 +290,7 @@ TEST(LinearSteps, SweepsOfTheIterativeMethods) {
 
     A = Matrix({{4, 1}, {2, 5}});
     B = Column({6, 12});
-    steps = StepsOf([&] { SolveSimpleIteration(A, B, 2); });
+    steps = StepsOf([&] { InPlace<SystemSimpleIterationMethod>(A, B, 2); });
     // x2 = −0.4·6 + 2.4 cancels to 0 but for the roundings of −2/5 and 12/5.
     const Cells& first = steps.tables[0].rows[1].cells;
     ASSERT_EQ(first.size(), 4u);
@@ -551,8 +551,8 @@ TEST(StepsChangeNothing, LinearMethods) {
         {Matrix({{1, 2}, {2, 4}}), Column({3, 6}), 2},
         {Matrix(large), Column(largeRight), 25},
     };
-    const SystemMethod methods[] = {SolveCramer, SolveGaussJordan, SolveGauss, SolveInverseMatrix, SolveSeidel,
-                                    SolveSimpleIteration};
+    const InPlaceMethod methods[] = {InPlace<CramerMethod>, InPlace<GaussJordanMethod>, InPlace<GaussMethod>, InPlace<InverseMatrixMethod>, InPlace<SeidelMethod>,
+                                    InPlace<SystemSimpleIterationMethod>};
     for (std::size_t s = 0; s < std::size(systems); ++s)
         for (std::size_t m = 0; m < std::size(methods); ++m) {
             if (m == 0 && systems[s].n > 10) continue;  // Cramer's n! terms

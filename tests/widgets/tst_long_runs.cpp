@@ -15,8 +15,8 @@
 #include "pages/ode_page.h"
 #include "pages/quadrature_page.h"
 #include "platform/NumberText.h"
-#include "runs/LinearRun.h"
 #include "shell/page_host.h"
+#include "topics/linear_systems.h"
 #include "widgets/error_handler.h"
 #include "widgets/string_grid.h"
 

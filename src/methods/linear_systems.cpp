@@ -1,18 +1,17 @@
-#include "methods/uLineQsys.h"
+#include "methods/linear_systems.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "methods/StepTexts.h"
-#include "methods/Trace.h"
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/FloatCheck.h"
 #include "platform/NumberText.h"
-#include "platform/RunControl.h"
 
 namespace {
 
@@ -36,10 +35,17 @@ bool EmptySystem(std::int32_t n) {
     Raise(ErrorKind::NoConvergence, std::to_string(parameters.maxSweeps));
 }
 
+// The result of a method that had nothing to compute: b as it was, no work reported.
+SystemResult Unchanged(const SystemProblem& problem) {
+    SystemResult result;
+    result.x = problem.b;
+    return result;
+}
+
 // The start of a pivot step: a cancellation point, and the share of the method's work done before it.
-void PivotStep(double done) {
-    run_control::CheckStop();
-    run_control::ReportProgress(done, 1);
+void PivotStep(const MethodContext& context, double done) {
+    context.CheckStop();
+    context.ReportProgress(done, 1);
 }
 
 // How small a pivot may be before it is taken for 0: the rounding of the typed numbers. Each number is
@@ -111,18 +117,19 @@ std::vector<std::string> SystemHeadings(std::int32_t n, const std::string& first
 }
 
 // The system as typed: one row per equation, coefficients then the right-hand side.
-void TraceSystem(const std::string& method, const Vector2D& A, const Vector1D& B, std::int32_t n) {
+void TraceSystem(const MethodContext& context, const std::string& method, const Vector2D& A, const Vector1D& B,
+                 std::int32_t n) {
     if (n > kTracedMatrixOrder) {
-        trace::BeginTable(step_texts::PivotsTitle(method), step_texts::kPivotHeadings);
+        context.BeginTable(step_texts::PivotsTitle(method), step_texts::kPivotHeadings);
         return;
     }
-    trace::BeginTable(step_texts::SystemTitle(method), SystemHeadings(n, step_texts::kRowHeading, true));
+    context.BeginTable(step_texts::SystemTitle(method), SystemHeadings(n, step_texts::kRowHeading, true));
     std::vector<trace::Cell> cells;
     for (int i = 1; i <= n; ++i) {
         cells.assign({i});
         for (int j = 1; j <= n; ++j) cells.emplace_back(A[i][j]);
         cells.emplace_back(B[i]);
-        trace::Row(cells);
+        context.Row(cells);
     }
 }
 
@@ -133,13 +140,13 @@ double Negated(double value) { return value == 0 ? 0.0 : -value; }
 // already pivoted negated and divided by their pivot and the right-hand sides of the others negated, and
 // leave the eliminated columns unwritten; undone here by signs alone, so every shown number is a stored one.
 // `jordan`: the pivoted columns are eliminated above the pivot as well.
-void TraceEliminationStep(const std::string& method, const Vector2D& T, const Vector1D& W, int k, std::int32_t n,
-                          double pivot, int exchangedWith, bool jordan) {
+void TraceEliminationStep(const MethodContext& context, const std::string& method, const Vector2D& T,
+                          const Vector1D& W, int k, std::int32_t n, double pivot, int exchangedWith, bool jordan) {
     if (n > kTracedMatrixOrder) {
-        trace::Row({k, pivot, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
+        context.Row({k, pivot, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
         return;
     }
-    trace::BeginTable(step_texts::StepTitle(method, k, pivot, exchangedWith),
+    context.BeginTable(step_texts::StepTitle(method, k, pivot, exchangedWith),
                       SystemHeadings(n, step_texts::kRowHeading, true));
     std::vector<trace::Cell> cells;
     for (int i = 1; i <= n; ++i) {
@@ -151,7 +158,7 @@ void TraceEliminationStep(const std::string& method, const Vector2D& T, const Ve
             else cells.emplace_back(pivoted ? Negated(T[i][j]) : T[i][j]);
         }
         cells.emplace_back(pivoted ? W[i] : Negated(W[i]));
-        trace::Row(cells);
+        context.Row(cells);
     }
 }
 
@@ -162,10 +169,7 @@ void Vector1D::SetLength(int length) {
     values_.assign(static_cast<std::size_t>(length), 0.0);
 }
 
-void Vector1D::CheckIndex(int index) const {
-    if (index < 0 || index >= Length()) [[unlikely]]
-        Raise(ErrorKind::RangeCheck);
-}
+void RaiseRangeCheck() { Raise(ErrorKind::RangeCheck); }
 
 void Vector2D::SetLength(int rows, int columns) {
     if (rows < 0 || columns < 0) Raise(ErrorKind::RangeCheck);
@@ -173,14 +177,9 @@ void Vector2D::SetLength(int rows, int columns) {
     for (Vector1D& row : rows_) row.SetLength(columns);
 }
 
-void Vector2D::CheckIndex(int index) const {
-    if (index < 0 || index >= Length()) [[unlikely]]
-        Raise(ErrorKind::RangeCheck);
-}
-
 namespace {
 // The cofactor expansion; `traceMinors`: the first row's minors and terms go to the trace as they come.
-double ExpandDeterminant(const Vector2D& A, int n, ProgressSpan span, bool traceMinors) {
+double ExpandDeterminant(const Vector2D& A, int n, const MethodContext& context, ProgressSpan span, bool traceMinors) {
     CheckByte(n);
     if (n == 2) return StoreDouble(E(A[1][1]) * A[2][2] - E(A[1][2]) * A[2][1]);
     if (n == 1) return A[1][1];
@@ -188,19 +187,21 @@ double ExpandDeterminant(const Vector2D& A, int n, ProgressSpan span, bool trace
     Vector2D M(n + 1, n + 1);
     double s = 0;
     for (int i = 1; i <= n; ++i) {
-        run_control::CheckStop();
-        if (span.width > 0) run_control::ReportProgress(span.from + span.width * (i - 1) / n, 1);
+        context.CheckStop();
+        if (span.width > 0) context.ReportProgress(span.from + span.width * (i - 1) / n, 1);
         FirstRowMinor(i, n, A, M);
-        const double t = Determinant(M, n - 1);
+        const double t = Determinant(M, n - 1, context);
         const E sigma = i % 2 == 1 ? 1 : -1;
         s = StoreDouble(E(t) * sigma * A[1][i] + s);
-        if (traceMinors) trace::Row({i, A[1][i], t, E(t) * sigma * A[1][i], s});
+        if (traceMinors) context.Row({i, A[1][i], t, E(t) * sigma * A[1][i], s});
     }
     return s;
 }
 }  // namespace
 
-double Determinant(const Vector2D& A, int n, ProgressSpan span) { return ExpandDeterminant(A, n, span, false); }
+double Determinant(const Vector2D& A, int n, const MethodContext& context, ProgressSpan span) {
+    return ExpandDeterminant(A, n, context, span, false);
+}
 
 void FirstRowMinor(std::int32_t col, std::int32_t n, const Vector2D& src, Vector2D& dst) {
     if (n > kByteMax) Raise(ErrorKind::RangeCheck);
@@ -235,20 +236,24 @@ Extended DeterminantRoundingBound(const Vector2D& A, std::int32_t n) {
 }
 }  // namespace
 
-void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
+SystemResult CramerMethod(const SystemProblem& problem, const MethodContext& context) {
+    const Vector2D& A = problem.a;
+    const Vector1D& B = problem.b;
+    const std::int32_t n = problem.n;
     if (n > kMaxCramerOrder)
         Raise(ErrorKind::CountTooLarge, std::to_string(kMaxCramerOrder) + " рівнянь для методу Крамера");
-    if (EmptySystem(n)) return;
+    if (EmptySystem(n)) return Unchanged(problem);
+    SystemResult result;
     Vector1D X(n + 1);
     // Progress by minors done: n + 1 determinants of n first-row minors each.
     const double share = 1.0 / (n + 1);
-    const bool tracing = trace::Tracing();
+    const bool tracing = context.Tracing();
     // Orders 1 and 2 are computed without minors.
-    if (tracing && n > 2) trace::BeginTable(step_texts::kCramerMinorsTitle, step_texts::kCramerMinorHeadings);
-    const double D = ExpandDeterminant(A, n, {0, share}, tracing && n > 2);
+    if (tracing && n > 2) context.BeginTable(step_texts::kCramerMinorsTitle, step_texts::kCramerMinorHeadings);
+    const double D = ExpandDeterminant(A, n, context, {0, share}, tracing && n > 2);
     if (tracing) {
-        trace::BeginTable(step_texts::kCramerDeterminantsTitle, step_texts::kCramerDeterminantHeadings);
-        trace::Row({step_texts::kMainDeterminant, D, trace::Cell()});
+        context.BeginTable(step_texts::kCramerDeterminantsTitle, step_texts::kCramerDeterminantHeadings);
+        context.Row({step_texts::kMainDeterminant, D, trace::Cell()});
     }
     if (D == 0) Raise(ErrorKind::SingularSystem);
     if (const Extended bound = DeterminantRoundingBound(A, n); std::fabs(E(D)) <= bound)
@@ -257,12 +262,13 @@ void SolveCramer(Vector2D& A, Vector1D& B, std::int32_t n) {
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);
-        const double Dj = Determinant(M, n, {j * share, share});
+        const double Dj = Determinant(M, n, context, {j * share, share});
         X[j] = StoreDouble(E(Dj) / D);
-        if (tracing) trace::Row({step_texts::ColumnDeterminant(j), Dj, X[j]});
+        if (tracing) context.Row({step_texts::ColumnDeterminant(j), Dj, X[j]});
     }
-    trace::ReportWork(n + 1);
-    B = X;
+    result.work = n + 1;
+    result.x = std::move(X);
+    return result;
 }
 
 namespace {
@@ -281,17 +287,20 @@ void ScalePivotRow(Vector2D& T, Vector1D& B, int k, double p, std::int32_t n) {
 }
 }  // namespace
 
-void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
-    if (EmptySystem(n)) return;
+SystemResult GaussJordanMethod(const SystemProblem& problem, const MethodContext& context) {
+    const Vector2D& A = problem.a;
+    const Vector1D& B = problem.b;
+    const std::int32_t n = problem.n;
+    if (EmptySystem(n)) return Unchanged(problem);
     Vector2D T = A;
-    Vector1D W = B;  // B changes only when the method succeeds
+    Vector1D W = B;
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
-    if (trace::Tracing()) TraceSystem(step_texts::kGaussJordanTitle, A, B, n);
+    if (context.Tracing()) TraceSystem(context, step_texts::kGaussJordanTitle, A, B, n);
     RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Step k updates n − k columns of every row, so the work done grows as a square.
         const double left = static_cast<double>(n - k + 1) / n;
-        PivotStep(1 - left * left);
+        PivotStep(context, 1 - left * left);
         const int exchangedWith = ExchangeNegligiblePivot(T, W, bounds, k, n);
         const double p = T[k][k];
         // Every new value comes from the table as it stood before this step: the other rows read the pivot
@@ -299,23 +308,29 @@ void SolveGaussJordan(Vector2D& A, Vector1D& B, std::int32_t n) {
         for (int i = 1; i <= n; ++i)
             if (i != k) EliminateRow(T, W, i, k, p, n);
         ScalePivotRow(T, W, k, p, n);
-        if (trace::Tracing()) TraceEliminationStep(step_texts::kGaussJordanTitle, T, W, k, n, p, exchangedWith, true);
+        if (context.Tracing())
+            TraceEliminationStep(context, step_texts::kGaussJordanTitle, T, W, k, n, p, exchangedWith, true);
     }
-    trace::ReportWork(n);
-    B = W;
+    SystemResult result;
+    result.work = n;
+    result.x = std::move(W);
+    return result;
 }
 
-void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
-    if (EmptySystem(n)) return;
+SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& context) {
+    const Vector2D& A = problem.a;
+    const Vector1D& B = problem.b;
+    const std::int32_t n = problem.n;
+    if (EmptySystem(n)) return Unchanged(problem);
     Vector2D T = A;
-    Vector1D W = B;  // B changes only when the method succeeds
+    Vector1D W = B;
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
-    if (trace::Tracing()) TraceSystem(step_texts::kGaussTitle, A, B, n);
+    if (context.Tracing()) TraceSystem(context, step_texts::kGaussTitle, A, B, n);
     RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Step k works on the (n − k + 1)² corner left by the steps before, so the work done grows as a cube.
         const double left = static_cast<double>(n - k + 1) / n;
-        PivotStep(1 - left * left * left);
+        PivotStep(context, 1 - left * left * left);
         const int exchangedWith = ExchangeNegligiblePivot(T, W, bounds, k, n);
         const double p = T[k][k];
         // Rows below the pivot first, while the pivot row and W[k] still hold their old values.
@@ -325,35 +340,42 @@ void SolveGauss(Vector2D& A, Vector1D& B, std::int32_t n) {
         }
         ScalePivotRow(T, W, k, p, n);
         T[k][k] = 0;
-        if (trace::Tracing()) TraceEliminationStep(step_texts::kGaussTitle, T, W, k, n, p, exchangedWith, false);
+        if (context.Tracing())
+            TraceEliminationStep(context, step_texts::kGaussTitle, T, W, k, n, p, exchangedWith, false);
     }
-    if (trace::Tracing())
-        trace::BeginTable(step_texts::BackSubstitutionTitle(), step_texts::kBackSubstitutionHeadings);
+    if (context.Tracing())
+        context.BeginTable(step_texts::BackSubstitutionTitle(), step_texts::kBackSubstitutionHeadings);
     // T[i][i] is 0, so the term j = i adds nothing; W[j] for j > i already holds x_j.
     for (int i = n; i >= 1; --i) {
         for (int j = i; j <= n; ++j) W[i] = StoreDouble(E(T[i][j]) * W[j] + W[i]);
-        if (trace::Tracing()) trace::Row({i, W[i]});
+        if (context.Tracing()) context.Row({i, W[i]});
     }
-    trace::ReportWork(n);
-    B = W;
+    SystemResult result;
+    result.work = n;
+    result.x = std::move(W);
+    return result;
 }
 
-void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
-    if (EmptySystem(n)) return;
+SystemResult InverseMatrixMethod(const SystemProblem& problem, const MethodContext& context) {
+    const std::int32_t n = problem.n;
+    if (EmptySystem(n)) return Unchanged(problem);
+    // The inverse is built in place of a copy of the matrix.
+    Vector2D A = problem.a;
     Vector1D V(n + 1);
     // The right-hand sides follow the equations when a zero pivot exchanges them: column j of the inverse
     // of the reordered matrix belongs to the equation now in place j.
-    Vector1D b = B;
-    const bool tracing = trace::Tracing();
-    if (tracing && n > kTracedMatrixOrder) TraceSystem(step_texts::kInverseTitle, A, B, n);
+    Vector1D b = problem.b;
+    const bool tracing = context.Tracing();
+    if (tracing && n > kTracedMatrixOrder) TraceSystem(context, step_texts::kInverseTitle, A, problem.b, n);
     std::string exchanges;
     RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Every step updates the whole table.
-        PivotStep(static_cast<double>(k - 1) / n);
+        PivotStep(context, static_cast<double>(k - 1) / n);
         const int exchangedWith = ExchangeNegligiblePivot(A, b, bounds, k, n);
         const double p = A[k][k];
-        if (tracing && n > kTracedMatrixOrder) trace::Row({k, p, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
+        if (tracing && n > kTracedMatrixOrder)
+            context.Row({k, p, exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
         if (tracing && exchangedWith)
             exchanges += (exchanges.empty() ? "" : ", ") + step_texts::ExchangeText(k, exchangedWith);
         for (int i = 1; i <= n; ++i) {
@@ -371,43 +393,93 @@ void SolveInverseMatrix(Vector2D& A, Vector1D& B, std::int32_t n) {
     if (tracing && n <= kTracedMatrixOrder) {
         std::vector<std::string> headings{step_texts::kRowHeading};
         for (int j = 1; j <= n; ++j) headings.push_back(std::to_string(j));
-        trace::BeginTable(step_texts::InverseMatrixTitle(exchanges), headings);
+        context.BeginTable(step_texts::InverseMatrixTitle(exchanges), headings);
         std::vector<trace::Cell> cells;
         for (int i = 1; i <= n; ++i) {
             cells.assign({i});
             for (int j = 1; j <= n; ++j) cells.emplace_back(A[i][j]);
-            trace::Row(cells);
+            context.Row(cells);
         }
     }
-    trace::ReportWork(n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) A[i][j] = StoreDouble(E(A[i][j]) * b[j]);
     for (int i = 1; i <= n; ++i) V[i] = 0;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) V[i] = StoreDouble(E(V[i]) + A[i][j]);
-    B = V;
+    SystemResult result;
+    result.work = n;
+    result.x = std::move(V);
+    result.scaledInverse = std::move(A);
+    return result;
 }
 
 namespace {
+// The largest change of a sweep's components from the sweep before.
+Extended LargestChange(const Vector1D& X, const Vector1D& XOld, std::int32_t n) {
+    E largest = 0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(E(XOld[i]) - X[i]));
+    return largest;
+}
+
 // Sweep k of an iterative method: its vector (up to the order matrices are shown) and its largest change.
 // Sweep 0 starts the table with the starting vector.
-void TraceSweep(const std::string& method, int k, const Vector1D& X, const Vector1D& XOld, std::int32_t n) {
+void TraceSweep(const MethodContext& context, const std::string& method, int k, const Vector1D& X,
+                const Vector1D& XOld, std::int32_t n) {
     const bool vector = n <= kTracedMatrixOrder;
     if (k == 0) {
         std::vector<std::string> headings = SystemHeadings(vector ? n : 0, "k", false);
         headings.push_back(step_texts::kLargestChangeHeading);
-        trace::BeginTable(method, headings);
+        context.BeginTable(method, headings);
     }
     std::vector<trace::Cell> cells{k};
-    E largest = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (vector) cells.emplace_back(X[i]);
-        largest = std::max(largest, std::fabs(E(XOld[i]) - X[i]));
-    }
+    if (vector)
+        for (int i = 1; i <= n; ++i) cells.emplace_back(X[i]);
     if (k == 0) cells.emplace_back();
-    else cells.emplace_back(largest);
-    trace::Row(cells);
+    else cells.emplace_back(LargestChange(X, XOld, n));
+    context.Row(cells);
 }
+
+// The sweeps a result keeps of a long iteration: every stride-th of those seen and the last, the stride
+// doubling whenever twice `most` are kept. Keeps nothing when `most` is 0.
+class SweepKeeper {
+public:
+    SweepKeeper(std::vector<SweepRecord>& kept, std::size_t most) noexcept : kept_(kept), most_(most) {}
+    bool Keeping() const noexcept { return most_ > 0; }
+
+    void Take(int k, const Vector1D& X, const Vector1D& XOld, std::int32_t n) {
+        SweepRecord record{k, n >= 1 ? X[1] : 0.0, n >= 2 ? X[2] : 0.0,
+                           k == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                  : static_cast<double>(LargestChange(X, XOld, n))};
+        const bool keep = seen_ % stride_ == 0;
+        ++seen_;
+        if (!keep) {
+            pending_ = record;
+            hasPending_ = true;
+            return;
+        }
+        hasPending_ = false;
+        kept_.push_back(record);
+        if (kept_.size() < 2 * most_) return;
+        // Too many: keep every other one, the newest pending, and take every other one from here on.
+        pending_ = kept_.back();
+        hasPending_ = true;
+        std::size_t count = 1;
+        for (std::size_t i = 2; i < kept_.size(); i += 2) kept_[count++] = kept_[i];
+        kept_.resize(count);
+        stride_ *= 2;
+    }
+    void Close() {
+        if (hasPending_) kept_.push_back(pending_);
+        hasPending_ = false;
+    }
+
+private:
+    std::vector<SweepRecord>& kept_;
+    std::size_t most_;
+    std::int64_t stride_ = 1, seen_ = 0;
+    SweepRecord pending_;
+    bool hasPending_ = false;
+};
 }  // namespace
 
 Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n) {
@@ -422,14 +494,19 @@ Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t 
     return C;
 }
 
-void SolveSeidelWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationParameters& parameters) {
-    if (EmptySystem(n)) return;
-    const Vector2D C = BuildIterationTable(A, B, n);
-    Vector1D X = B;
-    if (trace::Tracing()) TraceSweep(step_texts::kSeidelTitle, 0, X, B, n);
+SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& context) {
+    const std::int32_t n = problem.n;
+    const IterationParameters& parameters = problem.parameters;
+    if (EmptySystem(n)) return Unchanged(problem);
+    const Vector2D C = BuildIterationTable(problem.a, problem.b, n);
+    SystemResult result;
+    SweepKeeper kept(result.sweeps, problem.keptSweeps);
+    Vector1D X = problem.b;
+    if (context.Tracing()) TraceSweep(context, step_texts::kSeidelTitle, 0, X, X, n);
+    if (kept.Keeping()) kept.Take(0, X, X, n);
     for (int sweep = 1;; ++sweep) {
         if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
-        run_control::CountIteration();
+        context.CountIteration();
         const Vector1D XOld = X;
         bool settled = true;
         for (int i = 1; i <= n; ++i) {
@@ -439,24 +516,32 @@ void SolveSeidelWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationPa
             X[i] = StoreDouble(E(s) + C[i][n + 1]);
             if (!(std::fabs(E(XOld[i]) - X[i]) < parameters.eps)) settled = false;
         }
-        if (trace::Tracing()) TraceSweep(step_texts::kSeidelTitle, sweep, X, XOld, n);
+        if (context.Tracing()) TraceSweep(context, step_texts::kSeidelTitle, sweep, X, XOld, n);
+        if (kept.Keeping()) kept.Take(sweep, X, XOld, n);
         if (settled) {
-            trace::ReportWork(sweep);
+            result.work = sweep;
             break;
         }
     }
-    B = X;
+    kept.Close();
+    result.x = std::move(X);
+    return result;
 }
 
-void SolveSimpleIterationWith(Vector2D& A, Vector1D& B, std::int32_t n, const IterationParameters& parameters) {
-    if (EmptySystem(n)) return;
-    const Vector2D C = BuildIterationTable(A, B, n);
-    Vector1D XOld = B;
+SystemResult SystemSimpleIterationMethod(const SystemProblem& problem, const MethodContext& context) {
+    const std::int32_t n = problem.n;
+    const IterationParameters& parameters = problem.parameters;
+    if (EmptySystem(n)) return Unchanged(problem);
+    const Vector2D C = BuildIterationTable(problem.a, problem.b, n);
+    SystemResult result;
+    SweepKeeper kept(result.sweeps, problem.keptSweeps);
+    Vector1D XOld = problem.b;
     Vector1D X(n + 1);
-    if (trace::Tracing()) TraceSweep(step_texts::kSimpleIterationSystemTitle, 0, XOld, XOld, n);
+    if (context.Tracing()) TraceSweep(context, step_texts::kSimpleIterationSystemTitle, 0, XOld, XOld, n);
+    if (kept.Keeping()) kept.Take(0, XOld, XOld, n);
     for (int sweep = 1;; ++sweep) {
         if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
-        run_control::CountIteration();
+        context.CountIteration();
         bool settled = true;
         for (int i = 1; i <= n; ++i) {
             // Only the previous sweep's values enter.
@@ -465,15 +550,15 @@ void SolveSimpleIterationWith(Vector2D& A, Vector1D& B, std::int32_t n, const It
             X[i] = StoreDouble(E(X[i]) + C[i][n + 1]);
             if (!(std::fabs(E(XOld[i]) - X[i]) <= parameters.eps)) settled = false;
         }
-        if (trace::Tracing()) TraceSweep(step_texts::kSimpleIterationSystemTitle, sweep, X, XOld, n);
+        if (context.Tracing()) TraceSweep(context, step_texts::kSimpleIterationSystemTitle, sweep, X, XOld, n);
+        if (kept.Keeping()) kept.Take(sweep, X, XOld, n);
         XOld = X;
         if (settled) {
-            trace::ReportWork(sweep);
+            result.work = sweep;
             break;
         }
     }
-    B = X;
+    kept.Close();
+    result.x = std::move(X);
+    return result;
 }
-
-void SolveSeidel(Vector2D& A, Vector1D& B, std::int32_t n) { SolveSeidelWith(A, B, n, {}); }
-void SolveSimpleIteration(Vector2D& A, Vector1D& B, std::int32_t n) { SolveSimpleIterationWith(A, B, n, {}); }

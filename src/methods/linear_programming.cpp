@@ -1,4 +1,4 @@
-#include "methods/uLineprog.h"
+#include "methods/linear_programming.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include "methods/GmpMemory.h"
 #include "platform/Errors.h"
 #include "platform/Plural.h"
-#include "platform/RunControl.h"
 
 namespace {
 
@@ -20,6 +19,7 @@ struct Work {
     std::vector<Rational> cost;  // of the current phase
     bool minimise = false;       // of the current phase
     long pivots = 0;
+    const MethodContext* context = nullptr;  // the run: its stop request and its count of pivots
 };
 
 bool IsArtificial(const Work& w, int column) {
@@ -37,7 +37,7 @@ void PriceOut(Work& w) {
         const Rational& cb = w.cost[static_cast<std::size_t>(w.t.basis[i])];
         if (sgn(cb) == 0) continue;
         for (std::size_t j = 0; j < columns; ++j) {
-            run_control::CheckStop();
+            w.context->CheckStop();
             w.t.estimates[j] += cb * w.t.a[i][j];
         }
         w.t.value += cb * w.t.b[i];
@@ -55,7 +55,7 @@ void Pivot(Work& w, std::size_t row, std::size_t column) {
         const Rational factor = a[i][column];
         for (std::size_t j = 0; j < a[i].size(); ++j) {
             if (sgn(a[row][j]) == 0) continue;
-            run_control::CheckStop();  // one operation on long fractions can take a millisecond
+            w.context->CheckStop();  // one operation on long fractions can take a millisecond
             a[i][j] -= factor * a[row][j];
         }
         w.t.b[i] -= factor * w.t.b[row];
@@ -95,7 +95,7 @@ bool IsBasic(const Work& w, std::size_t column) {
 // ones that fall out of the ring noted as a step each (the first notes and a ring of the last ones).
 class Keeper {
 public:
-    explicit Keeper(LpSolution& out) : out_(out) {}
+    Keeper(LpSolution& out, const MethodContext& context) : out_(out), context_(context) {}
 
     void Record(const LpTableau& t) {
         const std::size_t number = out_.tableauCount++;
@@ -130,10 +130,10 @@ public:
 
 private:
     // `to = from`, reusing the numbers' storage, a row at a time so that a stop is not kept waiting.
-    static void Assign(LpTableau& to, const LpTableau& from) {
+    void Assign(LpTableau& to, const LpTableau& from) const {
         to.a.resize(from.a.size());
         for (std::size_t i = 0; i < from.a.size(); ++i) {
-            run_control::CheckStop();
+            context_.CheckStop();
             to.a[i] = from.a[i];
         }
         to.phase = from.phase;
@@ -167,6 +167,7 @@ private:
     }
 
     LpSolution& out_;
+    const MethodContext& context_;
     std::vector<LpTableau> last_;
     std::size_t lastStart_ = 0;
     std::vector<LpStepNote> lastSteps_;
@@ -182,7 +183,7 @@ public:
     bool Run(bool allowArtificial) {
         bool lastChangedValue = true;
         for (;;) {
-            run_control::CountIteration();
+            w_.context->CountIteration();
             std::optional<std::size_t> entering;
             const bool bland = options_.blandAfterStall && !lastChangedValue;
             for (std::size_t j = 0; j < w_.columns.size(); ++j) {
@@ -304,7 +305,7 @@ void DriveOutArtificial(Work& w, LpSolution& out, Simplex& simplex) {
         for (std::size_t j = 0; j < w.columns.size() && !column; ++j)
             if (!IsArtificial(w, static_cast<int>(j)) && sgn(w.t.a[i][j]) != 0) column = j;
         if (!column) continue;
-        run_control::CountIteration();
+        w.context->CountIteration();
         LpTableau& current = simplex.Back();
         current.entering = static_cast<int>(*column);
         current.pivotRow = static_cast<int>(i);
@@ -404,13 +405,14 @@ void Solve(const LpProblem& problem, Simplex& simplex, Work& w, LpSolution& out)
 
 }  // namespace
 
-LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options) {
+LpSolution SolveSimplex(const LpProblem& problem, const MethodContext& context, const SimplexOptions& options) {
     gmp_memory::Install();
     try {
         LpSolution out;
         Work w;
+        w.context = &context;
         Build(problem, w, out);
-        Keeper keeper(out);
+        Keeper keeper(out, context);
         Simplex simplex(w, keeper, options);
         Solve(problem, simplex, w, out);
         keeper.Finish();

@@ -1,5 +1,7 @@
 // The linear-systems page's checks: whether the system has one solution, how much rounding its matrix
 // amplifies, whether the eliminations meet small pivots and whether the iterations must converge.
+#include "runs/linear_systems_checks.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -10,16 +12,10 @@
 #include "platform/NumberText.h"
 #include "platform/RunControl.h"
 #include "runs/Checks.h"
-#include "runs/TopicChecks.h"
 
 using checks::Num;
 
 namespace {
-
-enum : int { kCramer, kGaussJordan, kGauss, kInverse, kSeidel, kSimpleIteration };
-
-bool Iterative(int method) { return method == kSeidel || method == kSimpleIteration; }
-bool Eliminates(int method) { return method == kGaussJordan || method == kGauss || method == kInverse; }
 
 // A condition number above this loses about four of the answer's fifteen digits and more: the textbook's
 // mark of an ill-conditioned system.
@@ -325,16 +321,17 @@ Check ConvergenceCheck(const Matrix& a, bool seidel) {
 
 }  // namespace
 
-LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::int32_t n, int method, double eps) {
+LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::int32_t n, const LinearCheckPlan& plan,
+                                    double eps) {
     LinearCheckState state;
     if (!CollectingChecks() || n <= 0) return state;
-    state = {true, A, B, n, method, eps};
+    state = {true, A, B, n, plan, eps};
     const Matrix m = ToMatrix(A, n);
     state.normA = static_cast<double>(RowNorm(m));
     const Factors f = Factorise(m);
 
     AddCheck(DeterminantCheck(m, f));
-    AddCheck(DiagonalCheck(m, Iterative(method)));
+    AddCheck(DiagonalCheck(m, plan.iteration));
 
     Check condition{"Число обумовленості cond∞(A)", CheckStatus::Unknown,
                     "cond(A) = ‖A‖·‖A⁻¹‖ показує, у скільки разів відносна похибка даних може зрости у відповіді: "
@@ -353,8 +350,8 @@ LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::i
         if (cond > kIllConditioned) condition.numbers += " (понад 10⁴: система погано обумовлена)";
     }
     AddCheck(condition);
-    if (Eliminates(method)) AddCheck(PivotCheck(m));
-    if (Iterative(method)) AddCheck(ConvergenceCheck(m, method == kSeidel));
+    if (plan.pivots) AddCheck(PivotCheck(m));
+    if (plan.iteration) AddCheck(ConvergenceCheck(m, plan.seidel));
     return state;
 }
 
@@ -369,7 +366,7 @@ void LinearChecksAfter(const LinearCheckState& state, const Vector1D& x) {
         normX = std::max(normX, std::fabs(Extended(x[i])));
         normB = std::max(normB, std::fabs(Extended(state.b[i])));
     }
-    const bool iterative = Iterative(state.method);
+    const bool iterative = state.plan.iteration;
     // An iteration that stopped with changes below ε leaves a residual of about ‖A‖·ε.
     const double allowed = iterative ? state.normA * state.eps
                                      : kDirectResidualUlps * n * DBL_EPSILON *

@@ -1,22 +1,38 @@
-// The linear-systems page without widgets: its grid of cell texts and how the grid is rebuilt, the reading
-// of the system from the grid, and the run of "Виконати" with its two output lines.
+// The linear-systems topic (was: LinearRun): A·x = b from the page's grid by the chosen method. Its grid of
+// cell texts and how the grid is rebuilt, the reading of the system from the grid, and its table of methods,
+// which drives the page's list and "Параметри", the command line's -m and help, the run and the comparison.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "methods/linear_systems.h"
 #include "runs/CellTexts.h"
+#include "runs/Compare.h"
 #include "runs/MethodParameters.h"
-#include "methods/uLineQsys.h"
+#include "runs/linear_systems_checks.h"
+#include "runs/linear_systems_picture.h"
+#include "runs/topic.h"
 
-// The method list, in list order.
-inline const std::vector<std::string> kLinearMethods = {
-    "Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя", "простої ітерації",
+// One method: what the front ends show of it, its function, what its checks test, its picture, and the
+// largest order at which it takes part in the comparison (0: any).
+struct LinearSystemsMethod {
+    MethodEntry entry;
+    SystemMethod solve;
+    LinearCheckPlan checks;
+    SystemPicture picture;
+    int mostComparedOrder = 0;
 };
-inline const std::vector<SystemMethod> kLinearMethodFunctions = {
-    SolveCramer, SolveGaussJordan, SolveGauss, SolveInverseMatrix, SolveSeidel, SolveSimpleIteration,
-};
+
+// The methods in the page's list order.
+std::span<const LinearSystemsMethod> LinearSystemsMethods();
+const MethodList& LinearSystemsMethodList();
+// Seidel and simple iteration take the tolerance ε (SystemEps) and the bound of sweeps (MaxSystemSweeps, at
+// most kMaxRunSteps); the direct methods take none.
+std::optional<MethodParameter> LinearSystemsParameter(ParameterKind kind, int method);
 
 inline const std::string kLinearDefaultCount = "3";        // edtWidth and edtHeight at start
 // The fresh page's system, its help page's example (every method gives x1 = x2 = x3 = 1): the cells of
@@ -65,19 +81,19 @@ void ReadSystem(const SystemGrid& grid, Vector2D& A, Vector1D& B, std::int32_t& 
 // empty system passes).
 void CheckSquareSystem(const SystemGrid& grid);
 
-struct LinearInput {
+struct LinearSystemsInput {
     SystemGrid grid;
     int method = 0;           // selected position of Metod; -1 (or anything outside the list) when none
-    std::string methodText = kLinearMethods[0];  // the current text of Metod, written after "Метод "
+    std::string methodText = LinearSystemsMethodList().names[0];  // the current text of Metod, after "Метод "
     ParameterTexts parameters;  // the "Параметри" group; nothing where a field keeps its default
 };
 
-// The page's "Параметри": Seidel and simple iteration take the tolerance ε (SystemEps) and the bound of
-// sweeps (MaxSystemSweeps, at most kMaxRunSteps); the direct methods take none.
-std::optional<MethodParameter> LinearParameter(ParameterKind kind, int method);
-
 // "Виконати": reads the system and the parameters, runs the chosen method, then writes "Метод " +
-// methodText, the parameters when they are not the defaults, and the result line. No selected method
-// raises "Оберіть метод зі списку" and writes nothing; a fault inside the method raises its error and
-// writes nothing.
-void RunLinear(const LinearInput& input);
+// methodText, the parameters when they are not the defaults, the result line and the work line; the checks
+// and the picture follow. No selected method raises "Оберіть метод зі списку" and writes nothing; a fault
+// inside the method raises its error and writes nothing.
+void RunLinearSystems(const LinearSystemsInput& input);
+
+// Every method on the same system, measured from the refined solution; Cramer's rule only up to
+// kMaxCompareCramerOrder.
+CompareTable CompareLinearSystems(const LinearSystemsInput& input);

@@ -1,13 +1,14 @@
-// Linear programming: the simplex method in exact rational arithmetic (GMP), step by step. Slack,
-// surplus and artificial variables, two phases when artificial ones are needed, the largest-estimate rule
-// with Bland's rule after a step that left the objective unchanged (so a degenerate problem cannot
-// cycle), and the outcomes optimal, several optima, unbounded and infeasible. The first and the last
-// tableaux are kept in full and the steps between them in a line each, the first and the last of those
-// again, so that a run shows the method's path in bounded memory however many pivots it takes.
+// Linear programming (was: uLineprog): the simplex method in exact rational arithmetic (GMP), step by step.
+// Slack, surplus and artificial variables, two phases when artificial ones are needed, the largest-estimate
+// rule with Bland's rule after a step that left the objective unchanged (so a degenerate problem cannot
+// cycle), and the outcomes optimal, several optima, unbounded and infeasible. The first and the last tableaux
+// are kept in full and the steps between them in a line each, the first and the last of those again, so that
+// a run shows the method's path in bounded memory however many pivots it takes.
 #pragma once
 
 #include <gmpxx.h>
 
+#include "methods/method_context.h"
 #include "platform/Extended.h"
 
 #include <cstddef>
@@ -114,9 +115,9 @@ struct SimplexOptions {
     long maxPivots = kLpMaxPivots; // more pivots raise PivotLimit
 };
 
-// Solves the problem; stoppable between pivots and within one (run_control). Raises PivotLimit past
-// maxPivots, and OutOfMemory when the exact numbers outgrow their budget (GmpMemory.h).
-LpSolution SolveSimplex(const LpProblem& problem, const SimplexOptions& options = {});
+// Solves the problem; stoppable between pivots and within one (the context's run, which counts the pivots).
+// Raises PivotLimit past maxPivots, and OutOfMemory when the exact numbers outgrow their budget (GmpMemory.h).
+LpSolution SolveSimplex(const LpProblem& problem, const MethodContext& context, const SimplexOptions& options = {});
 
 // The plan of the decision variables at a tableau's basis.
 std::vector<Rational> TableauPlan(const LpSolution& solution, const LpTableau& tableau);
