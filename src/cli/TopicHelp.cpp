@@ -7,9 +7,9 @@
 
 #include "platform/NumberText.h"
 #include "runs/DiffequaRun.h"
-#include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
+#include "topics/quadrature.h"
 #include "topics/roots.h"
 
 namespace {
@@ -159,12 +159,8 @@ const CliMethodList* TopicMethods(const std::string& topic) {
                                              {"lagrange", "newton-forward", "newton-backward"},
                                              {"Лангранжа", "Ньютона першого вигляду", "Ньютона другого вигляду"},
                                              nullptr};
-    static const CliMethodList kIntegralList{
-        kIntegralMethods,
-        {"left", "right", "middle", "trapezoid", "monte-carlo", "simpson", "double-recount"},
-        {"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ", "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
-         "ПОДВІЙНОГО ПЕРЕРАХУНКУ"},
-        IntegralParameter};
+    static const CliMethodList kIntegralList{QuadratureMethodList().names, QuadratureMethodList().aliases,
+                                            QuadratureMethodList().older, QuadratureParameter};
     static const CliMethodList kOdeList{
         kDiffequaMethods, {"euler", "runge-kutta", "milne", "adams"}, {"", "Рунге-Кутта"}, DiffequaParameter};
     static const std::map<std::string, const CliMethodList*> lists = {

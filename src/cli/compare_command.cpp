@@ -7,6 +7,7 @@
 #include "cli/TopicHelp.h"
 #include "formula/current_formula.h"
 #include "runs/Compare.h"
+#include "topics/quadrature.h"
 #include "topics/roots.h"
 
 namespace {
@@ -49,7 +50,7 @@ CompareTable Compare(const CliOptions& options, const Selected& selected) {
     const std::string& topic = options.topic;
     const FormulaPageInput formula = FormulaInput(options, selected);
     if (topic == "equation") return UseFormula(options, false), CompareRoots(formula, options.exact);
-    if (topic == "integral") return UseFormula(options, false), CompareIntegral(formula, options.exact);
+    if (topic == "integral") return UseFormula(options, false), CompareQuadrature(formula, options.exact);
     if (topic == "ode") return UseFormula(options, true), CompareDiffequa(formula, options.exact);
     if (topic == "linear") {
         LinearInput input;

@@ -1,12 +1,12 @@
 #include "pages/ufIntegral.h"
 
-#include "runs/IntegralRun.h"
+#include "topics/quadrature.h"
 #include "runs/Compare.h"
 #include "shell/ufTools.h"
 
 TfrmIntegral::TfrmIntegral()
-    : FormulaPage({"TfrmIntegral", QStringLiteral("Обчислення визначених інтегралів"), &kIntegralMethods,
-                   RunIntegral, false, IntegralParameter, CompareIntegral}) {}
+    : FormulaPage({"TfrmIntegral", QStringLiteral("Обчислення визначених інтегралів"), &QuadratureMethodList().names,
+                   RunQuadrature, false, QuadratureParameter, CompareQuadrature}) {}
 
 void RegisterUfIntegral() {
     RegisterPageClass<TfrmIntegral>("TfrmIntegral");

@@ -15,7 +15,6 @@
 
 #include "runs/CompareReference.h"
 #include "runs/DiffequaRun.h"
-#include "runs/IntegralRun.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
 
@@ -44,7 +43,6 @@ struct CompareTable {
 // that answers (the three give one polynomial); linear systems from the refined solution.
 CompareTable CompareLinear(const LinearInput& input);
 CompareTable CompareInterpol(const InterpolInput& input);
-CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
 CompareTable CompareDiffequa(const DiffequaInput& input, const std::optional<std::string>& exact = std::nullopt);
 
 // The largest order at which Cramer's rule takes part (its determinants cost n! products).
@@ -58,7 +56,6 @@ namespace compare {
 struct Work {
     std::string word;         // "ітерацій", "кроків", …
     std::int64_t known = -1;  // a count known beforehand; -1: the passes the run counted
-    int uncounted = 0;        // passes a method takes beyond those it counts (its first or its last)
 };
 
 // A count's word in a table cell: the output box's closing word ("Ітерацій") with a small first letter.

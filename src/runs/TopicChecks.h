@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "methods/uIntegral.h"
 #include "methods/uLineQsys.h"
 #include "platform/Extended.h"
 #include "runs/LabelledGrid.h"
@@ -41,13 +40,6 @@ void InterpolChecksAfter(const PointCheckState& state, const LabelledGrid& point
 PointCheckState DifferentialChecksBefore(const LabelledGrid& points, const LabelledGrid& queries);
 void DifferentialChecksAfter(const PointCheckState& state, const LabelledGrid& points,
                              const std::vector<Extended>& results, std::optional<double> dataError);
-
-// Integrals: the integrand finite on [A; B]; after: Runge's estimate (the rule again with half and a quarter
-// of the step, or Monte Carlo's statistical spread) with the rule's order, and the digits to trust. `passesBefore` is
-// the run's count of passes when the rule started (Simpson's and the double recount's last cell count).
-std::uint64_t IntegralChecksBefore(double a, double b);
-void IntegralChecksAfter(double a, double b, int method, const IntegralParameters& parameters, double area,
-                         std::uint64_t passesBefore);
 
 // Differential equations: the step and h·∂f/∂y along the path against the method's interval of stability;
 // after: Runge's estimate of the error at B (the method again with h/2 and h/4) and the digits to trust,

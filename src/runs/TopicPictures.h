@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "methods/uInterpol.h"
-#include "methods/uIntegral.h"
 #include "methods/uLineQsys.h"
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
-
-// The most cells an integral's picture draws; a run with more is drawn with kPictureCells.
-inline constexpr std::int64_t kPictureMostCells = 20;
-inline constexpr std::int64_t kPictureCells = 16;
-// The most Monte Carlo points drawn.
-inline constexpr int kPicturePoints = 1000;
 
 // Two unknowns: both lines, the solution, and an iterative method's path; more: an iterative method's
 // largest change per sweep on a logarithmic axis, a direct method's solution by component.
@@ -30,12 +23,6 @@ void InterpolPicture(const TPointTable& table, std::int32_t n, TInterpolMethod m
 // The table's points, the polynomial through them and the tangent line at each query point.
 void DifferentialPicture(const TPointTable& table, std::int32_t n, const std::vector<double>& queries,
                          const std::vector<double>& derivatives);
-
-// f on [A; B] and the rule's cells as the rule sees them (at most kPictureMostCells of them), shaded by
-// sign; Monte Carlo: its box and its first kPicturePoints points, counted or not. `seedBefore` is the
-// random sequence where the rule started.
-void IntegralPicture(double a, double b, int method, const IntegralParameters& parameters, double area,
-                     std::uint32_t seedBefore, PictureSteps& steps);
 
 // The method's broken line (x_k, y_k) with its ends.
 // `exact`: the exact solution sampled on [A; B], drawn with the error at B; null: none given.

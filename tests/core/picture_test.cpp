@@ -15,7 +15,7 @@
 #include "runs/DiffequaRun.h"
 #include "runs/DifferentialRun.h"
 #include "topics/roots.h"
-#include "runs/IntegralRun.h"
+#include "topics/quadrature.h"
 #include "runs/InterpolRun.h"
 #include "runs/LinearRun.h"
 #include "runs/LineprogRun.h"
@@ -149,9 +149,9 @@ TEST(EquationPictureTest, CurveBreaksWhereFIsNotFinite) {
 // The cells' corners of one rule on x² over [0; 1] with h = 1/4: the polygons above the axis, in order.
 std::vector<PlotPoint> Cells(int method, const char* formula = "x*x", const char* step = "0.25") {
     const Picture p = PictureOf(formula, [=] {
-        IntegralInput input{formula, "0", "1", method};
+        QuadratureInput input{formula, "0", "1", method};
         input.parameters.step = step;
-        RunIntegral(input);
+        RunQuadrature(input);
     });
     for (const PlotSeries& s : p.series)
         if (s.role == PlotRole::Positive && s.shape == PlotShape::Polygons) return s.points;
@@ -182,9 +182,9 @@ TEST(IntegralPictureTest, CellsAsTheRuleSeesThem) {
 TEST(IntegralPictureTest, SignSplitsTheCellsAndManyCellsAreDrawnAsFew) {
     // x − 1/2 with h = 1/2 by the midpoint rule: one cell below the axis, one above.
     const Picture p = PictureOf("x-0.5", [] {
-        IntegralInput input{"x-0.5", "0", "1", 2};
+        QuadratureInput input{"x-0.5", "0", "1", 2};
         input.parameters.step = "0.5";
-        RunIntegral(input);
+        RunQuadrature(input);
     });
     std::vector<PlotPoint> above, below;
     for (const PlotSeries& s : p.series) {
@@ -203,7 +203,7 @@ TEST(IntegralPictureTest, SignSplitsTheCellsAndManyCellsAreDrawnAsFew) {
 TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
     // x³ on [0; 1]: Simpson's passes of 8 and 16 cells agree (the rule is exact for a cubic); the arcs are
     // the 16 cells' eight, the first through (0; 0), (1/16; 1/16³), (1/8; 1/8³).
-    const Picture p = PictureOf("x*x*x", [] { RunIntegral({"x*x*x", "0", "1", 5}); });
+    const Picture p = PictureOf("x*x*x", [] { RunQuadrature({"x*x*x", "0", "1", 5}); });
     const PlotSeries* arcs = nullptr;
     for (const PlotSeries& s : p.series)
         if (s.shape == PlotShape::Polygons && s.role == PlotRole::Positive) arcs = &s;
@@ -218,7 +218,7 @@ TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
 }
 
 TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothing) {
-    const auto run = [] { RunIntegral({"x*x", "0", "1", 4}); };
+    const auto run = [] { RunQuadrature({"x*x", "0", "1", 4}); };
     UseFormula("x*x");
     RandomSeed = 12345;
     CapturedLines plain;
