@@ -19,7 +19,7 @@ struct Cells {
     double a;
     double width;
 
-    Cells(double a, double b, std::int64_t n) : a(a), width(StoreDouble((Extended(b) - a) / n)) {}
+    Cells(double from, double to, std::int64_t n) : a(from), width(StoreDouble((Extended(to) - from) / n)) {}
     // The point a + (k + shift) * width; shift is 0 for a node, 1/2 for a cell's middle.
     double At(std::int64_t k, Extended shift) const { return StoreDouble(a + (Extended(k) + shift) * width); }
 };

@@ -1,5 +1,7 @@
 #include "topics/quadrature.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/NumberText.h"

@@ -244,6 +244,41 @@ TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothi
     ExpectPoints(Series(picture, "Прямокутник випробувань").points, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
 }
 
+TEST(IntegralPictureTest, MonteCarloDrawsThePointsItsTableCounts) {
+    // rnd in f draws while the grid measures the box as well: the points drawn are still the ones the method
+    // threw after it, so with all 500 drawn the dots between the curve and the axis are the table's K.
+    // f = x² ≥ 0 on [0; 1]: no point counts −1.
+    const char* formula = "x*x+0*rnd";
+    Picture picture;
+    StepTables steps;
+    const std::uint32_t saved = RandomSeed;
+    {
+        const PictureScope scope(&picture);
+        const trace::ListenerScope listening(&steps);
+        CapturedLines lines;
+        UseFormula(formula);
+        RandomSeed = 12345;
+        RunQuadrature({formula, "0", "1", 4, "0", {.maxIterations = "500"}, ""});
+    }
+    // The first point by hand: the grid evaluates f (one draw each) at its 5001 nodes and again at every new
+    // maximum (each node but x = 0); the box is [0; 1] × [0; 1], so the point is the next two draws as they are.
+    RandomSeed = 12345;
+    for (int draw = 0; draw < 5001 + 5000; ++draw) RandomReal();
+    const double x0 = RandomReal(), y0 = RandomReal();
+    RandomSeed = saved;
+    ASSERT_FALSE(steps.Tables().empty());
+    const StepTable& box = steps.Tables().back();
+    ASSERT_EQ(box.rows.size(), 10u);
+    EXPECT_EQ(box.rows[7].cells[1].Number(), 0);
+    const auto& counted = Series(picture, "Точки між кривою і віссю").points;
+    EXPECT_EQ(static_cast<double>(counted.size()), static_cast<double>(box.rows[6].cells[1].Number()));
+    EXPECT_EQ(counted.size() + Series(picture, "Інші точки").points.size(), 500u);
+    for (const PlotPoint& q : counted) EXPECT_LT(q.y, q.x * q.x);
+    const auto& first = y0 < x0 * x0 ? counted : Series(picture, "Інші точки").points;
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), (PlotPoint{x0, y0}));
+}
+
 LinearInput System(int method, const std::vector<std::vector<std::string>>& rows) {
     LinearInput input;
     input.method = method;
