@@ -128,6 +128,12 @@ void TraceLastPass(const MethodContext& context, double h, Extended sum, const s
     context.Row({answerRow, answer});
 }
 
+// Room for a refining rule's passes in one allocation: at most the bound, which a run keeps to at most
+// DoubleRecountMaxPasses (any more would pass the limit of evaluations).
+void ReservePasses(QuadratureResult& result, int maxPasses) {
+    result.passes.reserve(static_cast<std::size_t>(std::clamp(maxPasses, 1, DoubleRecountMaxPasses)));
+}
+
 // The answer of a refining rule after `passes` passes, the last of `cells` cells.
 QuadratureResult Refined(QuadratureResult& result, double value, int passes, std::int64_t cells) {
     result.value = value;
@@ -273,6 +279,7 @@ QuadratureResult Simpson(const CompiledFormula& f, const QuadratureProblem& prob
     const int maxPasses = problem.parameters.maxIterations.value_or(SimpsonMaxPasses);
     QuadratureResult result;
     if (a == b) return result;
+    ReservePasses(result, maxPasses);
     const bool traced = context.Tracing();
     if (traced) context.BeginTable(step_texts::kSimpsonTitle, step_texts::kSimpsonHeadings);
     // The nodes of the grids of 2 and 4 cells are the even nodes of the first pass's 8 cells.
@@ -307,6 +314,7 @@ QuadratureResult DoubleRecount(const CompiledFormula& f, const QuadratureProblem
     const int maxPasses = problem.parameters.maxIterations.value_or(DoubleRecountMaxPasses);
     QuadratureResult result;
     if (a == b) return result;
+    ReservePasses(result, maxPasses);
     const bool traced = context.Tracing();
     std::int64_t n = 2;
     CellSumResult current = SumOfCells(f, a, b, n, 0, 0.5L, context);
