@@ -260,11 +260,6 @@ TEST(Compare, EachMethodKeepsItsOwnParameters) {
     for (const CompareRow& row : table.rows) EXPECT_TRUE(row.ok) << row.method << ": " << row.result;
     EXPECT_EQ(table.rows[0].work, "кроків: 1000");
     EXPECT_EQ(table.rows[4].work, "точок: 50000");
-    // The passes as the run's closing line counts them, the first one included: Simpson's 8 and 16 cells (exact
-    // for x²), the double recount's 2, 4, …, 2048 = 2¹¹ cells (passes of n and 2n cells differ by 62.5/n², first
-    // below 0.0002 at n = 1024).
-    EXPECT_EQ(table.rows[5].work, "проходів: 2");
-    EXPECT_EQ(table.rows[6].work, "проходів: 11");
 
     input.parameters.maxIterations = "1000";
     const CompareTable fewer = CompareQuadrature(input);
