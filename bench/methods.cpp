@@ -17,9 +17,9 @@
 #include "methods/Trace.h"
 #include "methods/ode.h"
 #include "methods/differentiation.h"
-#include "methods/uIntegral.h"
 #include "methods/interpolation.h"
 #include "methods/linear_systems.h"
+#include "methods/quadrature.h"
 #include "methods/roots.h"
 #include "runs/StepTables.h"
 
@@ -257,6 +257,12 @@ double Root(double a, double b) {
     return method(ThreadFormula(), {a, b, {}}, MethodContext(run_control::CurrentRun(), trace::BoundListener())).x;
 }
 
+// A quadrature rule on the current formula with its defaults, its steps to whoever listens.
+template <QuadratureMethod rule>
+double Integral(double a, double b) {
+    return rule(ThreadFormula(), {a, b, {}}, MethodContext(run_control::CurrentRun(), trace::BoundListener())).value;
+}
+
 struct Pair {
     const char* name;
     const char* formula;
@@ -273,13 +279,13 @@ const Pair kPairs[] = {
     {"equation/bisection", "x*x", 0, 10, Root<BisectionMethod>, PlainBisection},
     {"equation/iteration(x*x-2,1,2)", "x*x-2", 1, 2, Root<SimpleIterationMethod>, PlainSimpleIteration},
     {"equation/secant(x*x-2,1,2)", "x*x-2", 1, 2, Root<SecantMethod>, PlainSecant},
-    {"integral/left", "x*x", 0, 10, LeftRectangles, PlainLeft},
-    {"integral/right", "x*x", 0, 10, RightRectangles, PlainRight},
-    {"integral/middle", "x*x", 0, 10, MiddleRectangles, PlainMiddle},
-    {"integral/trapezoid", "x*x", 0, 10, Trapezoids, PlainTrapezoids},
-    {"integral/monte-carlo", "x*x", 0, 10, MonteCarlo, PlainMonteCarlo},
-    {"integral/simpson", "x*x", 0, 10, Simpson, PlainSimpson},
-    {"integral/double-recount", "x*x", 0, 10, DoubleRecount, PlainDoubleRecount},
+    {"integral/left", "x*x", 0, 10, Integral<LeftRectangles>, PlainLeft},
+    {"integral/right", "x*x", 0, 10, Integral<RightRectangles>, PlainRight},
+    {"integral/middle", "x*x", 0, 10, Integral<MiddleRectangles>, PlainMiddle},
+    {"integral/trapezoid", "x*x", 0, 10, Integral<Trapezoids>, PlainTrapezoids},
+    {"integral/monte-carlo", "x*x", 0, 10, Integral<MonteCarlo>, PlainMonteCarlo},
+    {"integral/simpson", "x*x", 0, 10, Integral<Simpson>, PlainSimpson},
+    {"integral/double-recount", "x*x", 0, 10, Integral<DoubleRecount>, PlainDoubleRecount},
     {"ode/euler", "x*x", 0, 10, Ode<EulerMethod>, PlainEuler},
     {"ode/runge-kutta", "x*x", 0, 10, Ode<RungeKuttaMethod>, PlainRungeKutta},
     {"ode/milne", "x*x", 0, 10, Ode<MilneMethod>, PlainMilne},

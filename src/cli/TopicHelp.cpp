@@ -7,10 +7,10 @@
 
 #include "platform/NumberText.h"
 #include "topics/ode.h"
-#include "runs/IntegralRun.h"
 #include "topics/differentiation.h"
 #include "topics/interpolation.h"
 #include "topics/linear_systems.h"
+#include "topics/quadrature.h"
 #include "topics/roots.h"
 
 namespace {
@@ -169,12 +169,8 @@ const CliMethodList* TopicMethods(const std::string& topic) {
     static const CliMethodList kDifferentiateList{DifferentiationMethodList().names, DifferentiationMethodList().aliases,
                                                   DifferentiationMethodList().older,
                                                   ParametersOf(DifferentiationMethods(), DifferentiationParameter)};
-    static const CliMethodList kIntegralList{
-        kIntegralMethods,
-        {"left", "right", "middle", "trapezoid", "monte-carlo", "simpson", "double-recount"},
-        {"ЛІВИХ ПРЯМОКУТНИКІВ", "ПРАВИХ ПРЯМОКУТНИКІВ", "СЕРЕДНІХ ПРЯМОКУТНИКІВ", "ТРАПЕЦІЙ", "МОНТЕ-КАРЛО", "СІМПСОНА",
-         "ПОДВІЙНОГО ПЕРЕРАХУНКУ"},
-        IntegralParameter};
+    static const CliMethodList kIntegralList{QuadratureMethodList().names, QuadratureMethodList().aliases,
+                                            QuadratureMethodList().older, QuadratureParameter};
     static const CliMethodList kOdeList{OdeMethodList().names, OdeMethodList().aliases, OdeMethodList().older,
                                         OdeParameter};
     static const std::map<std::string, const CliMethodList*> lists = {

@@ -9,6 +9,7 @@
 #include "runs/Compare.h"
 #include "topics/ode.h"
 #include "topics/interpolation.h"
+#include "topics/quadrature.h"
 #include "topics/roots.h"
 
 namespace {
@@ -51,7 +52,7 @@ CompareTable Compare(const CliOptions& options, const Selected& selected) {
     const std::string& topic = options.topic;
     const FormulaPageInput formula = FormulaInput(options, selected);
     if (topic == "equation") return UseFormula(options, false), CompareRoots(formula, options.exact);
-    if (topic == "integral") return UseFormula(options, false), CompareIntegral(formula, options.exact);
+    if (topic == "integral") return UseFormula(options, false), CompareQuadrature(formula, options.exact);
     if (topic == "ode") return UseFormula(options, true), CompareOde(formula, options.exact);
     if (topic == "linear") {
         LinearSystemsInput input;

@@ -4,8 +4,8 @@
 #include "cli/TopicHelp.h"
 #include "formula/current_formula.h"
 #include "topics/ode.h"
+#include "topics/quadrature.h"
 #include "topics/roots.h"
-#include "runs/IntegralRun.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int RunEquationCommand(const CliOptions& options) {
 }
 
 int RunIntegralCommand(const CliOptions& options) {
-    return RunFormulaPage(options, RunIntegral);
+    return RunFormulaPage(options, RunQuadrature);
 }
 
 int RunOdeCommand(const CliOptions& options) {

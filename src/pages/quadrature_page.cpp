@@ -2,11 +2,11 @@
 
 #include "pages/page_registry.h"
 #include "runs/Compare.h"
-#include "runs/IntegralRun.h"
+#include "topics/quadrature.h"
 
 QuadraturePage::QuadraturePage()
-    : FormulaPage({"QuadraturePage", QStringLiteral("Обчислення визначених інтегралів"), &kIntegralMethods,
-                   RunIntegral, false, IntegralParameter, CompareIntegral}) {}
+    : FormulaPage({"QuadraturePage", QStringLiteral("Обчислення визначених інтегралів"), &QuadratureMethodList().names,
+                   RunQuadrature, false, QuadratureParameter, CompareQuadrature}) {}
 
 void RegisterQuadraturePage() {
     RegisterPageClass<QuadraturePage>("QuadraturePage", "TfrmIntegral");  // was: TfrmIntegral

@@ -8,8 +8,7 @@
 #include <new>
 
 #include "formula/current_formula.h"
-#include "methods/Trace.h"
-#include "methods/uIntegral.h"
+
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/NumberText.h"
@@ -58,8 +57,6 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
     run_control::CheckStop();
     const std::uint64_t passes = run_control::Iterations();
     const auto start = std::chrono::steady_clock::now();
-    // The count the method itself reports, as the output box's last line says it.
-    const trace::WorkScope reported;
     try {
         compute(row);
         row.ok = true;
@@ -72,10 +69,10 @@ CompareRow Measure(const std::string& method, const Work& work, const std::funct
     row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::uint64_t counted = run_control::Iterations() - passes;
     if (row.ok && !work.word.empty()) {
-        const std::uint64_t count = row.count >= 0            ? static_cast<std::uint64_t>(row.count)
-                                    : reported.Count() >= 0 ? static_cast<std::uint64_t>(reported.Count())
-                                    : work.known >= 0     ? static_cast<std::uint64_t>(work.known)
-                                                          : counted + work.uncounted;
+        // The count the method returned, as the output box's last line says it; else one known beforehand.
+        const std::uint64_t count = row.count >= 0    ? static_cast<std::uint64_t>(row.count)
+                                    : work.known >= 0 ? static_cast<std::uint64_t>(work.known)
+                                                      : counted;
         row.work = work.word + ": " + std::to_string(count);
     }
     return row;
@@ -191,60 +188,6 @@ ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable t
 }
 
 }  // namespace compare
-
-using namespace compare;
-
-namespace {
-
-// The integrals page's rule parameters for `method`, as its run sets them.
-IntegralParameters IntegralParametersOf(const IntegralInput& input, int method, double a, double b) {
-    enum : int { kMonteCarlo = 4, kSimpson = 5, kDoubleRecount = 6 };
-    const ParameterValues used =
-        ComparedParameters(input.parameters, IntegralParameter, input.method, method, kIntegralMethods.size());
-    IntegralParameters parameters;
-    if (const auto step = IntegralParameter(ParameterKind::Step, method)) {
-        CheckStepCount(a, b, used.step, *step);
-        parameters.step = used.step;
-    }
-    if (IntegralParameter(ParameterKind::Eps, method)) parameters.tolerance = used.eps;
-    const int bound = static_cast<int>(used.maxIterations);
-    if (method == kMonteCarlo) parameters.monteCarloPoints = bound;
-    if (method == kSimpson) parameters.simpsonMaxPasses = bound;
-    if (method == kDoubleRecount) parameters.doubleRecountMaxPasses = bound;
-    return parameters;
-}
-
-}  // namespace
-
-CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exactText) {
-    static constexpr IntegralRuleWith kRules[] = {LeftRectanglesWith, RightRectanglesWith, MiddleRectanglesWith,
-                                                  TrapezoidsWith,     MonteCarloWith,      SimpsonWith,
-                                                  DoubleRecountWith};
-    const IntervalEnds ends = ReadEnds(input);
-    const std::optional<double> exact = ReadExact(exactText);
-    CompareTable table;
-    for (int m = 0; m < static_cast<int>(kIntegralMethods.size()); ++m) {
-        IntegralParameters parameters;
-        // The double recount counts every pass but its first.
-        Work work{CellWord(kPassesWord), -1, m == 6 ? 1 : 0};
-        std::string refused;
-        try {
-            parameters = IntegralParametersOf(input, m, ends.a, ends.b);
-        } catch (const Error& error) {
-            refused = error.what();
-        }
-        if (m < 4) work = {CellWord(kStepsWord), FixedStepCells(ends.a, ends.b, parameters.step)};
-        if (m == 4) work = {CellWord(kPointsWord), parameters.monteCarloPoints};
-        table.rows.push_back(Measure(kIntegralMethods[m], work, [&](CompareRow& row) {
-            if (!refused.empty()) throw Error(ErrorKind::FieldError, refused);
-            const double s = kRules[m](ends.a, ends.b, parameters);
-            row.values = {s};
-            row.result = FloatToStr(s);
-        }));
-    }
-    MeasureFromReference(table, exact, exactText.value_or(""), [&] { return IntegralReference(ends.a, ends.b); });
-    return table;
-}
 
 std::vector<std::string> CompareLines(const CompareTable& table) {
     std::vector<std::string> lines{"Метод\tРезультат\tОбсяг роботи\tЧас, мс\tРізниця"};

@@ -15,8 +15,6 @@
 
 #include "runs/CompareReference.h"
 #include "runs/PageInput.h"
-#include "runs/IntegralRun.h"
-
 
 struct CompareRow {
     std::string method;                 // the list item's text
@@ -39,7 +37,6 @@ struct CompareTable {
 };
 
 // `exact`: the "Точне значення" field, a number or a constant formula; empty or nothing: none. A text that
-CompareTable CompareIntegral(const IntegralInput& input, const std::optional<std::string>& exact = std::nullopt);
 
 // The largest order at which Cramer's rule takes part (its determinants cost n! products).
 inline constexpr int kMaxCompareCramerOrder = 9;
@@ -52,7 +49,6 @@ namespace compare {
 struct Work {
     std::string word;         // "ітерацій", "кроків", …
     std::int64_t known = -1;  // a count known beforehand; -1: the passes the run counted
-    int uncounted = 0;        // passes a method takes beyond those it counts (its first or its last)
 };
 
 // A count's word in a table cell: the output box's closing word ("Ітерацій") with a small first letter.

@@ -103,7 +103,7 @@ constexpr int kRefinementMostSweeps = 20;
 
 }  // namespace
 
-Reference IntegralReference(double a, double b) {
+Reference IntegralReference(const CompiledFormula& formula, double a, double b) {
     return Guarded(kKronrodName, [&](Reference& reference) {
         using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 15>;
         const double lo = std::min(a, b), hi = std::max(a, b);
@@ -118,7 +118,7 @@ Reference IntegralReference(double a, double b) {
             const long double middle = from + (to - from) / 2, half = (to - from) / 2;
             const auto f = [&](long double t) -> long double {
                 evaluations.Add();
-                return FormulaValue(Inside(middle + half * t, lo, hi));
+                return formula(Inside(middle + half * t, lo, hi));
             };
             long double error = 0, l1 = 0;
             const long double value = Kronrod::integrate(f, -1.0L, 1.0L, 0, 0.0L, &error, &l1);

@@ -29,7 +29,7 @@ struct Reference {
 
 // ∫ f from a to b (b < a allowed) by globally adaptive Gauss–Kronrod G7–K15: the piece of largest error
 // |K15 − G7| is halved until the errors add up to 10^-15 of ∫|f|, or a bound of pieces is reached.
-Reference IntegralReference(double a, double b);
+Reference IntegralReference(const CompiledFormula& f, double a, double b);
 // y(b) of y′ = f(x, y), y(a) = y0, by Dormand–Prince 5(4) with an adaptive step at two tolerances.
 Reference OdeReference(const CompiledFormula& f, double a, double b, double y0);
 // The root of f near `start` (inside [a; b]) by Newton's method kept inside a bracket where f changes sign,

@@ -7,6 +7,7 @@
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/RunControl.h"
 #include "runs/CellTexts.h"
 
 void CheckMethodChosen(int position, std::size_t count) {
@@ -76,3 +77,10 @@ IntervalEnds ReadEnds(const FormulaPageInput& input) {
 }
 
 double ReadNumberField(const std::string& text, const std::string& field) { return ReadRequiredNumber(text, field); }
+
+CompiledFormula CompileRunFormula(const std::string& text) {
+    CompiledFormula f(text);
+    f.CheckCompiled();
+    f.BindRun(&run_control::CurrentRun());
+    return f;
+}

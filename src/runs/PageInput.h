@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "formula/compiled_formula.h"
 #include "runs/MethodParameters.h"
 
 // The fields of a formula page (equations, integrals, differential equations) as texts.
@@ -34,3 +35,7 @@ double ReadNumberField(const std::string& text, const std::string& field);
 
 // Raises MethodNotChosen unless `position` selects one of `count` list items (-1: the text was typed over).
 void CheckMethodChosen(int position, std::size_t count);
+
+// A formula of a run, compiled once, its evaluations checking the calling thread's run for a stop request. A
+// formula that did not compile is refused here, before the run writes anything.
+CompiledFormula CompileRunFormula(const std::string& text);

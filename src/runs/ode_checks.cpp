@@ -1,5 +1,5 @@
 // The differential equations' checks: the stability of the march along its path, and Runge's estimate of
-// the error at B from the same method with half and a quarter of the step (runge_checks.h).
+// the error at B from the same method with half and a quarter of the step (runge_estimate.h).
 #include "runs/ode_checks.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "platform/Plural.h"
 #include "runs/Checks.h"
 #include "runs/MethodParameters.h"
-#include "runs/runge_checks.h"
+#include "runs/runge_estimate.h"
 
 using checks::Num;
 using namespace runge;
@@ -125,7 +125,7 @@ void OdeChecksAfter(const CompiledFormula& f, const OdeProblem& problem, OdeMeth
         if (!addExact()) AddCheck(checks::DigitsUnknown("оцінку Рунге не обчислено"));
         return;
     }
-    RungeGrids grids;
+    Grids grids;
     grids.coarse = yB;
     grids.finestSteps = 2 * halfSteps;
     std::string fault = checks::Quietly([&] { grids.fine = again(0.5); });
@@ -140,10 +140,10 @@ void OdeChecksAfter(const CompiledFormula& f, const OdeProblem& problem, OdeMeth
         }
     }
     if (!fault.empty()) {
-        AddCheck({name, CheckStatus::Unknown, kRungeWhy, fault, CheckStage::After});
+        AddCheck({name, CheckStatus::Unknown, kWhy, fault, CheckStage::After});
         if (!addExact()) AddCheck(checks::DigitsUnknown(fault));
         return;
     }
-    AddRungeChecks(name, grids, plan.order, INFINITY, !exact);
+    AddChecks(name, grids, plan.order, INFINITY, !exact);
     addExact();
 }

@@ -31,14 +31,6 @@ const std::vector<OdeMethodRow>& Rows() {
     return rows;
 }
 
-// A formula of the run, compiled once, its evaluations checking the run's stop request.
-CompiledFormula Compiled(const std::string& text) {
-    CompiledFormula f(text);
-    f.CheckCompiled();
-    f.BindRun(&run_control::CurrentRun());
-    return f;
-}
-
 struct ExactSolution {
     double atB = 0;
     std::vector<PlotPoint> curve;  // sampled on [A; B] for the picture (only while a picture is collected)
@@ -54,7 +46,7 @@ std::optional<ExactSolution> ReadExactSolution(const OdeInput& input, double a, 
             Raise(ErrorKind::FormulaSlip, "Точний розв'язок y(x)= — " +
                                               (usesY ? std::string("формула від x, без y") : DescribeFinding(finding)));
     }
-    const CompiledFormula solution = Compiled(input.exactSolution);
+    const CompiledFormula solution = CompileRunFormula(input.exactSolution);
     ExactSolution exact;
     exact.atB = solution(b);
     if (CollectingPicture()) {
@@ -89,7 +81,7 @@ std::optional<MethodParameter> OdeParameter(ParameterKind kind, int method) {
 double ReadInitialValue(const std::string& text) { return ReadNumberField(text, "Поле y(A)"); }
 
 void RunOde(const OdeInput& input) {
-    const CompiledFormula f = Compiled(input.formula);
+    const CompiledFormula f = CompileRunFormula(input.formula);
     const IntervalEnds ends = ReadEnds(input);
     const double a = ends.a, b = ends.b;
     const double y0 = ReadInitialValue(input.y0);
@@ -120,7 +112,7 @@ void RunOde(const OdeInput& input) {
 }
 
 CompareTable CompareOde(const OdeInput& input, const std::optional<std::string>& exactText) {
-    const CompiledFormula f = Compiled(input.formula);
+    const CompiledFormula f = CompileRunFormula(input.formula);
     const IntervalEnds ends = ReadEnds(input);
     const double y0 = ReadInitialValue(input.y0);
     const std::optional<double> exact = compare::ReadExact(exactText);

@@ -36,14 +36,6 @@ const std::vector<RootsMethod>& Rows() {
     return rows;
 }
 
-// The run's formula, compiled once, its evaluations checking the run's stop request.
-CompiledFormula Compiled(const std::string& text) {
-    CompiledFormula f(text);
-    f.CheckCompiled();
-    f.BindRun(&run_control::CurrentRun());
-    return f;
-}
-
 RootProblem ProblemOf(const IntervalEnds& ends, const ParameterValues& used) {
     return {ends.a, ends.b, {used.eps, static_cast<int>(used.maxIterations)}};
 }
@@ -62,7 +54,7 @@ std::optional<MethodParameter> RootsParameter(ParameterKind kind, int method) {
 }
 
 void RunRoots(const RootsInput& input) {
-    const CompiledFormula f = Compiled(input.formula);
+    const CompiledFormula f = CompileRunFormula(input.formula);
     const IntervalEnds ends = ReadEnds(input);
     const double a = ends.a, b = ends.b;
     CheckMethodChosen(input.method, RootsMethods().size());
@@ -82,7 +74,7 @@ void RunRoots(const RootsInput& input) {
 }
 
 CompareTable CompareRoots(const RootsInput& input, const std::optional<std::string>& exactText) {
-    const CompiledFormula f = Compiled(input.formula);
+    const CompiledFormula f = CompileRunFormula(input.formula);
     const IntervalEnds ends = ReadEnds(input);
     const std::optional<double> exact = compare::ReadExact(exactText);
     const std::span<const RootsMethod> methods = RootsMethods();

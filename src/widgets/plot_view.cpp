@@ -14,7 +14,7 @@
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "runs/TopicPictures.h"
+#include "runs/linear_programming_picture.h"
 #include "widgets/error_handler.h"
 #include "widgets/output_box.h"
 

@@ -16,10 +16,9 @@
 #include "topics/ode.h"
 #include "topics/differentiation.h"
 #include "topics/roots.h"
-#include "runs/IntegralRun.h"
 #include "topics/interpolation.h"
 #include "topics/linear_systems.h"
-#include "runs/TopicChecks.h"
+#include "topics/quadrature.h"
 
 namespace {
 
@@ -123,9 +122,9 @@ TEST(Checks, EachConditionMetAndNotMet) {
         {"eleven equal steps", "x", Points(0, kEleven, kEleven, {"2"}),
          "Степінь многочлена", kNotMet},
 
-        {"a finite integrand", "x*x", [] { RunIntegral({"x*x", "0", "1", 3}); },
+        {"a finite integrand", "x*x", [] { RunQuadrature({"x*x", "0", "1", 3}); },
          "Підінтегральна функція скінченна на [A; B]", kMet},
-        {"1/x through 0", "1/x", [] { RunIntegral({"1/x", "-1", "1", 3}); },
+        {"1/x through 0", "1/x", [] { RunQuadrature({"1/x", "-1", "1", 3}); },
          "Підінтегральна функція скінченна на [A; B]", kNotMet},
         // h·∂f/∂y = −1 for y' = −10(y + 1) with h = 0.1: within Euler's [−2; 0], outside Milne's [−0.844; −0.3].
         {"Euler stable", "-10*(y+1)", [] { RunOde({"-10*(y+1)", "0", "2", 0, "1"}); },
@@ -319,8 +318,8 @@ TEST(Checks, CollectingChangesNoResult) {
         {"iteration failing", "x*x", Equation("x*x", 4, "0", "10")},
         {"Seidel", "x", LinearRun(4, kDominant)},
         {"interpolation", "x", Points(1, {"1", "2", "3"}, {"1", "4", "9"}, {"2.5", "7"})},
-        {"Simpson", "sin(x)", [] { RunIntegral({"sin(x)", "0", "3", 5}); }},
-        {"Monte Carlo with rnd in f", "x*rnd", [] { RunIntegral({"x*rnd", "0", "1", 4, "0", {.maxIterations = "500"}}); }},
+        {"Simpson", "sin(x)", [] { RunQuadrature({"sin(x)", "0", "3", 5}); }},
+        {"Monte Carlo with rnd in f", "x*rnd", [] { RunQuadrature({"x*rnd", "0", "1", 4, "0", {.maxIterations = "500"}}); }},
         {"Milne", "x+y", [] { RunOde({"x+y", "0", "1", 2, "1"}); }},
         {"Euler with an exact solution", "x+y", [] { RunOde({"x+y", "0", "1", 0, "1", {}, "2*exp(x)-x-1"}); }},
         {"derivative", "x", [] {

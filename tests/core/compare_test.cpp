@@ -13,6 +13,7 @@
 #include "methods/roots.h"
 #include "topics/ode.h"
 #include "topics/linear_systems.h"
+#include "topics/quadrature.h"
 #include "topics/roots.h"
 #include "platform/RunControl.h"
 #include "runs/Compare.h"
@@ -69,7 +70,7 @@ TEST(Compare, EquationDefaults) {
 
 TEST(Compare, ExactValueRefusedBeforeAnyMethod) {
     UseFormula("x*x");
-    EXPECT_EQ(ErrorOf([] { CompareIntegral(IntegralInput{}, "x+1"); }),
+    EXPECT_EQ(ErrorOf([] { CompareQuadrature(QuadratureInput{}, "x+1"); }),
               ErrorText(ErrorKind::FieldNotConstant, "Точне значення: «x+1»"));
 }
 
@@ -77,11 +78,16 @@ TEST(Compare, ExactValueRefusedBeforeAnyMethod) {
 // their step's error, Simpson exact to rounding.
 TEST(Compare, IntegralRules) {
     UseFormula("x*x");
-    const CompareTable table = CompareIntegral(IntegralInput{}, "1000/3");
-    ASSERT_EQ(table.rows.size(), kIntegralMethods.size());
+    const CompareTable table = CompareQuadrature(QuadratureInput{}, "1000/3");
+    ASSERT_EQ(table.rows.size(), QuadratureMethods().size());
     for (const CompareRow& row : table.rows) ASSERT_TRUE(row.ok) << row.method << ": " << row.result;
     EXPECT_EQ(table.rows[0].work, "кроків: 50000");
     EXPECT_EQ(table.rows[4].work, "точок: 50000");
+    // The passes as the run's closing line counts them, the first one included: Simpson's 8 and 16 cells (exact
+    // for x²), the double recount's 2, 4, …, 2048 = 2¹¹ cells (passes of n and 2n cells differ by 62.5/n², first
+    // below 0.0002 at n = 1024).
+    EXPECT_EQ(table.rows[5].work, "проходів: 2");
+    EXPECT_EQ(table.rows[6].work, "проходів: 11");
     // The midpoint rule falls short of a convex f's integral by (b − a)·h²·f″/24 = 10·0.0002²·2/24.
     EXPECT_NEAR(*table.rows[2].difference, -10 * 0.0002 * 0.0002 * 2 / 24, 1e-12);
     EXPECT_LE(std::fabs(*table.rows[5].difference), 1000 / 3.0 * 4 * std::numeric_limits<double>::epsilon());
@@ -171,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
     TextbookCases, CompareReferences,
     ::testing::Values(
         // ∫₀¹ eˣ dx = e − 1.
-        ReferenceCase{"ExpIntegral", [] { return CompareOn("exp(x)", "0", "1", CompareIntegral); },
+        ReferenceCase{"ExpIntegral", [] { return CompareOn("exp(x)", "0", "1", CompareQuadrature); },
                       {1.718281828459045235360287471352662L}, 1e-15L},
         // ∫ over [1; 0]: the integral changes its sign.
-        ReferenceCase{"ExpIntegralBackwards", [] { return CompareOn("exp(x)", "1", "0", CompareIntegral); },
+        ReferenceCase{"ExpIntegralBackwards", [] { return CompareOn("exp(x)", "1", "0", CompareQuadrature); },
                       {-1.718281828459045235360287471352662L}, 1e-15L},
         // ∫₀¹ dx/√x = 2: the pieces shrink toward the singularity at 0, where f is never evaluated.
-        ReferenceCase{"SingularAtAnEnd", [] { return CompareOn("1/sqrt(x)", "0", "1", CompareIntegral); },
+        ReferenceCase{"SingularAtAnEnd", [] { return CompareOn("1/sqrt(x)", "0", "1", CompareQuadrature); },
                       {2.0L}, 1e-14L},
         ReferenceCase{"CubicRoot", [] { return CompareOn("x^3-2*x-5", "2", "3", CompareRoots); },
                       {2.094551481542326591482386540579303L}, 2.5e-16L},
@@ -197,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 // rectangles at the ends by far, each with its sign (mpmath, from the closed forms of the sums of eˣ over
 // 5000 cells: left h(e − 1)/(eʰ − 1), midpoint that times e^(h/2), trapezoids the mean of left and right).
 TEST(Compare, IntegralDifferencesHaveTheRulesSigns) {
-    const CompareTable table = CompareOn("exp(x)", "0", "1", CompareIntegral);
+    const CompareTable table = CompareOn("exp(x)", "0", "1", CompareQuadrature);
     const double expected[] = {-1.718224552398134784559704852578e-4, 1.718339104519955686160870090127e-4,
                                -2.863803044090638507119712366763e-9, 5.727606091045080058261877454001e-9};
     for (std::size_t k = 0; k < 4; ++k) {
@@ -220,7 +226,7 @@ TEST(Compare, MilneCloserThanRungeKuttaOnXPlusY) {
 TEST(Compare, ReferenceShortOfTheTargetIsNamed) {
     // sin(1/x) on [0; 1] oscillates without end near 0: the quadrature runs out of pieces short of its
     // target, and the accuracy it names still covers the true value sin 1 − Ci 1 (mpmath).
-    const CompareTable singular = CompareOn("sin(1/x)", "0", "1", CompareIntegral);
+    const CompareTable singular = CompareOn("sin(1/x)", "0", "1", CompareQuadrature);
     ASSERT_TRUE(singular.standard && singular.standard->accuracy);
     EXPECT_FALSE(singular.standard->reached);
     EXPECT_LE(std::fabs(singular.standard->values[0] - 0.504067061906928371989856117741L), *singular.standard->accuracy);
@@ -252,13 +258,13 @@ TEST(Compare, EachMethodKeepsItsOwnParameters) {
     FormulaPageInput input{"exp(x)", "0", "1", 4, "0", {}, {}};
     input.parameters.maxIterations = "50000";
     input.parameters.step = "0.001";
-    const CompareTable table = CompareIntegral(input);
+    const CompareTable table = CompareQuadrature(input);
     for (const CompareRow& row : table.rows) EXPECT_TRUE(row.ok) << row.method << ": " << row.result;
     EXPECT_EQ(table.rows[0].work, "кроків: 1000");
     EXPECT_EQ(table.rows[4].work, "точок: 50000");
 
     input.parameters.maxIterations = "1000";
-    const CompareTable fewer = CompareIntegral(input);
+    const CompareTable fewer = CompareQuadrature(input);
     EXPECT_EQ(fewer.rows[4].work, "точок: 1000");
     for (const std::size_t k : {5u, 6u}) {
         EXPECT_TRUE(fewer.rows[k].ok) << fewer.rows[k].result;
@@ -287,7 +293,7 @@ TEST(Compare, ReferencesStopOnRequest) {
     const run_control::RunScope scope(state);
     state.RequestStop();
     UseFormula("sin(1/x)");
-    EXPECT_EQ(ErrorOf([] { IntegralReference(0, 1); }), ErrorText(ErrorKind::Cancelled));
+    EXPECT_EQ(ErrorOf([] { IntegralReference(ThreadFormula(), 0, 1); }), ErrorText(ErrorKind::Cancelled));
     UseFormula("x+y");
     EXPECT_EQ(ErrorOf([] { OdeReference(ThreadFormula(), 0, 1, 1); }), ErrorText(ErrorKind::Cancelled));
     const LinearSystemsInput input = DecimalSystem();

@@ -12,7 +12,7 @@
 #include "methods/ode.h"
 #include "topics/ode.h"
 #include "topics/roots.h"
-#include "runs/IntegralRun.h"
+#include "topics/quadrature.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::function<void()> Equation(const char* formula, int method, const char* a = 
     return [=] { RunRoots({formula, a, b, method}); };
 }
 std::function<void()> Integral(const char* formula, int method, const char* a = "0", const char* b = "10") {
-    return [=] { RunIntegral({formula, a, b, method}); };
+    return [=] { RunQuadrature({formula, a, b, method}); };
 }
 std::function<void()> Diffequa(const char* formula, int method, const char* a = "0", const char* b = "10",
                                const char* y0 = "0") {
@@ -103,7 +103,7 @@ TEST(IntegralRun, DefaultRuleIsLeftRectangles) {
     // Left rectangles of x*x on 50000 cells of [0, 10]: 1000 * (n - 1)(2n - 1) / (6 n^2) = 333.3233334.
     UseFormula("x*x");
     CapturedLines captured;
-    RunIntegral(IntegralInput{});
+    RunQuadrature(QuadratureInput{});
     ASSERT_EQ(captured.lines.size(), 5u);
     EXPECT_EQ(captured.lines[0], "Метод лівих прямокутників");
     EXPECT_EQ(captured.lines[3], "  Кроків: 50000");

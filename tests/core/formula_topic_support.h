@@ -14,6 +14,7 @@
 #include "formula/current_formula.h"
 #include "formula/evalcomp.h"
 #include "methods/ode.h"
+#include "methods/quadrature.h"
 #include "methods/roots.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -32,6 +33,24 @@ inline double SolveRoot(RootMethod method, double a, double b, const RootParamet
 inline double SolveOde(OdeMethod method, double a, double b, double y0, const OdeParameters& parameters = {}) {
     const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
     return method(ThreadFormula(), {a, b, y0, parameters}, context).y;
+}
+
+// `rule` on the current formula over [a; b] (its own defaults where `parameters` leaves them), its steps to
+// whoever listens on this thread.
+inline QuadratureResult Integrate(QuadratureMethod rule, double a, double b, const QuadratureParameters& parameters = {}) {
+    const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
+    return rule(ThreadFormula(), {a, b, parameters}, context);
+}
+// The same, the value only.
+inline double IntegralOf(QuadratureMethod rule, double a, double b, const QuadratureParameters& parameters = {}) {
+    return Integrate(rule, a, b, parameters).value;
+}
+// Monte Carlo's box on the current formula, and the midpoint rule, nobody listening.
+inline GridRange GridRangeOf(double a, double b, double step = IntegralStep) {
+    return RangeOnGrid(ThreadFormula(), a, b, step, MethodContext(run_control::CurrentRun()));
+}
+inline double MidpointOf(double a, double b, std::int64_t n) {
+    return MidpointRule(ThreadFormula(), a, b, n, MethodContext(run_control::CurrentRun()));
 }
 
 // How many draws of the shared generator `action` makes when it starts from seed 0 (-1 beyond `most`).

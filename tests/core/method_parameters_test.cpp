@@ -12,8 +12,8 @@
 #include "formula_topic_support.h"
 #include "topics/ode.h"
 #include "topics/roots.h"
-#include "runs/IntegralRun.h"
 #include "topics/linear_systems.h"
+#include "topics/quadrature.h"
 #include "runs/MethodParameters.h"
 
 namespace {
@@ -51,8 +51,8 @@ LinearSystemsInput System(int method, const ParameterTexts& texts) {
 const Topic kTopics[] = {
     {"equation", "x*x-2", RootsParameter, 5,
      [](int m, const ParameterTexts& t) { RunRoots(Page("x*x-2", m, "1", "2", t)); }},
-    {"integral", "sin(x)", IntegralParameter, 7,
-     [](int m, const ParameterTexts& t) { RunIntegral(Page("sin(x)", m, "0", "3", t)); }},
+    {"integral", "sin(x)", QuadratureParameter, 7,
+     [](int m, const ParameterTexts& t) { RunQuadrature(Page("sin(x)", m, "0", "3", t)); }},
     {"ode", "x+y", OdeParameter, 4,
      [](int m, const ParameterTexts& t) { RunOde(Page("x+y", m, "0", "1", t, "1")); }},
     {"linear", "x", LinearSystemsParameter, 6, [](int m, const ParameterTexts& t) { RunLinearSystems(System(m, t)); }},
@@ -87,7 +87,7 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
         return [=] { RunRoots(Page(formula, method, "1", "2", texts)); };
     };
     const auto integral = [](const char* formula, int method, const ParameterTexts& texts) {
-        return [=] { RunIntegral(Page(formula, method, "0", "1", texts)); };
+        return [=] { RunQuadrature(Page(formula, method, "0", "1", texts)); };
     };
     const auto ode = [](const char* formula, int method, const ParameterTexts& texts, const char* y0) {
         return [=] { RunOde(Page(formula, method, "0", "1", texts, y0)); };
@@ -150,8 +150,8 @@ TEST(MethodParameters, BoundsOfPassesAndPoints) {
         {"one Seidel sweep does not settle", "x", [] { RunLinearSystems(System(4, {.maxIterations = "1"})); },
          noConvergence + "1 ітерацію"},
         {"Simpson's first pass has nothing to compare with", "x",
-         [] { RunIntegral(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацію"},
-        {"the double recount's likewise", "x*x", [] { RunIntegral(Page("x*x", 6, "0", "1", {.maxIterations = "1"})); },
+         [] { RunQuadrature(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацію"},
+        {"the double recount's likewise", "x*x", [] { RunQuadrature(Page("x*x", 6, "0", "1", {.maxIterations = "1"})); },
          noConvergence + "1 ітерацію"},
     };
     for (const auto& c : cases) {
@@ -164,14 +164,14 @@ TEST(MethodParameters, BoundsOfPassesAndPoints) {
     // Monte Carlo draws two numbers per point.
     UseFormula("x*x");
     CapturedLines captured;
-    EXPECT_EQ(DrawsMadeBy([] { RunIntegral(Page("x*x", 4, "0", "10", {.maxIterations = "1000"})); }), 2000);
+    EXPECT_EQ(DrawsMadeBy([] { RunQuadrature(Page("x*x", 4, "0", "10", {.maxIterations = "1000"})); }), 2000);
     EXPECT_EQ(captured.lines.at(1), "  з параметрами: h=0.0002, точок 1000");
 }
 
 TEST(MethodParameters, TextsOfParametersTheMethodDoesNotUseAreNotRead) {
     UseFormula("x");
     CapturedLines captured;
-    RunIntegral(Page("x", 0, "0", "1", {.eps = "abc", .maxIterations = "-1"}));
+    RunQuadrature(Page("x", 0, "0", "1", {.eps = "abc", .maxIterations = "-1"}));
     ASSERT_EQ(captured.lines.size(), 5u);
     EXPECT_EQ(captured.lines[1].find("з параметрами"), std::string::npos);
     RunLinearSystems(System(2, {.eps = "abc", .step = "0", .maxIterations = "x"}));
@@ -184,7 +184,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         ": число виходить за межі дійсного типу (за модулем не більше 1.7976931348623157E308)";
     const auto equation = [](const ParameterTexts& t) { return [=] { RunRoots(Page("x*x-2", 3, "1", "2", t)); }; };
     const auto integral = [](int m, const ParameterTexts& t, const char* b = "10") {
-        return [=] { RunIntegral(Page("x", m, "0", b, t)); };
+        return [=] { RunQuadrature(Page("x", m, "0", b, t)); };
     };
     const auto ode = [](const ParameterTexts& t) { return [=] { RunOde(Page("x", 1, "0", "10", t)); }; };
     const struct {
@@ -226,7 +226,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"Monte Carlo's default grid likewise", integral(4, {}, "1e16"),
          "Крок h=0.0002 дає 5E19 кроків на відрізку [A; B], а допустимо не більше 100000000: збільште крок"},
         // Near 10^13 the numbers are 2^-9 apart: x + 0.0002 = x, and the grid would never advance.
-        {"Monte Carlo's grid below the spacing of the numbers", [] { RunIntegral(Page("x", 4, "1e13", "10000000000001", {})); },
+        {"Monte Carlo's grid below the spacing of the numbers", [] { RunQuadrature(Page("x", 4, "1e13", "10000000000001", {})); },
          "Крок h=0.0002 замалий для чисел біля 10000000000001: сусідні дійсні числа там відстоять на 0.001953125, тож x + крок = x "
          "і сітки з таким кроком немає; збільште крок"},
     };

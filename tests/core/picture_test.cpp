@@ -15,13 +15,13 @@
 #include "topics/ode.h"
 #include "topics/differentiation.h"
 #include "topics/roots.h"
-#include "runs/IntegralRun.h"
 #include "topics/interpolation.h"
 #include "topics/linear_systems.h"
+#include "topics/quadrature.h"
 #include "runs/LineprogRun.h"
 #include "runs/Picture.h"
 #include "runs/StepTables.h"
-#include "runs/TopicPictures.h"
+#include "runs/linear_programming_picture.h"
 #include "test_support.h"
 
 namespace {
@@ -149,9 +149,9 @@ TEST(EquationPictureTest, CurveBreaksWhereFIsNotFinite) {
 // The cells' corners of one rule on x² over [0; 1] with h = 1/4: the polygons above the axis, in order.
 std::vector<PlotPoint> Cells(int method, const char* formula = "x*x", const char* step = "0.25") {
     const Picture p = PictureOf(formula, [=] {
-        IntegralInput input{formula, "0", "1", method};
+        QuadratureInput input{formula, "0", "1", method};
         input.parameters.step = step;
-        RunIntegral(input);
+        RunQuadrature(input);
     });
     for (const PlotSeries& s : p.series)
         if (s.role == PlotRole::Positive && s.shape == PlotShape::Polygons) return s.points;
@@ -182,9 +182,9 @@ TEST(IntegralPictureTest, CellsAsTheRuleSeesThem) {
 TEST(IntegralPictureTest, SignSplitsTheCellsAndManyCellsAreDrawnAsFew) {
     // x − 1/2 with h = 1/2 by the midpoint rule: one cell below the axis, one above.
     const Picture p = PictureOf("x-0.5", [] {
-        IntegralInput input{"x-0.5", "0", "1", 2};
+        QuadratureInput input{"x-0.5", "0", "1", 2};
         input.parameters.step = "0.5";
-        RunIntegral(input);
+        RunQuadrature(input);
     });
     std::vector<PlotPoint> above, below;
     for (const PlotSeries& s : p.series) {
@@ -203,7 +203,7 @@ TEST(IntegralPictureTest, SignSplitsTheCellsAndManyCellsAreDrawnAsFew) {
 TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
     // x³ on [0; 1]: Simpson's passes of 8 and 16 cells agree (the rule is exact for a cubic); the arcs are
     // the 16 cells' eight, the first through (0; 0), (1/16; 1/16³), (1/8; 1/8³).
-    const Picture p = PictureOf("x*x*x", [] { RunIntegral({"x*x*x", "0", "1", 5}); });
+    const Picture p = PictureOf("x*x*x", [] { RunQuadrature({"x*x*x", "0", "1", 5}); });
     const PlotSeries* arcs = nullptr;
     for (const PlotSeries& s : p.series)
         if (s.shape == PlotShape::Polygons && s.role == PlotRole::Positive) arcs = &s;
@@ -218,7 +218,7 @@ TEST(IntegralPictureTest, SimpsonArcsPassThroughTheNodes) {
 }
 
 TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothing) {
-    const auto run = [] { RunIntegral({"x*x", "0", "1", 4}); };
+    const auto run = [] { RunQuadrature({"x*x", "0", "1", 4}); };
     UseFormula("x*x");
     RandomSeed = 12345;
     CapturedLines plain;
@@ -242,6 +242,41 @@ TEST(IntegralPictureTest, MonteCarloPointsAreTheMethodsOwnAndDrawingChangesNothi
     for (const PlotPoint& q : other) EXPECT_GE(q.y, q.x * q.x);
     // The box: [0; 1] × [0; the largest f on the grid], whose last node is B itself: f(1) = 1.
     ExpectPoints(Series(picture, "Прямокутник випробувань").points, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
+}
+
+TEST(IntegralPictureTest, MonteCarloDrawsThePointsItsTableCounts) {
+    // rnd in f draws while the grid measures the box as well: the points drawn are still the ones the method
+    // threw after it, so with all 500 drawn the dots between the curve and the axis are the table's K.
+    // f = x² ≥ 0 on [0; 1]: no point counts −1.
+    const char* formula = "x*x+0*rnd";
+    Picture picture;
+    StepTables steps;
+    const std::uint32_t saved = RandomSeed;
+    {
+        const PictureScope scope(&picture);
+        const trace::ListenerScope listening(&steps);
+        CapturedLines lines;
+        UseFormula(formula);
+        RandomSeed = 12345;
+        RunQuadrature({formula, "0", "1", 4, "0", {.maxIterations = "500"}, ""});
+    }
+    // The first point by hand: the grid evaluates f (one draw each) at its 5001 nodes and again at every new
+    // maximum (each node but x = 0); the box is [0; 1] × [0; 1], so the point is the next two draws as they are.
+    RandomSeed = 12345;
+    for (int draw = 0; draw < 5001 + 5000; ++draw) RandomReal();
+    const double x0 = RandomReal(), y0 = RandomReal();
+    RandomSeed = saved;
+    ASSERT_FALSE(steps.Tables().empty());
+    const StepTable& box = steps.Tables().back();
+    ASSERT_EQ(box.rows.size(), 10u);
+    EXPECT_EQ(box.rows[7].cells[1].Number(), 0);
+    const auto& counted = Series(picture, "Точки між кривою і віссю").points;
+    EXPECT_EQ(static_cast<double>(counted.size()), static_cast<double>(box.rows[6].cells[1].Number()));
+    EXPECT_EQ(counted.size() + Series(picture, "Інші точки").points.size(), 500u);
+    for (const PlotPoint& q : counted) EXPECT_LT(q.y, q.x * q.x);
+    const auto& first = y0 < x0 * x0 ? counted : Series(picture, "Інші точки").points;
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), (PlotPoint{x0, y0}));
 }
 
 LinearSystemsInput System(int method, const std::vector<std::vector<std::string>>& rows) {

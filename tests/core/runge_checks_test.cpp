@@ -12,7 +12,7 @@
 #include "formula_topic_support.h"
 #include "runs/Checks.h"
 #include "topics/ode.h"
-#include "runs/IntegralRun.h"
+#include "topics/quadrature.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ const std::string kExactError = "Похибка в B за точним розв'
 
 std::function<void()> Integral(const char* formula, int method, const char* a, const char* b, const char* step = nullptr) {
     return [=] {
-        IntegralInput input{formula, a, b, method, "0", {}, ""};
+        QuadratureInput input{formula, a, b, method, "0", {}, ""};
         if (step) input.parameters.step = step;
-        RunIntegral(input);
+        RunQuadrature(input);
     };
 }
 

@@ -17,9 +17,9 @@
 #include "methods/Trace.h"
 #include "methods/ode.h"
 #include "methods/differentiation.h"
-#include "methods/uIntegral.h"
 #include "methods/interpolation.h"
 #include "linear_systems_support.h"
+#include "methods/quadrature.h"
 #include "methods/roots.h"
 #include "point_table_support.h"
 #include "topics/interpolation.h"
@@ -74,6 +74,22 @@ Steps OdeStepsOf(OdeMethod method, double a, double b, double y0, const OdeParam
     {
         const MethodContext context(run_control::CurrentRun(), &collected);
         steps.work = method(ThreadFormula(), {a, b, y0, parameters}, context).steps;
+    }
+    steps.tables = collected.Tables();
+    return steps;
+}
+
+// The steps of a quadrature rule on the current formula over [a; b], with the work it returned (and its value
+// into `value` when given).
+Steps RuleStepsOf(QuadratureMethod rule, double a, double b, const QuadratureParameters& parameters = {},
+                  double* value = nullptr) {
+    StepTables collected;
+    Steps steps;
+    {
+        const MethodContext context(run_control::CurrentRun(), &collected);
+        const QuadratureResult result = rule(ThreadFormula(), {a, b, parameters}, context);
+        steps.work = result.work;
+        if (value) *value = result.value;
     }
     steps.tables = collected.Tables();
     return steps;
@@ -364,7 +380,7 @@ TEST(IntegralSteps, FixedStepRulesShowTheirEndTermsAndTheSum) {
     // f = x, h = 0.25: Σ = 0 + 0.25 + 0.5 + 0.75 = 1.5 and S = h·Σ = 0.375 (left); the trapezoids' Σ takes
     // the ends with weight 1/2, (0 + 1)/2 + 1.5 = 2, S = 0.5.
     UseFormula("x");
-    Steps steps = StepsOf([] { LeftRectanglesWith(0, 1, {.step = 0.25}); });
+    Steps steps = RuleStepsOf(LeftRectangles, 0, 1, {.step = 0.25});
     ASSERT_EQ(steps.tables.size(), 1u);
     EXPECT_EQ(steps.tables[0].title, "Ліві прямокутники: n = 4, h = 0.25");
     EXPECT_EQ(steps.tables[0].headings, (std::vector<std::string>{"k", "xₖ", "f(xₖ)"}));
@@ -372,16 +388,16 @@ TEST(IntegralSteps, FixedStepRulesShowTheirEndTermsAndTheSum) {
                                  {"Σ = f(x₀) + … + f(xₙ₋₁)", kEmpty, 1.5}, {"S = h·Σ", kEmpty, 0.375}});
     EXPECT_EQ(steps.work, 4);
 
-    steps = StepsOf([] { TrapezoidsWith(0, 1, {.step = 0.25}); });
+    steps = RuleStepsOf(Trapezoids, 0, 1, {.step = 0.25});
     ExpectRows(steps.tables[0], {{0, 0, 0}, {1, 0.25, 0.25}, {2, 0.5, 0.5}, {3, 0.75, 0.75}, {4, 1, 1},
                                  {"Σ = (f(x₀) + f(xₙ))/2 + f(x₁) + … + f(xₙ₋₁)", kEmpty, 2}, {"S = h·Σ", kEmpty, 0.5}});
 
-    steps = StepsOf([] { MiddleRectanglesWith(0, 1, {.step = 0.5}); });
+    steps = RuleStepsOf(MiddleRectangles, 0, 1, {.step = 0.5});
     ExpectRows(steps.tables[0], {{0, 0.25, 0.25}, {1, 0.75, 0.75}, {"Σ = f(x₀ + h/2) + … + f(xₙ₋₁ + h/2)", kEmpty, 1},
                                  {"S = h·Σ", kEmpty, 0.5}});
 
     // 100 cells: the first five terms, the last five, the 90 between counted, then the sum 50.5 and 0.505.
-    steps = StepsOf([] { RightRectanglesWith(0, 1, {.step = 0.01}); });
+    steps = RuleStepsOf(RightRectangles, 0, 1, {.step = 0.01});
     const StepTable& table = steps.tables[0];
     ASSERT_EQ(table.rows.size(), 12u);
     ExpectRow(table.rows[4], {5, 0.05, 0.05}, "fifth");
@@ -396,7 +412,7 @@ TEST(IntegralSteps, FixedStepRulesShowTheirEndTermsAndTheSum) {
 TEST(IntegralSteps, PassesOfTheRefiningRulesAndMonteCarlosBox) {
     // Simpson from 8 cells, exact for x² at once: S₁₆ − S₈ is rounding, and the last pass is summed up.
     UseFormula("x*x");
-    Steps steps = StepsOf([] { Simpson(0, 10); });
+    Steps steps = RuleStepsOf(Simpson, 0, 10);
     ASSERT_EQ(steps.tables.size(), 1u);
     const StepTable& simpson = steps.tables[0];
     EXPECT_EQ(simpson.headings, (std::vector<std::string>{"n", "Sₙ", "|Sₙ − Sₙ/₂|/15"}));
@@ -413,7 +429,7 @@ TEST(IntegralSteps, PassesOfTheRefiningRulesAndMonteCarlosBox) {
     // sin²(4x) on [0; π]: S₈ = 2π/3 (the nodes kπ/8 give sin²(4x) = 0 or 1), S₁₆ = S₃₂ = π/2; the column is
     // Runge's estimate |Sₙ − Sₙ/₂|/15, (2π/3 − π/2)/15 = π/90 after the second pass.
     UseFormula("sqr(sin(4*x))");
-    steps = StepsOf([] { Simpson(0, M_PI); });
+    steps = RuleStepsOf(Simpson, 0, M_PI);
     const StepTable& aliased = steps.tables[0];
     ASSERT_EQ(aliased.rows.size(), 6u);
     ExpectRow(aliased.rows[0], {8, 2 * M_PI / 3}, "first pass");
@@ -425,14 +441,14 @@ TEST(IntegralSteps, PassesOfTheRefiningRulesAndMonteCarlosBox) {
     EXPECT_EQ(steps.work, 3);
 
     UseFormula("x");
-    steps = StepsOf([] { DoubleRecount(0, 2); });
+    steps = RuleStepsOf(DoubleRecount, 0, 2);
     ExpectRows(steps.tables[0], {{2, 2}, {4, 2, 0}, {"h = (B − A)/n", 0.5}, {"Σ = f(x₀ + h/2) + … + f(xₙ₋₁ + h/2)", 4},
                                  {"S = h·Σ", 2}});
 
     // Signed area: points above the axis under the curve count +1, below the axis above the curve −1.
     UseFormula("x-0.5");
     double area = 0;
-    steps = StepsOf([&] { area = MonteCarloWith(0, 1, {.monteCarloPoints = 1000}); });
+    steps = RuleStepsOf(MonteCarlo, 0, 1, {.maxIterations = 1000}, &area);
     const StepTable& box = steps.tables[0];
     ASSERT_EQ(box.rows.size(), 10u);
     EXPECT_EQ(N(box.rows[0].cells[1]), 0);
@@ -520,13 +536,16 @@ TEST(StepsChangeNothing, FormulaMethods) {
             UseFormula(formula);
             ExpectUnchanged(std::string(formula) + " root " + std::to_string(m), [&] { return SolveRoot(roots[m], 1, 3); });
         }
-    const IntegralRuleWith rules[] = {LeftRectanglesWith, RightRectanglesWith, MiddleRectanglesWith, TrapezoidsWith,
-                                      MonteCarloWith,     SimpsonWith,         DoubleRecountWith};
+    const QuadratureMethod rules[] = {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids,
+                                      MonteCarlo,     Simpson,        DoubleRecount};
     for (const char* formula : {"x*x", "sin(x)+rnd", "1/(x-1)"})
         for (std::size_t r = 0; r < std::size(rules); ++r) {
             UseFormula(formula);
+            // Monte Carlo's 2000 points; the others' bounds are their defaults.
+            QuadratureParameters parameters{.step = 0.01};
+            if (rules[r] == MonteCarlo) parameters.maxIterations = 2000;
             ExpectUnchanged(std::string(formula) + " rule " + std::to_string(r),
-                            [&] { return rules[r](0, 2, {.step = 0.01, .monteCarloPoints = 2000}); });
+                            [&] { return IntegralOf(rules[r], 0, 2, parameters); });
         }
     const OdeMethod marches[] = {EulerMethod, RungeKuttaMethod, MilneMethod, AdamsMethod};
     for (const char* formula : {"x+y", "-10*(y+1)+rnd", "1/(x-1)"})

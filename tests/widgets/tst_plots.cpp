@@ -19,7 +19,7 @@
 #include "pages/quadrature_page.h"
 #include "pages/roots_page.h"
 #include "platform/NumberText.h"
-#include "runs/TopicPictures.h"
+#include "runs/linear_programming_picture.h"
 #include "widgets/error_handler.h"
 #include "widgets/plot_view.h"
 

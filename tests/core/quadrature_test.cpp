@@ -10,7 +10,7 @@
 
 #include "formula/evalcomp.h"
 #include "formula_topic_support.h"
-#include "methods/uIntegral.h"
+#include "methods/quadrature.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ long double PowerSum(int degree, long double c, long double h, long double n) {
     return h * sum;
 }
 
-TEST(IntegralRules, CellCount) {
+TEST(QuadratureRules, CellCount) {
     const struct { double a, b; std::int64_t n; } rows[] = {
         {0, 10, 50000}, {10, 0, 50000}, {0, 1, 5000}, {-3, 4, 35000}, {2, 2, 1},
         {0, 0.00031, 2},  // 1.55 cells round to 2
@@ -41,7 +41,7 @@ TEST(IntegralRules, CellCount) {
     for (const auto& row : rows) EXPECT_EQ(FixedStepCells(row.a, row.b), row.n) << row.a << ", " << row.b;
 }
 
-TEST(IntegralRules, CompositeRulesMatchTheirClosedForms) {
+TEST(QuadratureRules, CompositeRulesMatchTheirClosedForms) {
     // On n cells of signed width h the left rule sums t = a, ..., a + (n-1)h, the right rule starts one
     // cell later, the middle rule half a cell later; the trapezoids are the mean of left and right. For
     // f = x on [0, 1] the left rule is (n - 1) / (2n) exactly.
@@ -56,33 +56,33 @@ TEST(IntegralRules, CompositeRulesMatchTheirClosedForms) {
             // Every node, value and partial sum is rounded once to a double.
             const double bound = (n + 4) * DBL_EPSILON * std::fabs(in.b - in.a) *
                                  std::pow(std::max(std::fabs(in.a), std::fabs(in.b)), f.degree);
-            EXPECT_NEAR(LeftRectangles(in.a, in.b), left, bound);
-            EXPECT_NEAR(RightRectangles(in.a, in.b), right, bound);
-            EXPECT_NEAR(MiddleRectangles(in.a, in.b), PowerSum(f.degree, in.a + h / 2, h, n), bound);
-            EXPECT_NEAR(Trapezoids(in.a, in.b), (left + right) / 2, bound);
+            EXPECT_NEAR(IntegralOf(LeftRectangles, in.a, in.b), left, bound);
+            EXPECT_NEAR(IntegralOf(RightRectangles, in.a, in.b), right, bound);
+            EXPECT_NEAR(IntegralOf(MiddleRectangles, in.a, in.b), PowerSum(f.degree, in.a + h / 2, h, n), bound);
+            EXPECT_NEAR(IntegralOf(Trapezoids, in.a, in.b), (left + right) / 2, bound);
         }
     }
     UseFormula("x");
-    EXPECT_NEAR(LeftRectangles(0, 1), 4999.0 / 10000, 5000 * DBL_EPSILON);
+    EXPECT_NEAR(IntegralOf(LeftRectangles, 0, 1), 4999.0 / 10000, 5000 * DBL_EPSILON);
 }
 
-TEST(IntegralRules, EmptyIntervalIsZeroWithoutEvaluating) {
+TEST(QuadratureRules, EmptyIntervalIsZeroWithoutEvaluating) {
     UseFormula("x*x");
-    for (const IntegralRule rule :
+    for (const QuadratureMethod rule :
          {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, MonteCarlo, Simpson, DoubleRecount})
-        EXPECT_EQ(rule(3, 3), 0);
+        EXPECT_EQ(IntegralOf(rule, 3, 3), 0);
     UseFormula("rnd");
-    for (const IntegralRule rule : {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, Simpson, DoubleRecount})
-        EXPECT_EQ(DrawsMadeBy([&] { rule(3, 3); }), 0);
+    for (const QuadratureMethod rule : {LeftRectangles, RightRectangles, MiddleRectangles, Trapezoids, Simpson, DoubleRecount})
+        EXPECT_EQ(DrawsMadeBy([&] { IntegralOf(rule, 3, 3); }), 0);
 }
 
-TEST(IntegralRules, MiddleRectanglesNeverEvaluateTheEnds) {
+TEST(QuadratureRules, MiddleRectanglesNeverEvaluateTheEnds) {
     // ln x on [0, 1]: the ends' faults (ln 0) stay out; the first cell's middle costs about 0.31 h.
     UseFormula("ln(x)");
-    EXPECT_NEAR(MiddleRectangles(0, 1), -1, IntegralStep);
+    EXPECT_NEAR(IntegralOf(MiddleRectangles, 0, 1), -1, IntegralStep);
 }
 
-TEST(IntegralRules, GridRangeOfTheMonteCarloBox) {
+TEST(QuadratureRules, GridRangeOfTheMonteCarloBox) {
     // The grid is the fixed-step rules' nodes from the lower end to the upper one, both included and none
     // beyond: x on [0; 10] reaches exactly 10, sqrt(1 - x²) is never asked for x > 1, exp on [0; 1] peaks
     // at e, not at e^1.0002. Both ends of the range start from 0.
@@ -100,7 +100,7 @@ TEST(IntegralRules, GridRangeOfTheMonteCarloBox) {
         SCOPED_TRACE(row.formula);
         UseFormula(row.formula);
         GridRange range{NAN, NAN};
-        EXPECT_EQ(ErrorOf([&] { range = RangeOnGrid(row.a, row.b); }), std::nullopt);
+        EXPECT_EQ(ErrorOf([&] { range = GridRangeOf(row.a, row.b); }), std::nullopt);
         EXPECT_DOUBLE_EQ(range.min, row.min);
         EXPECT_DOUBLE_EQ(range.max, row.max);
     }
@@ -108,10 +108,10 @@ TEST(IntegralRules, GridRangeOfTheMonteCarloBox) {
     SeedScope seed(0);
     UseFormula("sqrt(1-x*x)");
     const double q = M_PI / 4, sigma = 2 * std::sqrt(q * (1 - q) / MonteCarloPoints);
-    EXPECT_NEAR(MonteCarlo(-1, 1), M_PI / 2, 5 * sigma);
+    EXPECT_NEAR(IntegralOf(MonteCarlo, -1, 1), M_PI / 2, 5 * sigma);
 }
 
-TEST(IntegralRules, MonteCarloGridBelowTheSpacingOfTheNumbersIsRefused) {
+TEST(QuadratureRules, MonteCarloGridBelowTheSpacingOfTheNumbersIsRefused) {
     // Near 10^13 neighbouring doubles are 2^-9 apart: adding 0.0002 leaves x as it is, so no grid of that
     // step exists there; a step above half the spacing moves x and is taken.
     const auto refused = [](const std::string& x) {
@@ -119,16 +119,16 @@ TEST(IntegralRules, MonteCarloGridBelowTheSpacingOfTheNumbersIsRefused) {
                "тож x + крок = x і сітки з таким кроком немає; збільште крок";
     };
     UseFormula("x-1e13");
-    EXPECT_EQ(ErrorOf([] { MonteCarlo(1e13, 1e13 + 1); }), refused("10000000000001"));
-    EXPECT_EQ(ErrorOf([] { MonteCarlo(1e13 + 1, 1e13); }), refused("10000000000001"));
-    EXPECT_EQ(ErrorOf([] { RangeOnGrid(-1e13, -1e13 + 1); }), refused("10000000000000"));
+    EXPECT_EQ(ErrorOf([] { IntegralOf(MonteCarlo, 1e13, 1e13 + 1); }), refused("10000000000001"));
+    EXPECT_EQ(ErrorOf([] { IntegralOf(MonteCarlo, 1e13 + 1, 1e13); }), refused("10000000000001"));
+    EXPECT_EQ(ErrorOf([] { GridRangeOf(-1e13, -1e13 + 1); }), refused("10000000000000"));
     GridRange range{NAN, NAN};
-    EXPECT_EQ(ErrorOf([&] { range = RangeOnGrid(1e13, 1e13 + 1, 0.001); }), std::nullopt);
+    EXPECT_EQ(ErrorOf([&] { range = GridRangeOf(1e13, 1e13 + 1, 0.001); }), std::nullopt);
     EXPECT_EQ(range.min, 0);
     EXPECT_EQ(range.max, 1);
 }
 
-TEST(IntegralRules, MonteCarloMeasuresTheSignedArea) {
+TEST(QuadratureRules, MonteCarloMeasuresTheSignedArea) {
     SeedScope seed(0);
     const struct {
         const char* formula;
@@ -143,13 +143,13 @@ TEST(IntegralRules, MonteCarloMeasuresTheSignedArea) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.formula);
         UseFormula(row.formula);
-        const GridRange range = RangeOnGrid(row.a, row.b);
+        const GridRange range = GridRangeOf(row.a, row.b);
         // Each point counts +1, -1 or 0; five standard deviations of count * W / N.
         const double w = std::fabs(row.b - row.a) * (range.max - range.min);
         const double up = row.above / w, down = row.below / w;
         const double spread = 5 * w * std::sqrt((up + down - (up - down) * (up - down)) / MonteCarloPoints);
         const double sign = row.b > row.a ? 1 : -1;
-        EXPECT_NEAR(MonteCarlo(row.a, row.b), sign * (row.above - row.below), spread);
+        EXPECT_NEAR(IntegralOf(MonteCarlo, row.a, row.b), sign * (row.above - row.below), spread);
     }
 }
 
@@ -175,7 +175,7 @@ double UnsignedMonteCarlo(double a, double b) {
     return static_cast<double>(static_cast<L>(count) * w / MonteCarloPoints);
 }
 
-TEST(IntegralRules, MonteCarloOfANonNegativeIntegrandIsUnchanged) {
+TEST(QuadratureRules, MonteCarloOfANonNegativeIntegrandIsUnchanged) {
     // Same seed, same draws, same bits; "rnd" also draws inside the grid and at every point.
     const struct { const char* formula; double a, b; } rows[] = {
         {"x*x", 0, 10}, {"x*x", 10, 0}, {"exp(-x*x)", 0, 1}, {"rnd", 0, 1}, {"x*x", 3, 3}};
@@ -183,14 +183,14 @@ TEST(IntegralRules, MonteCarloOfANonNegativeIntegrandIsUnchanged) {
         SCOPED_TRACE(row.formula);
         UseFormula(row.formula);
         SeedScope seed(12345);
-        const double now = MonteCarlo(row.a, row.b);
+        const double now = IntegralOf(MonteCarlo, row.a, row.b);
         const std::uint32_t after = RandomSeed;
         RandomSeed = 12345;
         EXPECT_EQ(now, UnsignedMonteCarlo(row.a, row.b));
         EXPECT_EQ(RandomSeed, after);
     }
     UseFormula("x*x");
-    EXPECT_EQ(DrawsMadeBy([] { MonteCarlo(0, 10); }), 2 * MonteCarloPoints);
+    EXPECT_EQ(DrawsMadeBy([] { IntegralOf(MonteCarlo, 0, 10); }), 2 * MonteCarloPoints);
 }
 
 // Composite Simpson on n cells, summed in long double from f's values at the nodes.
@@ -201,7 +201,7 @@ long double CompositeSimpson(double a, double b, int n) {
     return sum * h / 3;
 }
 
-TEST(IntegralRules, SimpsonStopsByRungesRule) {
+TEST(QuadratureRules, SimpsonStopsByRungesRule) {
     // Exact values by mpmath.quad; `cells` is the pass at which |S(n) − S(n/2)| / 15 first falls below
     // 0.0002 (n = 8, 16, 32, ...). The answer is S(n) and is within the tolerance of the integral, where
     // the former rule (n = 2, 4, 6, ... until two sums differ by less than 0.0002) missed 1/x by 4.3e-3 and
@@ -217,7 +217,7 @@ TEST(IntegralRules, SimpsonStopsByRungesRule) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.formula);
         UseFormula(row.formula);
-        const double s = Simpson(row.a, row.b);
+        const double s = IntegralOf(Simpson, row.a, row.b);
         EXPECT_NEAR(s, row.exact, IntegralTolerance);
         EXPECT_NEAR(s, CompositeSimpson(row.a, row.b, row.cells), 1e-12 * std::fabs(row.exact));
         const long double last = std::fabs(CompositeSimpson(row.a, row.b, row.cells) - CompositeSimpson(row.a, row.b, row.cells / 2));
@@ -231,10 +231,10 @@ TEST(IntegralRules, SimpsonStopsByRungesRule) {
     // Each pass adds only the new midpoints: with rnd*0 every evaluation is one draw, and the passes of 8
     // and 16 cells, which agree, compute f at each of the 17 nodes once.
     UseFormula("rnd*0");
-    EXPECT_EQ(DrawsMadeBy([] { Simpson(0, 1); }), 17);
+    EXPECT_EQ(DrawsMadeBy([] { IntegralOf(Simpson, 0, 1); }), 17);
 }
 
-TEST(IntegralRules, DoubleRecountIsRungesRuleOnTheMidpointRule) {
+TEST(QuadratureRules, DoubleRecountIsRungesRuleOnTheMidpointRule) {
     // The midpoint rule errs by (b - a) h^2 f''/24, so when two passes differ by d the later one errs by
     // about d/3: below a third of the tolerance (exactly so for a parabola).
     const struct { const char* formula; double a, b, exact, bound; } rows[] = {
@@ -246,27 +246,28 @@ TEST(IntegralRules, DoubleRecountIsRungesRuleOnTheMidpointRule) {
     };
     for (const auto& row : rows) {
         UseFormula(row.formula);
-        EXPECT_NEAR(DoubleRecount(row.a, row.b), row.exact, row.bound) << row.formula;
+        EXPECT_NEAR(IntegralOf(DoubleRecount, row.a, row.b), row.exact, row.bound) << row.formula;
     }
     // Each pass is the midpoint rule on 2, 4, 8, ... cells, and the last one is returned: for x*x on
     // [0, 10] passes n and 2n differ by 62.5/n^2, first below the tolerance from 1024 to 2048 cells.
     UseFormula("x*x");
-    EXPECT_EQ(DoubleRecount(0, 10), MidpointRule(0, 10, 2048));
+    EXPECT_EQ(IntegralOf(DoubleRecount, 0, 10), MidpointOf(0, 10, 2048));
     // The first pass never stops, n doubles: with rnd*0 the passes of 2 and 4 cells agree.
     UseFormula("rnd*0");
-    EXPECT_EQ(DrawsMadeBy([] { DoubleRecount(0, 1); }), 2 + 4);
+    EXPECT_EQ(DrawsMadeBy([] { IntegralOf(DoubleRecount, 0, 1); }), 2 + 4);
 }
 
-TEST(IntegralRules, Errors) {
+TEST(QuadratureRules, Errors) {
     const auto cap = [](int passes) {
         return "Метод не збігається: розв'язок не знайдено за " + std::to_string(passes) + " ітерацій";
     };
     const struct {
         const char* name;
         const char* formula;
-        IntegralRule rule;
+        QuadratureMethod rule;
         double a, b;
         std::string error;
+        QuadratureParameters parameters = {};
     } cases[] = {
         // A fault of the formula names the node; one of the rule's own sums does not.
         {"ln at the first node of trapezoids", "ln(x)", Trapezoids, 0, 10, FormulaFault(ErrorKind::FloatZeroDivide, "x=0")},
@@ -277,14 +278,14 @@ TEST(IntegralRules, Errors) {
         {"box beyond the double range", "1e308", MonteCarlo, -10, 10, ErrorText(ErrorKind::FloatOverflow)},
         // Random values never settle: every pass of the last ones is far from the one before.
         {"simpson on random values hits the cap", "rnd*1e6",
-         [](double a, double b) { return SimpsonWith(a, b, {.simpsonMaxPasses = 6}); }, 0, 10, cap(6)},
+         Simpson, 0, 10, cap(6), {.maxIterations = 6}},
         // The integral diverges: the middle nearest 0 adds 4/h, so the passes drift further apart.
         {"double recount of a divergent integral", "1/(x*x)", DoubleRecount, -1, 1, cap(DoubleRecountMaxPasses)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseFormula(c.formula);
-        EXPECT_EQ(ErrorOf([&] { c.rule(c.a, c.b); }), c.error);
+        EXPECT_EQ(ErrorOf([&] { IntegralOf(c.rule, c.a, c.b, c.parameters); }), c.error);
     }
 }
 

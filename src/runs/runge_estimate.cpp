@@ -1,9 +1,9 @@
-#include "runs/runge_checks.h"
+#include "runs/runge_estimate.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <string>
+#include <cstdint>
 
 #include "platform/Extended.h"
 #include "platform/Plural.h"
@@ -28,27 +28,18 @@ std::string StepsText(double count) {
 
 }  // namespace
 
-const char* const kRungeWhy =
+const char* const kWhy =
     "Правило Рунге: похибку результату з кроком h оцінює |I(h/2) − I(h)|·2^p / (2^p − 1), де p — порядок "
     "методу; третій розрахунок, з кроком h/4, показує, чи справді похибка спадає як h^p: "
     "p ≈ log₂(|I(h) − I(h/2)| / |I(h/2) − I(h/4)|). Це оцінка, не гарантія.";
 
-namespace {
-
-// Runge's estimate of the coarse answer's error, with the order it was taken with.
-struct RungeEstimate {
-    double error = 0;  // infinite when the differences do not fall
-    bool sure = true;  // the observed order agrees with the method's, or could not differ measurably
-    std::string numbers;
-};
-
-RungeEstimate EstimateByRunge(const RungeGrids& grids, int nominal) {
+Estimate EstimateByRunge(const Grids& grids, int nominal) {
     const Extended d1 = std::fabs(static_cast<Extended>(grids.fine) - grids.coarse);
     const auto estimateWith = [&](double order) {
         const double power = std::exp2(order);
         return static_cast<double>(d1 * power / (power - 1));
     };
-    RungeEstimate result;
+    Estimate result;
     std::string values = "з кроком h: " + Num(grids.coarse) + ", з h/2: " + Num(grids.fine);
     std::string order;
     double used = nominal;
@@ -92,10 +83,6 @@ RungeEstimate EstimateByRunge(const RungeGrids& grids, int nominal) {
     return result;
 }
 
-}  // namespace
-
-// The digits an estimated error leaves: `estimate` words the figure ("оцінка за Рунге ≈ 0.001"); an estimate
-// whose order was not confirmed leaves them unknown.
 Check EstimatedDigits(double value, double error, const std::string& estimate, bool sure) {
     Check digits = checks::DigitsUnknown("");
     const int count = checks::TrustedDigits(value, error);
@@ -107,22 +94,19 @@ Check EstimatedDigits(double value, double error, const std::string& estimate, b
     return digits;
 }
 
-// Runge's check and the digits it leaves. `allowed` is the tolerance a refining rule promises (infinite for a
-// fixed step, which promises nothing).
-void AddRungeChecks(const std::string& name, const RungeGrids& grids, int order, double allowed,
-                    bool digitsFromRunge) {
-    const RungeEstimate estimate = EstimateByRunge(grids, order);
+void AddChecks(const std::string& name, const Grids& grids, int order, double allowed, bool digitsFromRunge) {
+    const Estimate estimate = EstimateByRunge(grids, order);
     const CheckStatus status = !estimate.sure                ? CheckStatus::Unknown
                                : estimate.error <= allowed ? CheckStatus::Met
                                                              : CheckStatus::NotMet;
-    AddCheck({name, status, kRungeWhy, estimate.numbers, CheckStage::After});
+    AddCheck({name, status, kWhy, estimate.numbers, CheckStage::After});
     if (!digitsFromRunge) return;
     if (!std::isfinite(estimate.error)) return AddCheck(checks::DigitsUnknown("оцінки за Рунге немає"));
     AddCheck(EstimatedDigits(grids.coarse, estimate.error, "оцінка за Рунге ≈ " + Num(estimate.error), estimate.sure));
 }
 
 Check TooLong(const std::string& name, double steps) {
-    return {name, CheckStatus::Unknown, kRungeWhy,
+    return {name, CheckStatus::Unknown, kWhy,
             "з кроком h/2 вийшло б " + StepsText(steps) + ", понад допустимі " + std::to_string(kMaxRunSteps),
             CheckStage::After};
 }
