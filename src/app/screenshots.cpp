@@ -2,10 +2,12 @@
 // Usage: tervalan-screenshots OUTDIR [PAGE[:ACTION] ...]   (ACTION "run" presses the page's "Виконати",
 // "params" opens its "Параметри", "params-run" does both; "f=TEXT" types TEXT into the formula field;
 // "run-graph" also shows the linear programming page's "Графічний метод"; "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
-// "f=TEXT:run" types and runs; "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
+// "f=TEXT:run" types and runs; "set=NAME=TEXT" types TEXT into the field NAME; "m=N" chooses item N of the
+// method list; "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
 // sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window);
 // TERVALAN_SHOT_SIDE=N shows the side panel's tab N.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
             if (!part.startsWith("set=") || !CurrentPage) continue;
             const QStringList field = part.mid(4).split('=');
             if (auto* edit = CurrentPage->findChild<QLineEdit*>(field.value(0))) edit->setText(field.mid(1).join('='));
+        }
+        // "m=N": item N of the page's method list.
+        for (const QString& part : parts.mid(1)) {
+            if (!part.startsWith("m=") || !CurrentPage) continue;
+            if (auto* list = CurrentPage->findChild<QComboBox*>("Metod")) list->setCurrentIndex(part.mid(2).toInt());
         }
         if (parts.value(1).startsWith("f=") && CurrentPage) {
             if (auto* field = CurrentPage->findChild<QLineEdit*>("EditFormula")) field->setText(parts[1].mid(2));
