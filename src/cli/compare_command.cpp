@@ -5,7 +5,6 @@
 
 #include "cli/PointGridOptions.h"
 #include "cli/TopicHelp.h"
-#include "formula/current_formula.h"
 #include "runs/Compare.h"
 #include "topics/ode.h"
 #include "topics/interpolation.h"
@@ -32,11 +31,11 @@ FormulaPageInput FormulaInput(const CliOptions& options, const Selected& selecte
     return {options.formula, options.a, options.b, selected.method, options.y0, selected.parameters, {}};
 }
 
-// The topics with a formula compile -f and refuse it as their run does.
-void UseFormula(const CliOptions& options, bool hasY) {
-    SetFormula(options.formula);
-    CheckFormulaCompiled();
+// The topics with a formula compile -f once and refuse it as their run does.
+CompiledFormula UseFormula(const CliOptions& options, bool hasY) {
+    CompiledFormula f = CompileRunFormula(options.formula);
     CheckFormulaText(options.formula, hasY);
+    return f;
 }
 
 // Usage errors before anything runs: a topic of one method, --exact where answers are not one number.
@@ -51,9 +50,9 @@ void CheckCompareUsage(const CliOptions& options) {
 CompareTable Compare(const CliOptions& options, const Selected& selected) {
     const std::string& topic = options.topic;
     const FormulaPageInput formula = FormulaInput(options, selected);
-    if (topic == "equation") return UseFormula(options, false), CompareRoots(formula, options.exact);
-    if (topic == "integral") return UseFormula(options, false), CompareQuadrature(formula, options.exact);
-    if (topic == "ode") return UseFormula(options, true), CompareOde(formula, options.exact);
+    if (topic == "equation") return CompareRoots(formula, UseFormula(options, false), options.exact);
+    if (topic == "integral") return CompareQuadrature(formula, UseFormula(options, false), options.exact);
+    if (topic == "ode") return CompareOde(formula, UseFormula(options, true), options.exact);
     if (topic == "linear") {
         LinearSystemsInput input;
         input.method = selected.method;

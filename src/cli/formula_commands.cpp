@@ -1,23 +1,24 @@
-// tervalan-cli equation, integral and ode: the three formula pages' runs. Each compiles -f into the
-// current formula, as its page does when it is created, then runs with the texts of -a and -b.
+// tervalan-cli equation, integral and ode: the three formula pages' runs. Each compiles -f once, refuses it as
+// its page does, then runs on it with the texts of -a and -b.
 #include "cli/CliCommand.h"
 #include "cli/TopicHelp.h"
-#include "formula/current_formula.h"
 #include "topics/ode.h"
 #include "topics/quadrature.h"
 #include "topics/roots.h"
 
 namespace {
 
-int RunFormulaPage(const CliOptions& options, void (*run)(const FormulaPageInput&)) {
+using FormulaRun = void (*)(const FormulaPageInput&, const CompiledFormula&);
+
+int RunFormulaPage(const CliOptions& options, FormulaRun run) {
     const CliMethodList& list = *TopicMethods(options.topic);
     const int method = ResolveMethod(options.method, list.items, list.aliases, list.legacy);
     const ParameterTexts parameters = ParameterOptions(options, list.parameters, method);
-    SetFormula(options.formula);
     return RunWithStatus([&] {
-        CheckFormulaCompiled();  // refused before the run: the message alone, nothing on standard output
-        CheckFormulaText(options.formula, run == &RunOde);
-        run({options.formula, options.a, options.b, method, options.y0, parameters, options.exactSolution});
+        // Compiled once; refused before the run: the message alone, nothing on standard output.
+        const CompiledFormula f = CompileRunFormula(options.formula);
+        CheckFormulaText(options.formula, run == static_cast<FormulaRun>(&RunOde));
+        run({options.formula, options.a, options.b, method, options.y0, parameters, options.exactSolution}, f);
     });
 }
 

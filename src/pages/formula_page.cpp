@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <memory>
+
 #include "formula/FormulaCheck.h"
 #include "formula/current_formula.h"
 #include "pages/page_look.h"
 #include "pages/parameter_group.h"
+#include "platform/RunControl.h"
 #include "runs/Compare.h"
 #include "widgets/error_handler.h"
 
@@ -164,10 +167,10 @@ void FormulaPage::ShowFormulaCheck() {
     FormulaCheck->setStyleSheet(QString::fromLatin1(style));
 }
 
-FormulaPageInput FormulaPage::CheckedTexts() {
-    // The window's current formula may be another formula page's by now: this page's own is checked.
-    SetFormula(EditFormula->text().toStdString());
-    CheckFormulaCompiled();  // a formula that did not compile is refused in the message box, nothing runs
+FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& formula) {
+    // This page's own formula (the window's current formula may be another page's), compiled once for the run.
+    formula = std::make_shared<CompiledFormula>(EditFormula->text().toStdString());
+    formula->CheckCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
     RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
     return {EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
@@ -176,11 +179,14 @@ FormulaPageInput FormulaPage::CheckedTexts() {
 }
 
 void FormulaPage::OnRunClicked() {
-    StartRun([run = run_, texts = CheckedTexts()] {
-        // The run's own copy, on its own thread: no keystroke or other run changes it while it computes.
-        const FormulaRunScope formula(texts.formula);
-        CheckFormulaCompiled();
-        run(texts);
+    std::shared_ptr<CompiledFormula> formula;
+    FormulaPageInput texts = CheckedTexts(formula);
+    StartRun([run = run_, texts = std::move(texts), formula] {
+        // On the run's own thread: the formula stops with this run, and the program's random sequence goes on
+        // where the last run left it.
+        const RandomSequenceScope random;
+        formula->BindRun(&run_control::CurrentRun());
+        run(texts, *formula);
     });
 }
 
@@ -189,10 +195,12 @@ void FormulaPage::OnCompareClicked() {
     const QString exactText = EditExact->text().trimmed();
     const std::optional<std::string> exact =
         exactText.isEmpty() ? std::nullopt : std::optional<std::string>(exactText.toStdString());
-    StartCompare([compare = compare_, texts = CheckedTexts(), exact] {
-        const FormulaRunScope formula(texts.formula);
-        CheckFormulaCompiled();
-        return compare(texts, exact);
+    std::shared_ptr<CompiledFormula> formula;
+    FormulaPageInput texts = CheckedTexts(formula);
+    StartCompare([compare = compare_, texts = std::move(texts), formula, exact] {
+        const RandomSequenceScope random;
+        formula->BindRun(&run_control::CurrentRun());
+        return compare(texts, *formula, exact);
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,12 @@ struct FormulaPageDesign {
     const char* className;
     QString heading;
     const std::vector<std::string>* methods;
-    std::function<void(const FormulaPageInput&)> run;  // the topic's run
+    std::function<void(const FormulaPageInput&, const CompiledFormula&)> run;  // the topic's run
     bool initialValueRow = false;  // a "y(A)=" row below B (the ODE page); the buttons move one row down
     ParameterTable parameters = nullptr;  // the topic's "Параметри"; opened, they take room from the output box
     // "Порівняти методи": every method on the page's input, against the "Точне значення" field if given.
-    std::function<CompareTable(const FormulaPageInput&, const std::optional<std::string>&)> compare;
+    std::function<CompareTable(const FormulaPageInput&, const CompiledFormula&, const std::optional<std::string>&)>
+        compare;
 };
 
 class FormulaPage : public Page {
@@ -67,9 +69,12 @@ protected:
 
 private:
     // The fields' texts for a run; refuses a formula that did not compile or that the check finds wrong.
-    FormulaPageInput CheckedTexts();
+    // The fields' texts, and the formula compiled for the run into `formula`; a formula that did not compile or
+    // that the check finds wrong is refused here.
+    FormulaPageInput CheckedTexts(std::shared_ptr<CompiledFormula>& formula);
 
-    std::function<void(const FormulaPageInput&)> run_;
-    std::function<CompareTable(const FormulaPageInput&, const std::optional<std::string>&)> compare_;
+    std::function<void(const FormulaPageInput&, const CompiledFormula&)> run_;
+    std::function<CompareTable(const FormulaPageInput&, const CompiledFormula&, const std::optional<std::string>&)>
+        compare_;
     bool hasY_;  // the ODE page: y is a variable of the formula
 };

@@ -7,7 +7,11 @@
 // The "y(A)=" row sits below B.
 OdePage::OdePage()
     : FormulaPage({"OdePage", QStringLiteral("Розв'язування диференціальних рівнянь"), &OdeMethodList().names,
-                   RunOde, true, OdeParameter, CompareOde}) {}
+                   [](const FormulaPageInput& input, const CompiledFormula& f) { RunOde(input, f); },
+                   true, OdeParameter,
+                   [](const FormulaPageInput& input, const CompiledFormula& f, const std::optional<std::string>& exact) {
+                       return CompareOde(input, f, exact);
+                   }}) {}
 
 void RegisterOdePage() {
     RegisterPageClass<OdePage>("OdePage", "TfrmDiffequa");  // was: TfrmDiffequa

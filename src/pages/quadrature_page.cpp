@@ -6,7 +6,11 @@
 
 QuadraturePage::QuadraturePage()
     : FormulaPage({"QuadraturePage", QStringLiteral("Обчислення визначених інтегралів"), &QuadratureMethodList().names,
-                   RunQuadrature, false, QuadratureParameter, CompareQuadrature}) {}
+                   [](const FormulaPageInput& input, const CompiledFormula& f) { RunQuadrature(input, f); },
+                   false, QuadratureParameter,
+                   [](const FormulaPageInput& input, const CompiledFormula& f, const std::optional<std::string>& exact) {
+                       return CompareQuadrature(input, f, exact);
+                   }}) {}
 
 void RegisterQuadraturePage() {
     RegisterPageClass<QuadraturePage>("QuadraturePage", "TfrmIntegral");  // was: TfrmIntegral

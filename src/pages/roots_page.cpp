@@ -6,7 +6,11 @@
 
 RootsPage::RootsPage()
     : FormulaPage({"RootsPage", QStringLiteral("Наближене розв'язування рівнянь"), &RootsMethodList().names,
-                   RunRoots, false, RootsParameter, CompareRoots}) {}
+                   [](const FormulaPageInput& input, const CompiledFormula& f) { RunRoots(input, f); },
+                   false, RootsParameter,
+                   [](const FormulaPageInput& input, const CompiledFormula& f, const std::optional<std::string>& exact) {
+                       return CompareRoots(input, f, exact);
+                   }}) {}
 
 void RegisterRootsPage() {
     RegisterPageClass<RootsPage>("RootsPage", "TfrmEguation");  // was: TfrmEguation

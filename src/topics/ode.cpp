@@ -80,8 +80,9 @@ std::optional<MethodParameter> OdeParameter(ParameterKind kind, int method) {
 
 double ReadInitialValue(const std::string& text) { return ReadNumberField(text, "Поле y(A)"); }
 
-void RunOde(const OdeInput& input) {
-    const CompiledFormula f = CompileRunFormula(input.formula);
+void RunOde(const OdeInput& input) { RunOde(input, CompileRunFormula(input.formula)); }
+
+void RunOde(const OdeInput& input, const CompiledFormula& f) {
     const IntervalEnds ends = ReadEnds(input);
     const double a = ends.a, b = ends.b;
     const double y0 = ReadInitialValue(input.y0);
@@ -111,8 +112,12 @@ void RunOde(const OdeInput& input) {
     DrawOdePicture(a, b, y0, method.entry.name, result, exact ? &exact->curve : nullptr);
 }
 
-CompareTable CompareOde(const OdeInput& input, const std::optional<std::string>& exactText) {
-    const CompiledFormula f = CompileRunFormula(input.formula);
+CompareTable CompareOde(const OdeInput& input, const std::optional<std::string>& exact) {
+    return CompareOde(input, CompileRunFormula(input.formula), exact);
+}
+
+CompareTable CompareOde(const OdeInput& input, const CompiledFormula& f,
+                        const std::optional<std::string>& exactText) {
     const IntervalEnds ends = ReadEnds(input);
     const double y0 = ReadInitialValue(input.y0);
     const std::optional<double> exact = compare::ReadExact(exactText);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "formula/compiled_formula.h"
 #include "methods/ode.h"
 #include "runs/Compare.h"
 #include "runs/PageInput.h"
@@ -36,7 +37,11 @@ double ReadInitialValue(const std::string& text);
 // when it is not the default, y(B), the formula with f(B, y(B)) and, with an exact solution, its value at B
 // and the error (approximate − exact). Errors are raised before any line is written: a failed run shows no
 // answer.
+void RunOde(const OdeInput& input, const CompiledFormula& f);
+// The same, compiling the input's formula itself (CompileRunFormula).
 void RunOde(const OdeInput& input);
 
 // Every method on the same input, measured from the exact y(B) when given, else from Dormand–Prince.
+CompareTable CompareOde(const OdeInput& input, const CompiledFormula& f, const std::optional<std::string>& exact);
+// The same, compiling the input's formula itself.
 CompareTable CompareOde(const OdeInput& input, const std::optional<std::string>& exact = std::nullopt);

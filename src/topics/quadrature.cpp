@@ -95,8 +95,9 @@ std::optional<MethodParameter> QuadratureParameter(ParameterKind kind, int metho
     return ParameterOf(QuadratureMethods(), kind, method);
 }
 
-void RunQuadrature(const QuadratureInput& input) {
-    const CompiledFormula f = CompileRunFormula(input.formula);
+void RunQuadrature(const QuadratureInput& input) { RunQuadrature(input, CompileRunFormula(input.formula)); }
+
+void RunQuadrature(const QuadratureInput& input, const CompiledFormula& f) {
     const IntervalEnds ends = ReadEnds(input);
     CheckMethodChosen(input.method, QuadratureMethods().size());
     const QuadratureRow& row = QuadratureMethods()[static_cast<std::size_t>(input.method)];
@@ -118,8 +119,12 @@ void RunQuadrature(const QuadratureInput& input) {
     DrawQuadraturePicture(f, problem.a, problem.b, row.picture, result);
 }
 
-CompareTable CompareQuadrature(const QuadratureInput& input, const std::optional<std::string>& exactText) {
-    const CompiledFormula f = CompileRunFormula(input.formula);
+CompareTable CompareQuadrature(const QuadratureInput& input, const std::optional<std::string>& exact) {
+    return CompareQuadrature(input, CompileRunFormula(input.formula), exact);
+}
+
+CompareTable CompareQuadrature(const QuadratureInput& input, const CompiledFormula& f,
+                               const std::optional<std::string>& exactText) {
     const IntervalEnds ends = ReadEnds(input);
     const std::optional<double> exact = compare::ReadExact(exactText);
     const std::span<const QuadratureRow> rows = QuadratureMethods();

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "formula/compiled_formula.h"
 #include "methods/quadrature.h"
 #include "runs/Compare.h"
 #include "runs/PageInput.h"
@@ -38,8 +39,12 @@ using QuadratureInput = FormulaPageInput;
 // defaults, the value of the integral, the formula, the work and a one-blank separator line; the checks and
 // the picture follow. A step whose cells would be more than kMaxRunSteps is refused, the default one too.
 // Errors are raised before any line is written.
+void RunQuadrature(const QuadratureInput& input, const CompiledFormula& f);
+// The same, compiling the input's formula itself (CompileRunFormula).
 void RunQuadrature(const QuadratureInput& input);
 
 // Every rule on the same input, each with its own parameters except those the selected rule shares, measured
 // from the exact value when given, else from adaptive Gauss–Kronrod quadrature.
+CompareTable CompareQuadrature(const QuadratureInput& input, const CompiledFormula& f, const std::optional<std::string>& exact);
+// The same, compiling the input's formula itself.
 CompareTable CompareQuadrature(const QuadratureInput& input, const std::optional<std::string>& exact = std::nullopt);

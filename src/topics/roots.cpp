@@ -53,8 +53,9 @@ std::optional<MethodParameter> RootsParameter(ParameterKind kind, int method) {
     return ParameterOf(RootsMethods(), kind, method);
 }
 
-void RunRoots(const RootsInput& input) {
-    const CompiledFormula f = CompileRunFormula(input.formula);
+void RunRoots(const RootsInput& input) { RunRoots(input, CompileRunFormula(input.formula)); }
+
+void RunRoots(const RootsInput& input, const CompiledFormula& f) {
     const IntervalEnds ends = ReadEnds(input);
     const double a = ends.a, b = ends.b;
     CheckMethodChosen(input.method, RootsMethods().size());
@@ -73,8 +74,12 @@ void RunRoots(const RootsInput& input) {
     DrawRootPicture(f, a, b, method.picture, result);
 }
 
-CompareTable CompareRoots(const RootsInput& input, const std::optional<std::string>& exactText) {
-    const CompiledFormula f = CompileRunFormula(input.formula);
+CompareTable CompareRoots(const RootsInput& input, const std::optional<std::string>& exact) {
+    return CompareRoots(input, CompileRunFormula(input.formula), exact);
+}
+
+CompareTable CompareRoots(const RootsInput& input, const CompiledFormula& f,
+                          const std::optional<std::string>& exactText) {
     const IntervalEnds ends = ReadEnds(input);
     const std::optional<double> exact = compare::ReadExact(exactText);
     const std::span<const RootsMethod> methods = RootsMethods();

@@ -36,8 +36,12 @@ using RootsInput = FormulaPageInput;
 // B and the parameters, runs the method on f, then writes "Метод …", the parameters when they are
 // not the defaults, the root, and the formula with its value there; the checks and the picture follow.
 // Errors are raised; the lines written before one stay.
+void RunRoots(const RootsInput& input, const CompiledFormula& f);
+// The same, compiling the input's formula itself (CompileRunFormula).
 void RunRoots(const RootsInput& input);
 
 // Every method on the same input, measured from the exact root when given, else from Newton's method
 // polishing the answer of smallest residual.
+CompareTable CompareRoots(const RootsInput& input, const CompiledFormula& f, const std::optional<std::string>& exact);
+// The same, compiling the input's formula itself.
 CompareTable CompareRoots(const RootsInput& input, const std::optional<std::string>& exact = std::nullopt);
