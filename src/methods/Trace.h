@@ -75,9 +75,6 @@ inline void Row(std::initializer_list<Cell> cells) {
 inline void Row(std::span<const Cell> cells) {
     if (Listener* listener = detail::listener) listener->Row(cells);
 }
-// A row of numbers built out of line: in a hot loop the report is a call, with no cells to build or
-// destroy at the call site.
-[[gnu::cold, gnu::noinline]] void NumberRow(std::initializer_list<Extended> numbers);
 inline void Skip(std::int64_t count) {
     if (Listener* listener = detail::listener; listener && count > 0) listener->Skip(count);
 }

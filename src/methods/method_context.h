@@ -37,6 +37,9 @@ public:
     void Row(std::span<const trace::Cell> cells) const {
         if (steps_) steps_->Row(cells);
     }
+    // A row of numbers built out of line: in a hot loop the report is a call, with no cells to build or destroy
+    // at the call site.
+    [[gnu::cold, gnu::noinline]] void NumberRow(std::initializer_list<Extended> numbers) const;
     // `count` rows of the current table were left out here (the middle terms of a long sum).
     void Skip(std::int64_t count) const {
         if (steps_ && count > 0) steps_->Skip(count);

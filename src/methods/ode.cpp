@@ -108,13 +108,6 @@ void BeginMarch(const MethodContext& context, const std::string& method, const M
 // The march's answer at its last node, after n steps.
 OdeResult Finished(const March& m, double y, Path& path) { return {y, m.n, path.Take()}; }
 
-// A row of numbers built out of line: in a hot loop the report is a call, with no cells to build or destroy
-// at the call site.
-[[gnu::cold, gnu::noinline]] void NumberRow(const MethodContext& context, std::initializer_list<Extended> numbers) {
-    const std::vector<trace::Cell> cells(numbers.begin(), numbers.end());
-    context.Row(cells);
-}
-
 }  // namespace
 
 std::int64_t OdeSteps(double a, double b, double step) {
@@ -135,7 +128,7 @@ OdeResult EulerMethod(const CompiledFormula& f, const OdeProblem& problem, const
         progress.At(static_cast<double>(k));
         const double x = m.X(k);
         const double slope = f.At(x, y);
-        if (traced) [[unlikely]] NumberRow(context, {Extended(k), x, y, slope});
+        if (traced) [[unlikely]] context.NumberRow({Extended(k), x, y, slope});
         path.Add(x, y);
         y = StoreDouble(Extended(slope) * m.step + y);
     }
@@ -158,7 +151,7 @@ OdeResult RungeKuttaMethod(const CompiledFormula& f, const OdeProblem& problem, 
             // Node k's row carries the slopes of the step that leaves it.
             Slopes s{};
             const double next = RungeKuttaStep(f, m, k, y, &s);
-            NumberRow(context, {Extended(k), m.X(k), y, s.k1, s.k2, s.k3, s.k4});
+            context.NumberRow({Extended(k), m.X(k), y, s.k1, s.k2, s.k3, s.k4});
             y = next;
         } else {
             y = RungeKuttaStep(f, m, k, y);
@@ -188,7 +181,7 @@ OdeResult AdamsMethod(const CompiledFormula& f, const OdeProblem& problem, const
             (55 * Extended(f4) - 59 * Extended(f3) + 37 * Extended(f2) - 9 * Extended(f1)) * m.step / 24 + y);
         const double fp = f.At(xNext, yp);
         y = StoreDouble((9 * Extended(fp) + 19 * Extended(f4) - 5 * Extended(f3) + f2) * m.step / 24 + y);
-        if (traced) [[unlikely]] NumberRow(context, {Extended(k + 1), xNext, yp, y});
+        if (traced) [[unlikely]] context.NumberRow({Extended(k + 1), xNext, yp, y});
         path.Add(xNext, y);
         if (k + 1 == m.n) break;  // the slope at b would go unused
         f1 = f2;
@@ -217,7 +210,7 @@ OdeResult MilneMethod(const CompiledFormula& f, const OdeProblem& problem, const
         const double yp = StoreDouble(((Extended(f4) + f2) * 2 - f3) * m.step * 4 / 3 + y1);
         const double fp = f.At(xNext, yp);
         const double yc = StoreDouble((4 * Extended(f4) + f3 + fp) * m.step / 3 + y3);
-        if (traced) [[unlikely]] NumberRow(context, {Extended(k + 1), xNext, yp, yc});
+        if (traced) [[unlikely]] context.NumberRow({Extended(k + 1), xNext, yp, yc});
         path.Add(xNext, yc);
         y1 = y2;
         y2 = y3;
