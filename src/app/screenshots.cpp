@@ -79,14 +79,14 @@ int main(int argc, char** argv) {
         // "m=N": item N of the page's method list.
         for (const QString& part : parts.mid(1)) {
             if (!part.startsWith("m=") || !CurrentPage) continue;
-            if (auto* list = CurrentPage->findChild<QComboBox*>("Metod")) list->setCurrentIndex(part.mid(2).toInt());
+            if (auto* list = CurrentPage->findChild<QComboBox*>("methodList")) list->setCurrentIndex(part.mid(2).toInt());
         }
         if (parts.value(1).startsWith("f=") && CurrentPage) {
-            if (auto* field = CurrentPage->findChild<QLineEdit*>("EditFormula")) field->setText(parts[1].mid(2));
+            if (auto* field = CurrentPage->findChild<QLineEdit*>("formulaEdit")) field->setText(parts[1].mid(2));
         }
         if (parts.value(1).startsWith("cell=") && CurrentPage) {
             const QStringList cell = parts[1].mid(5).split(',');
-            if (auto* grid = CurrentPage->findChild<StringGrid*>("StringGrid1"); grid && cell.size() == 3)
+            if (auto* grid = CurrentPage->findChild<StringGrid*>(); grid && cell.size() == 3)
                 grid->item(cell[1].toInt(), cell[0].toInt())->setText(cell[2]);
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Виконати")) button->click();
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                 if (button->text() == QStringLiteral("Виконати") || button->text() == QStringLiteral("Знайти")) button->click();
         }
         if (parts.value(1).endsWith("graph") && CurrentPage) {  // the linear programming page's second tab
-            if (auto* tabs = CurrentPage->findChild<QTabWidget*>("PageControl1")) tabs->setCurrentIndex(1);
+            if (auto* tabs = CurrentPage->findChild<QTabWidget*>("resultTabs")) tabs->setCurrentIndex(1);
         }
         applySize();
         if (const QString side = qEnvironmentVariable("TERVALAN_SHOT_SIDE"); !side.isEmpty()) {

@@ -1,6 +1,6 @@
 // tervalan-cli lp: --max or --min, --objective "C1 C2 …", one --row "a1 a2 … <= b" per constraint.
 #include "cli/CliCommand.h"
-#include "runs/LineprogRun.h"
+#include "topics/linear_programming.h"
 
 #include "platform/Errors.h"
 #include "platform/Plural.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The row's cells before its sign, the sign, and the cell after it.
-LineprogRowTexts ParseRow(const std::string& text) {
+LinearProgrammingRowTexts ParseRow(const std::string& text) {
     static const std::array<std::pair<const char*, LpSign>, 5> kSigns = {{
         {"<=", LpSign::LessEqual}, {">=", LpSign::GreaterEqual}, {"≤", LpSign::LessEqual}, {"≥", LpSign::GreaterEqual},
         {"=", LpSign::Equal},
@@ -30,7 +30,7 @@ LineprogRowTexts ParseRow(const std::string& text) {
                 break;
             }
     if (at == std::string::npos) refuse();
-    LineprogRowTexts row;
+    LinearProgrammingRowTexts row;
     row.coefficients = SplitCells(text.substr(0, at));
     row.sign = sign;
     // At most one cell after the sign: b, blank like any cell when left out.
@@ -44,7 +44,7 @@ LineprogRowTexts ParseRow(const std::string& text) {
 
 // Every row has as many coefficients as the objective (or, without one, as the first row): a cell left out
 // is no zero on the command line, where nothing shows which column it was.
-void CheckRowLengths(const CliOptions& options, const LineprogInput& input) {
+void CheckRowLengths(const CliOptions& options, const LinearProgrammingInput& input) {
     if (input.rows.empty()) return;
     const bool byObjective = options.objective.has_value();
     const std::size_t n = byObjective ? input.objective.size() : input.rows.front().coefficients.size();
@@ -64,16 +64,16 @@ int RunLpCommand(const CliOptions& options) {
     CliOptions others = options;
     others.parameters.maxIterations.reset();
     ParameterOptions(others, nullptr, 0);
-    const ParameterTexts parameters = ParameterOptions(options, LineprogParameter, 0);
+    const ParameterTexts parameters = ParameterOptions(options, LinearProgrammingParameter, 0);
     // Without a problem, the help page's example.
-    LineprogInput input = options.objective || !options.rows.empty() ? LineprogInput{} : LineprogExample();
+    LinearProgrammingInput input = options.objective || !options.rows.empty() ? LinearProgrammingInput{} : LinearProgrammingExample();
     input.maximize = options.extremum != "min";
     input.parameters = parameters;
     if (options.objective) input.objective = SplitCells(*options.objective);
     for (const std::string& row : options.rows) input.rows.push_back(ParseRow(row));
     return RunWithStatus([&] {
         CheckRowLengths(options, input);
-        RunLineprog(input);
+        RunLinearProgramming(input);
     });
 }
 

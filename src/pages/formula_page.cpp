@@ -15,6 +15,7 @@
 
 #include "formula/FormulaCheck.h"
 #include "formula/current_formula.h"
+#include "pages/page_inputs.h"
 #include "pages/page_look.h"
 #include "pages/parameter_group.h"
 #include "platform/RunControl.h"
@@ -37,17 +38,18 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     page->setSpacing(kPageSpacing);
-    Label5 = Heading(this, "Label5", design.heading);
+    headingLabel = Heading(this, "headingLabel", design.heading);
     setWindowTitle(design.heading);  // the caption of this page's message boxes
-    page->addWidget(Label5);
+    page->addWidget(headingLabel);
 
     // The frame holds the bands of the inputs, the open "Параметри" and the output box.
     QFrame* frame = Frame(this);
     page->addWidget(frame, 1);
     auto* formulaBand = new Band(frame, true);
-    Label1 = BoldLabel(formulaBand, "Label1", QStringLiteral("Функція f="));
-    EditFormula = Edit(formulaBand, "EditFormula", QString::fromStdString(defaults.formula));
-    formulaBand->AddRow(Label1, EditFormula);
+    formulaLabel = BoldLabel(formulaBand, "formulaLabel", QStringLiteral("Функція f="));
+    formulaEdit = Edit(formulaBand, "formulaEdit", QString::fromStdString(defaults.formula));
+    KeepFormerName(formulaEdit, "EditFormula");  // was: EditFormula
+    formulaBand->AddRow(formulaLabel, formulaEdit);
     FormulaCheck = Label(formulaBand, "FormulaCheck", QString());
     FormulaCheck->setTextFormat(Qt::PlainText);
     FormulaCheck->setWordWrap(true);
@@ -62,25 +64,29 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     FormulaCheck->installEventFilter(this);
 
     auto* methodBand = new Band(frame, false);
-    Label4 = BoldLabel(methodBand, "Label4", QStringLiteral("Метод"));
-    Metod = ComboBox(methodBand, "Metod", ItemList(*design.methods));
-    methodBand->AddRow(Label4, Metod);
+    methodLabel = BoldLabel(methodBand, "methodLabel", QStringLiteral("Метод"));
+    methodList = ComboBox(methodBand, "methodList", ItemList(*design.methods));
+    KeepFormerName(methodList, "Metod");  // was: Metod
+    methodBand->AddRow(methodLabel, methodList);
     auto* aBand = new Band(frame, true);
-    Label2 = BoldLabel(aBand, "Label2", QStringLiteral("Початок A="));
-    EditA = Edit(aBand, "EditA", QString::fromStdString(defaults.a));
-    aBand->AddRow(Label2, EditA);
+    aLabel = BoldLabel(aBand, "aLabel", QStringLiteral("Початок A="));
+    aEdit = Edit(aBand, "aEdit", QString::fromStdString(defaults.a));
+    KeepFormerName(aEdit, "EditA");  // was: EditA
+    aBand->AddRow(aLabel, aEdit);
     auto* bBand = new Band(frame, false);
-    Label3 = BoldLabel(bBand, "Label3", QStringLiteral("Кінець   B="));
-    EditB = Edit(bBand, "EditB", QString::fromStdString(defaults.b));
-    bBand->AddRow(Label3, EditB);
-    std::vector<QWidget*> inputs{EditFormula, Metod, EditA, EditB};
+    bLabel = BoldLabel(bBand, "bLabel", QStringLiteral("Кінець   B="));
+    bEdit = Edit(bBand, "bEdit", QString::fromStdString(defaults.b));
+    KeepFormerName(bEdit, "EditB");  // was: EditB
+    bBand->AddRow(bLabel, bEdit);
+    std::vector<QWidget*> inputs{formulaEdit, methodList, aEdit, bEdit};
     bool green = true;
     if (design.initialValueRow) {
         auto* yBand = new Band(frame, true);
-        Label6 = BoldLabel(yBand, "Label6", QStringLiteral("y(A)="));
-        EditY0 = Edit(yBand, "EditY0", QString::fromStdString(defaults.y0));
-        yBand->AddRow(Label6, EditY0);
-        inputs.push_back(EditY0);
+        y0Label = BoldLabel(yBand, "y0Label", QStringLiteral("y(A)="));
+        y0Edit = Edit(yBand, "y0Edit", QString::fromStdString(defaults.y0));
+        KeepFormerName(y0Edit, "EditY0");  // was: EditY0
+        yBand->AddRow(y0Label, y0Edit);
+        inputs.push_back(y0Edit);
         green = false;
     }
     auto* buttonsBand = new Band(frame, green);
@@ -91,17 +97,17 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     inputs.insert(inputs.end(), {compareButton, clearButton, runButton});
     // The toggle sits in the buttons' band left of the buttons; the open group stands above the output box.
     Parameters = new ParameterGroup(this, design.parameters, static_cast<int>(design.methods->size()));
-    EditExact = Parameters->AddField("Exact", QStringLiteral("Точне значення"),
+    exactEdit = Parameters->AddField("exact", "EditExact", QStringLiteral("Точне значення"),
                                      QStringLiteral("Для «Порівняти методи»: число або стала формула, напр. sqrt(2) чи pi/4; "
                                                     "різниці рахуються від нього"));
     if (hasY_)
-        EditExactSolution = Parameters->AddField(
-            "ExactSolution", QStringLiteral("Точний розв'язок y(x)="),
+        exactSolutionEdit = Parameters->AddField(
+            "exactSolution", "EditExactSolution", QStringLiteral("Точний розв'язок y(x)="),
             QStringLiteral("Формула від x, напр. exp(x): «Графік» покаже її поруч з ламаною методу, а вивід — похибку в B"));
     buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
     compareButton->setVisible(static_cast<bool>(compare_));
     FrameLayout(frame)->addWidget(Parameters);
-    std::vector<QLabel*> labels{Label1, Label4, Label2, Label3, Label6};
+    std::vector<QLabel*> labels{formulaLabel, methodLabel, aLabel, bLabel, y0Label};
     for (QLabel* label : Parameters->Labels()) labels.push_back(label);
     AlignLabelColumn(labels);
 
@@ -109,23 +115,23 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     outputBox = Memo(frame, "outputBox");
     outputBox->setPlainText(QStringLiteral("outputBox"));
     FrameLayout(frame)->addWidget(outputBox, 1);
-    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
+    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(methodList)); };
     methodChanged();
-    connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
+    connect(methodList, &QComboBox::currentTextChanged, this, methodChanged);
     for (QWidget* input : Parameters->Inputs()) inputs.push_back(input);
 
     // While a run computes, the fields and buttons rest and the last band shows its progress and "Зупинити".
     SetRunControls(inputs, buttonsBand);
     SetRunButton(runButton);
     // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the box.
-    std::vector<QWidget*> chain{EditFormula, Metod, EditA, EditB, EditY0, compareButton, clearButton, runButton};
+    std::vector<QWidget*> chain{formulaEdit, methodList, aEdit, bEdit, y0Edit, compareButton, clearButton, runButton};
     const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
     chain.insert(chain.begin() + 5, group.front());
     chain.insert(chain.end(), group.begin() + 1, group.end());
     chain.push_back(outputBox);
     SetTabChain(chain);
 
-    connect(EditFormula, &QLineEdit::textChanged, this, [this] { Guarded([this] { OnFormulaChanged(); }); });
+    connect(formulaEdit, &QLineEdit::textChanged, this, [this] { Guarded([this] { OnFormulaChanged(); }); });
     connect(runButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnRunClicked(); }); });
     connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
     connect(compareButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnCompareClicked(); }); });
@@ -140,17 +146,17 @@ bool FormulaPage::eventFilter(QObject* watched, QEvent* event) {
 
 void FormulaPage::FormCreate() {
     BindResultLog(outputBox);
-    SetFormula(EditFormula->text().toStdString());
+    SetFormula(formulaEdit->text().toStdString());
     ShowFormulaCheck();
 }
 
 void FormulaPage::OnFormulaChanged() {
-    SetFormula(EditFormula->text().toStdString());
+    SetFormula(formulaEdit->text().toStdString());
     ShowFormulaCheck();
 }
 
 void FormulaPage::ShowFormulaCheck() {
-    const std::string text = EditFormula->text().toStdString();
+    const std::string text = formulaEdit->text().toStdString();
     const std::vector<FormulaFinding> findings = CheckFormula(text, {.hasY = hasY_});
     QString line;
     const char* style = kReadingStyle;
@@ -169,13 +175,13 @@ void FormulaPage::ShowFormulaCheck() {
 
 FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& formula) {
     // This page's own formula (the window's current formula may be another page's), compiled once for the run.
-    formula = std::make_shared<CompiledFormula>(EditFormula->text().toStdString());
+    formula = std::make_shared<CompiledFormula>(formulaEdit->text().toStdString());
     formula->CheckCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
-    RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
-    return {EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
-            SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts(),
-            EditExactSolution ? EditExactSolution->text().toStdString() : std::string()};
+    RaiseFirstFormulaError(CheckFormula(formulaEdit->text().toStdString(), {.hasY = hasY_}));
+    return {formulaEdit->text().toStdString(), aEdit->text().toStdString(), bEdit->text().toStdString(),
+            SelectedIndex(methodList), y0Edit ? y0Edit->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts(),
+            exactSolutionEdit ? exactSolutionEdit->text().toStdString() : std::string()};
 }
 
 void FormulaPage::OnRunClicked() {
@@ -192,7 +198,7 @@ void FormulaPage::OnRunClicked() {
 
 void FormulaPage::OnCompareClicked() {
     if (!compare_) return;
-    const QString exactText = EditExact->text().trimmed();
+    const QString exactText = exactEdit->text().trimmed();
     const std::optional<std::string> exact =
         exactText.isEmpty() ? std::nullopt : std::optional<std::string>(exactText.toStdString());
     std::shared_ptr<CompiledFormula> formula;

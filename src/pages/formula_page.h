@@ -37,21 +37,21 @@ class FormulaPage : public Page {
 public:
     explicit FormulaPage(const FormulaPageDesign& pageDesign);
 
-    QLabel* Label5;
-    QLabel* Label1;
-    QLineEdit* EditFormula;
+    QLabel* headingLabel;
+    QLabel* formulaLabel;
+    QLineEdit* formulaEdit;
     QLabel* FormulaCheck;  // under the field: the check's first finding, or how the formula is read
-    QLabel* Label4;
-    QComboBox* Metod;
-    QLabel* Label2;
-    QLineEdit* EditA;
-    QLabel* Label3;
-    QLineEdit* EditB;
-    QLabel* Label6 = nullptr;      // "y(A)=", only with initialValueRow
-    QLineEdit* EditY0 = nullptr;
+    QLabel* methodLabel;
+    QComboBox* methodList;
+    QLabel* aLabel;
+    QLineEdit* aEdit;
+    QLabel* bLabel;
+    QLineEdit* bEdit;
+    QLabel* y0Label = nullptr;  // "y(A)=", only with initialValueRow
+    QLineEdit* y0Edit = nullptr;
     QPushButton* compareButton;  // "Порівняти методи"
-    QLineEdit* EditExact;        // "Точне значення", in "Параметри"
-    QLineEdit* EditExactSolution = nullptr;  // "Точний розв'язок y(x)=", in "Параметри" of the ODE page
+    QLineEdit* exactEdit;  // "Точне значення", in "Параметри"
+    QLineEdit* exactSolutionEdit = nullptr;  // "Точний розв'язок y(x)=", in "Параметри" of the ODE page
     QPushButton* clearButton;
     QPushButton* runButton;
     QPlainTextEdit* outputBox;

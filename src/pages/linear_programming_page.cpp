@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "pages/page_inputs.h"
 #include "pages/page_look.h"
 #include "pages/page_registry.h"
 #include "platform/Errors.h"
@@ -94,40 +95,43 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     page->setSpacing(kPageSpacing);
-    Label5 = Heading(this, "Label5", QStringLiteral("Задачі лінійного програмування"));
-    setWindowTitle(Label5->text());  // the caption of this page's message boxes
-    page->addWidget(Label5);
+    headingLabel = Heading(this, "headingLabel", QStringLiteral("Задачі лінійного програмування"));
+    setWindowTitle(headingLabel->text());  // the caption of this page's message boxes
+    page->addWidget(headingLabel);
 
     QFrame* inputs = BandFrame(this);
     page->addWidget(inputs);
     auto* countBand = new Band(inputs, true);
-    Label1 = BoldLabel(countBand, "Label1", QStringLiteral("Кількість коефіцієнтів"));
-    Edit1 = Edit(countBand, "Edit1", QStringLiteral("2"));
-    Edit1->setMinimumWidth(60);
+    variableCountLabel = BoldLabel(countBand, "variableCountLabel", QStringLiteral("Кількість коефіцієнтів"));
+    variableCountEdit = Edit(countBand, "variableCountEdit", QStringLiteral("2"));
+    KeepFormerName(variableCountEdit, "Edit1");  // was: Edit1
+    variableCountEdit->setMinimumWidth(60);
     // The rows' count and "Змінити" stand beside the variables' count: both counts rebuild the tables.
     auto* rowsBox = new QWidget(countBand);
     auto* rowsLayout = new QHBoxLayout(rowsBox);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
-    LabelRows = BoldLabel(rowsBox, "LabelRows", QStringLiteral("обмежень"));
-    EditRows = Edit(rowsBox, "EditRows", QStringLiteral("3"));
-    EditRows->setMinimumWidth(60);
-    LabelRows->setBuddy(EditRows);
+    constraintCountLabel = BoldLabel(rowsBox, "constraintCountLabel", QStringLiteral("обмежень"));
+    constraintCountEdit = Edit(rowsBox, "constraintCountEdit", QStringLiteral("3"));
+    KeepFormerName(constraintCountEdit, "EditRows");  // was: EditRows
+    constraintCountEdit->setMinimumWidth(60);
+    constraintCountLabel->setBuddy(constraintCountEdit);
     changeSizeButton = Button(rowsBox, "changeSizeButton", QStringLiteral("Змінити"));
-    rowsLayout->addWidget(LabelRows);
-    rowsLayout->addWidget(EditRows, 1);
+    rowsLayout->addWidget(constraintCountLabel);
+    rowsLayout->addWidget(constraintCountEdit, 1);
     rowsLayout->addWidget(changeSizeButton);
-    countBand->AddRow(Label1, Edit1, rowsBox);
+    countBand->AddRow(variableCountLabel, variableCountEdit, rowsBox);
     countBand->Grid()->setColumnStretch(2, 1);
     auto* extremumBand = new Band(inputs, false);
-    Label2 = BoldLabel(extremumBand, "Label2", QStringLiteral("Екстремум"));
-    ComboBox1 = ComboBox(extremumBand, "ComboBox1", ItemList(kLineprogExtrema));
-    ComboBox1->setEditable(false);
-    extremumBand->AddRow(Label2, ComboBox1);
+    extremumLabel = BoldLabel(extremumBand, "extremumLabel", QStringLiteral("Екстремум"));
+    extremumList = ComboBox(extremumBand, "extremumList", ItemList(kLineprogExtrema));
+    KeepFormerName(extremumList, "ComboBox1");  // was: ComboBox1
+    extremumList->setEditable(false);
+    extremumBand->AddRow(extremumLabel, extremumList);
     auto* buttonsBand = new Band(inputs, true);
     clearButton = Button(buttonsBand, "clearButton", QStringLiteral("Очистити"));
     runButton = Button(buttonsBand, "runButton", QStringLiteral("Знайти"), true);
     buttonsBand->AddButtons(nullptr, {clearButton, runButton});
-    AlignLabelColumn({Label1, Label2});
+    AlignLabelColumn({variableCountLabel, extremumLabel});
 
     const auto grid = [this](const char* name, int rows) {
         auto* table = new StringGrid(this);
@@ -138,47 +142,49 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
         table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         return table;
     };
-    StringGrid1 = grid("StringGrid1", 4);
-    page->addWidget(StringGrid1);
-    StringGrid2 = grid("StringGrid2", kObjectiveRows);
-    StringGrid2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    StringGrid2->setFixedHeight(kObjectiveRows * StringGrid::kRowHeight +
-                                StringGrid2->horizontalScrollBar()->sizeHint().height() + 2 * StringGrid2->frameWidth());
-    page->addWidget(StringGrid2);
+    constraintGrid = grid("constraintGrid", 4);
+    KeepFormerName(constraintGrid, "StringGrid1");  // was: StringGrid1
+    page->addWidget(constraintGrid);
+    objectiveGrid = grid("objectiveGrid", kObjectiveRows);
+    KeepFormerName(objectiveGrid, "StringGrid2");  // was: StringGrid2
+    objectiveGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    objectiveGrid->setFixedHeight(kObjectiveRows * StringGrid::kRowHeight +
+                                objectiveGrid->horizontalScrollBar()->sizeHint().height() + 2 * objectiveGrid->frameWidth());
+    page->addWidget(objectiveGrid);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
-    auto* simplexLayout = new QVBoxLayout(TabSheet1);
+    resultTabs = new QTabWidget(this);
+    resultTabs->setObjectName("resultTabs");
+    simplexTab = new QWidget;
+    simplexTab->setObjectName("simplexTab");
+    auto* simplexLayout = new QVBoxLayout(simplexTab);
     simplexLayout->setContentsMargins(0, 0, 0, 0);
-    outputBox = Memo(TabSheet1, "outputBox");
+    outputBox = Memo(simplexTab, "outputBox");
     outputBox->setMinimumHeight(48);
     // The tableaux are columns of characters: they line up only in a fixed-pitch font.
     outputBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     simplexLayout->addWidget(outputBox);
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName("TabSheet2");
-    auto* graphicLayout = new QVBoxLayout(TabSheet2);
+    graphTab = new QWidget;
+    graphTab->setObjectName("graphTab");
+    auto* graphicLayout = new QVBoxLayout(graphTab);
     graphicLayout->setContentsMargins(0, 0, 0, 0);
-    Graph = new PlotView(TabSheet2);
-    Graph->setObjectName("PaintBox1");
+    Graph = new PlotView(graphTab);
+    Graph->setObjectName("graphView");
     Graph->setMinimumSize(120, 48);  // a short window shrinks the picture, not the page
     graphicLayout->addWidget(Graph, 1);
-    GraphNote = Label(TabSheet2, "GraphNote", QString());
+    GraphNote = Label(graphTab, "GraphNote", QString());
     GraphNote->setWordWrap(true);
     // Its least height is a line whatever the width, so a narrow window does not grow the page.
     GraphNote->setMinimumHeight(GraphNote->fontMetrics().lineSpacing());
     GraphNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     graphicLayout->addWidget(GraphNote);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Симплекс-метод"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Графічний метод"));
-    PageControl1->setCurrentWidget(TabSheet1);
-    page->addWidget(PageControl1, 3);
+    resultTabs->addTab(simplexTab, QStringLiteral("Симплекс-метод"));
+    resultTabs->addTab(graphTab, QStringLiteral("Графічний метод"));
+    resultTabs->setCurrentWidget(simplexTab);
+    page->addWidget(resultTabs, 3);
 
-    SetTabChain({Edit1, EditRows, changeSizeButton, ComboBox1, clearButton, runButton, StringGrid1, StringGrid2,
-                 PageControl1, outputBox});
-    SetRunControls({Edit1, EditRows, changeSizeButton, ComboBox1, clearButton, runButton, StringGrid1, StringGrid2},
+    SetTabChain({variableCountEdit, constraintCountEdit, changeSizeButton, extremumList, clearButton, runButton, constraintGrid, objectiveGrid,
+                 resultTabs, outputBox});
+    SetRunControls({variableCountEdit, constraintCountEdit, changeSizeButton, extremumList, clearButton, runButton, constraintGrid, objectiveGrid},
                    buttonsBand, false);  // the tableaux in the output box are the steps
     SetRunButton(runButton);
 
@@ -191,31 +197,31 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
 void LinearProgrammingPage::FormCreate() {
     BindResultLog(outputBox);
     // A fresh page holds the help page's example, ready for "Знайти".
-    const LineprogInput example = LineprogExample();
-    Edit1->setText(QString::number(example.objective.size()));
-    EditRows->setText(QString::number(example.rows.size()));
+    const LinearProgrammingInput example = LinearProgrammingExample();
+    variableCountEdit->setText(QString::number(example.objective.size()));
+    constraintCountEdit->setText(QString::number(example.rows.size()));
     ShowTables(static_cast<int>(example.objective.size()), static_cast<int>(example.rows.size()), example);
     ShowGraph();
 }
 
 void LinearProgrammingPage::OnChangeSizeClicked() { UpdateTables(); }
 
-LineprogInput LinearProgrammingPage::Input() const { return Tables(true); }
+LinearProgrammingInput LinearProgrammingPage::Input() const { return Tables(true); }
 
-LineprogInput LinearProgrammingPage::Tables(bool refuseUnknownSigns) const {
-    LineprogInput input;
-    input.maximize = ComboBox1->currentIndex() != 1;
-    const int variables = StringGrid2->ColCount();
-    for (int c = 0; c < variables; ++c) input.objective.push_back(Text(StringGrid2, c, 1));
+LinearProgrammingInput LinearProgrammingPage::Tables(bool refuseUnknownSigns) const {
+    LinearProgrammingInput input;
+    input.maximize = extremumList->currentIndex() != 1;
+    const int variables = objectiveGrid->ColCount();
+    for (int c = 0; c < variables; ++c) input.objective.push_back(Text(objectiveGrid, c, 1));
     const int sign = SignColumn(variables);
-    for (int r = 1; r < StringGrid1->RowCount(); ++r) {
-        LineprogRowTexts row;
-        for (int c = 0; c < sign; ++c) row.coefficients.push_back(Text(StringGrid1, c, r));
-        const std::string signText = Text(StringGrid1, sign, r);
+    for (int r = 1; r < constraintGrid->RowCount(); ++r) {
+        LinearProgrammingRowTexts row;
+        for (int c = 0; c < sign; ++c) row.coefficients.push_back(Text(constraintGrid, c, r));
+        const std::string signText = Text(constraintGrid, sign, r);
         // An unreadable sign is refused, or (rebuilding the tables) left as ≤.
         if (!signText.empty() && !ReadLpSign(signText, row.sign) && refuseUnknownSigns)
             Raise(ErrorKind::LpSignUnknown, std::to_string(r) + " («" + signText + "»)");
-        row.rightSide = Text(StringGrid1, sign + 1, r);
+        row.rightSide = Text(constraintGrid, sign + 1, r);
         input.rows.push_back(std::move(row));
     }
     return input;
@@ -223,12 +229,12 @@ LineprogInput LinearProgrammingPage::Tables(bool refuseUnknownSigns) const {
 
 void LinearProgrammingPage::UpdateTables() {
     // Both counts are read before either table changes, so a bad count leaves both as they were.
-    const int variables = ReadCount(Edit1, kMaxLineprogVariables);
-    const int rows = ReadCount(EditRows, kMaxLineprogRows);
+    const int variables = ReadCount(variableCountEdit, kMaxLineprogVariables);
+    const int rows = ReadCount(constraintCountEdit, kMaxLineprogRows);
     ShowTables(variables, rows, Tables(false));
 }
 
-void LinearProgrammingPage::ShowTables(int variables, int rows, const LineprogInput& texts) {
+void LinearProgrammingPage::ShowTables(int variables, int rows, const LinearProgrammingInput& texts) {
     const auto at = [](const std::vector<std::string>& cells, int i) {
         return i < static_cast<int>(cells.size()) ? QString::fromStdString(cells[static_cast<std::size_t>(i)]) : QString();
     };
@@ -239,7 +245,7 @@ void LinearProgrammingPage::ShowTables(int variables, int rows, const LineprogIn
     constraints[0][static_cast<std::size_t>(variables + 1)] = "b";
     for (int r = 1; r <= rows; ++r) {
         auto& line = constraints[static_cast<std::size_t>(r)];
-        const LineprogRowTexts* typed = r - 1 < static_cast<int>(texts.rows.size()) ? &texts.rows[static_cast<std::size_t>(r - 1)] : nullptr;
+        const LinearProgrammingRowTexts* typed = r - 1 < static_cast<int>(texts.rows.size()) ? &texts.rows[static_cast<std::size_t>(r - 1)] : nullptr;
         for (int c = 0; c < variables; ++c) line[static_cast<std::size_t>(c)] = typed ? at(typed->coefficients, c).toStdString() : "";
         line[static_cast<std::size_t>(variables)] = LpSignText(typed ? typed->sign : LpSign::LessEqual);
         line[static_cast<std::size_t>(variables + 1)] = typed ? typed->rightSide : "";
@@ -250,25 +256,25 @@ void LinearProgrammingPage::ShowTables(int variables, int rows, const LineprogIn
         objective[1][static_cast<std::size_t>(c)] = at(texts.objective, c).toStdString();
     }
     // Cells beyond the new size are dropped, not kept hidden: the sign column moves with the count.
-    StringGrid1->SetSizeAndTexts(variables + 2, rows + 1, constraints);
+    constraintGrid->SetSizeAndTexts(variables + 2, rows + 1, constraints);
     // Every row shows up to five constraints, more scroll, so the output keeps its room; a short window
     // shows two of them at least.
-    const int frame = StringGrid1->horizontalScrollBar()->sizeHint().height() + 2 * StringGrid1->frameWidth();
-    StringGrid1->setMaximumHeight(std::min(rows + 1, kShownConstraintRows + 1) * StringGrid::kRowHeight + frame);
-    StringGrid1->setMinimumHeight(std::min(rows + 1, 3) * StringGrid::kRowHeight + frame);
-    StringGrid2->SetSizeAndTexts(variables, kObjectiveRows, objective);
+    const int frame = constraintGrid->horizontalScrollBar()->sizeHint().height() + 2 * constraintGrid->frameWidth();
+    constraintGrid->setMaximumHeight(std::min(rows + 1, kShownConstraintRows + 1) * StringGrid::kRowHeight + frame);
+    constraintGrid->setMinimumHeight(std::min(rows + 1, 3) * StringGrid::kRowHeight + frame);
+    objectiveGrid->SetSizeAndTexts(variables, kObjectiveRows, objective);
 }
 
 void LinearProgrammingPage::OnRunClicked() {
-    const LineprogInput input = Input();
+    const LinearProgrammingInput input = Input();
     // While every cell is blank there is nothing to solve, and nothing on the page changes.
-    if (!ReadLineprog(input)) return;
+    if (!ReadLinearProgramming(input)) return;
     solved_ = input;
-    StartRun([input] { RunLineprog(input); });
+    StartRun([input] { RunLinearProgramming(input); });
 }
 
 void LinearProgrammingPage::RunEnded() {
-    PageControl1->setCurrentWidget(TabSheet1);
+    resultTabs->setCurrentWidget(simplexTab);
     ShowGraph();
 }
 
@@ -280,7 +286,7 @@ void LinearProgrammingPage::ShowGraph() {
                                           "многокутник допустимих розв'язків з вершинами і лінією рівня."));
         return;
     }
-    const std::optional<LineprogPicture> picture = LineprogGraph(*solved_);
+    const std::optional<LinearProgrammingPicture> picture = LinearProgrammingGraph(*solved_);
     if (!picture) {
         Graph->Clear();
         GraphNote->show();
@@ -294,7 +300,7 @@ void LinearProgrammingPage::ShowGraph() {
 
 void LinearProgrammingPage::OnClearClicked() {
     // The data cells empty (the signs back to ≤), the output and the picture go; the counts stay.
-    ShowTables(StringGrid2->ColCount(), StringGrid1->RowCount() - 1, {});
+    ShowTables(objectiveGrid->ColCount(), constraintGrid->RowCount() - 1, {});
     solved_.reset();
     ClearOutput();
     ShowGraph();

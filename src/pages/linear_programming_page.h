@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "pages/page.h"
-#include "runs/LineprogRun.h"
+#include "topics/linear_programming.h"
 
 class QComboBox;
 class QLabel;
@@ -22,24 +22,24 @@ class LinearProgrammingPage : public Page {
 public:
     LinearProgrammingPage();
 
-    QLabel* Label5;
-    QLabel* Label1;
-    QLineEdit* Edit1;      // "Кількість коефіцієнтів": the variables
-    QLabel* LabelRows;
-    QLineEdit* EditRows;   // "обмежень": the constraint rows
+    QLabel* headingLabel;
+    QLabel* variableCountLabel;
+    QLineEdit* variableCountEdit;  // "Кількість коефіцієнтів": the variables
+    QLabel* constraintCountLabel;
+    QLineEdit* constraintCountEdit;  // "обмежень": the constraint rows
     QPushButton* changeSizeButton;  // "Змінити"
-    QLabel* Label2;
-    QComboBox* ComboBox1;
+    QLabel* extremumLabel;
+    QComboBox* extremumList;
     QPushButton* clearButton;  // "Очистити"
     QPushButton* runButton;  // "Знайти"
-    StringGrid* StringGrid1;   // a1 … an, знак, b
-    StringGrid* StringGrid2;   // C1 … Cn
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
+    StringGrid* constraintGrid;  // a1 … an, знак, b
+    StringGrid* objectiveGrid;  // C1 … Cn
+    QTabWidget* resultTabs;
+    QWidget* simplexTab;
+    QWidget* graphTab;
     QPlainTextEdit* outputBox;
-    PlotView* Graph;            // the graphical method's picture ("PaintBox1")
-    QLabel* GraphNote;          // what the picture shows, or why there is none
+    PlotView* Graph;  // the graphical method's picture
+    QLabel* GraphNote;  // what the picture shows, or why there is none
 
     void FormCreate();
     void OnChangeSizeClicked();  // "Змінити"
@@ -47,7 +47,7 @@ public:
     void OnClearClicked();    // "Очистити"
 
     // The problem as the tables hold it.
-    LineprogInput Input() const;
+    LinearProgrammingInput Input() const;
 
 protected:
     void RunEnded() override;
@@ -57,11 +57,11 @@ private:
     void UpdateTables();
     // The tables' cells as a problem; a sign cell that is none of ≤, ≥, = raises, or with
     // `refuseUnknownSigns` false reads as ≤.
-    LineprogInput Tables(bool refuseUnknownSigns) const;
-    void ShowTables(int variables, int rows, const LineprogInput& texts);
+    LinearProgrammingInput Tables(bool refuseUnknownSigns) const;
+    void ShowTables(int variables, int rows, const LinearProgrammingInput& texts);
     void ShowGraph();
 
-    std::optional<LineprogInput> solved_;  // the problem of the last "Знайти"
+    std::optional<LinearProgrammingInput> solved_;  // the problem of the last "Знайти"
 };
 
 // The column of the signs in the constraints table of `variables` variables, and its heading.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "pages/page_inputs.h"
 #include "pages/page_look.h"
 #include "pages/page_registry.h"
 #include "pages/parameter_group.h"
@@ -30,27 +31,30 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     page->setSpacing(kPageSpacing);
-    Label5 = Heading(this, "Label5", QStringLiteral("Системи лінійних рівнянь"));
-    setWindowTitle(Label5->text());  // the caption of this page's message boxes
-    page->addWidget(Label5);
+    headingLabel = Heading(this, "headingLabel", QStringLiteral("Системи лінійних рівнянь"));
+    setWindowTitle(headingLabel->text());  // the caption of this page's message boxes
+    page->addWidget(headingLabel);
 
     QFrame* inputs = BandFrame(this);
     page->addWidget(inputs);
     auto* widthBand = new Band(inputs, true);
-    Label2 = BoldLabel(widthBand, "Label2", QStringLiteral("Кількість змінних:"));
-    edtWidth = Edit(widthBand, "edtWidth", QString::fromStdString(kLinearDefaultCount));
-    widthBand->AddRow(Label2, edtWidth);
+    variableCountLabel = BoldLabel(widthBand, "variableCountLabel", QStringLiteral("Кількість змінних:"));
+    variableCountEdit = Edit(widthBand, "variableCountEdit", QString::fromStdString(kLinearDefaultCount));
+    KeepFormerName(variableCountEdit, "edtWidth");  // was: edtWidth
+    widthBand->AddRow(variableCountLabel, variableCountEdit);
     auto* heightBand = new Band(inputs, false);
-    Label3 = BoldLabel(heightBand, "Label3", QStringLiteral("Кількість рівнянь:"));
-    edtHeight = Edit(heightBand, "edtHeight", QString::fromStdString(kLinearDefaultCount));
-    heightBand->AddRow(Label3, edtHeight);
+    equationCountLabel = BoldLabel(heightBand, "equationCountLabel", QStringLiteral("Кількість рівнянь:"));
+    equationCountEdit = Edit(heightBand, "equationCountEdit", QString::fromStdString(kLinearDefaultCount));
+    KeepFormerName(equationCountEdit, "edtHeight");  // was: edtHeight
+    heightBand->AddRow(equationCountLabel, equationCountEdit);
     auto* tableBand = new Band(inputs, true);
     changeSizeButton = Button(tableBand, "changeSizeButton", QStringLiteral("Змінити таблицю"));
     tableBand->AddButtons(nullptr, {changeSizeButton});
     auto* methodBand = new Band(inputs, false);
-    Label1 = BoldLabel(methodBand, "Label1", QStringLiteral("Метод:"));
-    Metod = ComboBox(methodBand, "Metod", ItemList(LinearSystemsMethodList().names));
-    methodBand->AddRow(Label1, Metod);
+    methodLabel = BoldLabel(methodBand, "methodLabel", QStringLiteral("Метод:"));
+    methodList = ComboBox(methodBand, "methodList", ItemList(LinearSystemsMethodList().names));
+    KeepFormerName(methodList, "Metod");  // was: Metod
+    methodBand->AddRow(methodLabel, methodList);
     auto* buttonsBand = new Band(inputs, true);
     compareButton = Button(buttonsBand, "compareButton", QStringLiteral("Порівняти методи"));
     compareButton->setToolTip(QStringLiteral("Усі методи на цій самій системі: розв'язок, проходи, час і різниця"));
@@ -60,38 +64,39 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     Parameters = new ParameterGroup(this, LinearSystemsParameter, static_cast<int>(LinearSystemsMethods().size()));
     buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
     page->addWidget(Parameters);
-    std::vector<QLabel*> labels{Label2, Label3, Label1};
+    std::vector<QLabel*> labels{variableCountLabel, equationCountLabel, methodLabel};
     for (QLabel* label : Parameters->Labels()) labels.push_back(label);
     AlignLabelColumn(labels);
 
     // The grid and the output box share the room left.
-    StringGrid1 = new StringGrid(this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->SetFixed(1, 1);
-    StringGrid1->SetDefaultColWidth(kSystemGridColumnWidth);
-    StringGrid1->setMinimumHeight(4 * StringGrid::kRowHeight);
-    page->addWidget(StringGrid1, 2);
+    matrixGrid = new StringGrid(this);
+    matrixGrid->setObjectName("matrixGrid");
+    KeepFormerName(matrixGrid, "StringGrid1");  // was: StringGrid1
+    matrixGrid->SetFixed(1, 1);
+    matrixGrid->SetDefaultColWidth(kSystemGridColumnWidth);
+    matrixGrid->setMinimumHeight(4 * StringGrid::kRowHeight);
+    page->addWidget(matrixGrid, 2);
     QFrame* output = Frame(this);
     page->addWidget(output, 3);
     outputBox = Memo(output, "outputBox");
     FrameLayout(output)->addWidget(outputBox);
 
-    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(Metod)); };
+    const auto methodChanged = [this] { Parameters->SetMethod(SelectedIndex(methodList)); };
     methodChanged();
-    connect(Metod, &QComboBox::currentTextChanged, this, methodChanged);
+    connect(methodList, &QComboBox::currentTextChanged, this, methodChanged);
 
     // Reading order: the fields, the buttons' band (the toggle is its leftmost), the open group, the grid.
-    std::vector<QWidget*> chain{edtWidth, edtHeight, changeSizeButton, Metod, compareButton, clearButton, runButton};
+    std::vector<QWidget*> chain{variableCountEdit, equationCountEdit, changeSizeButton, methodList, compareButton, clearButton, runButton};
     const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
     chain.insert(chain.begin() + 4, group.front());
     chain.insert(chain.end(), group.begin() + 1, group.end());
-    chain.push_back(StringGrid1);
+    chain.push_back(matrixGrid);
     chain.push_back(outputBox);
     SetTabChain(chain);
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
-    std::vector<QWidget*> runInputs{edtWidth, edtHeight, changeSizeButton, Metod, compareButton, clearButton, runButton,
-                                    StringGrid1};
+    std::vector<QWidget*> runInputs{variableCountEdit, equationCountEdit, changeSizeButton, methodList, compareButton, clearButton, runButton,
+                                    matrixGrid};
     for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(runButton);
@@ -105,14 +110,14 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
 
 void LinearSystemsPage::FormCreate() {
     BindResultLog(outputBox);
-    StringGrid1->SetColWidth(0, kSystemGridHeaderColumnWidth);
+    matrixGrid->SetColWidth(0, kSystemGridHeaderColumnWidth);
     const SystemGrid fresh = NewSystemGrid();  // the help page's example
-    StringGrid1->SetSizeAndTexts(fresh.columnCount, fresh.rowCount, fresh.cells);
+    matrixGrid->SetSizeAndTexts(fresh.columnCount, fresh.rowCount, fresh.cells);
     BuildGrid();
 }
 
 void LinearSystemsPage::OnRunClicked() {
-    StartRun([input = LinearSystemsInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+    StartRun([input = LinearSystemsInput{GridTexts(), SelectedIndex(methodList), methodList->currentText().toStdString(),
                                   Parameters->Texts()}] {
         RunLinearSystems(input);
     });
@@ -123,17 +128,17 @@ void LinearSystemsPage::OnChangeSizeClicked() { BuildGrid(); }
 void LinearSystemsPage::OnClearClicked() { ClearOutput(); }
 
 void LinearSystemsPage::OnCompareClicked() {
-    StartCompare([input = LinearSystemsInput{GridTexts(), SelectedIndex(Metod), Metod->currentText().toStdString(),
+    StartCompare([input = LinearSystemsInput{GridTexts(), SelectedIndex(methodList), methodList->currentText().toStdString(),
                                              Parameters->Texts()}] { return CompareLinearSystems(input); });
 }
 
 SystemGrid LinearSystemsPage::GridTexts() const {
-    return {StringGrid1->ColCount(), StringGrid1->RowCount(), StringGrid1->AllTexts()};
+    return {matrixGrid->ColCount(), matrixGrid->RowCount(), matrixGrid->AllTexts()};
 }
 
 void LinearSystemsPage::BuildGrid() {
-    const std::string width = edtWidth->text().toStdString();
-    const std::string height = edtHeight->text().toStdString();
+    const std::string width = variableCountEdit->text().toStdString();
+    const std::string height = equationCountEdit->text().toStdString();
     // Counts beyond what the grid shows are refused before anything changes.
     StringGrid::CheckCount(StrToInt(width), kMaxVariables);
     if (std::int32_t equations = 0; TryStrToInt(height, equations)) StringGrid::CheckCount(equations, kMaxEquations);
@@ -143,7 +148,7 @@ void LinearSystemsPage::BuildGrid() {
 }
 
 void LinearSystemsPage::ShowGrid(const SystemGrid& grid) {
-    StringGrid1->SetSizeAndTexts(grid.columnCount, grid.rowCount, grid.cells);
+    matrixGrid->SetSizeAndTexts(grid.columnCount, grid.rowCount, grid.cells);
 }
 
 void RegisterLinearSystemsPage() {

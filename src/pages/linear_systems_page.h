@@ -17,18 +17,18 @@ class LinearSystemsPage : public Page {
 public:
     LinearSystemsPage();
 
-    QLabel* Label5;
-    QLabel* Label2;
-    QLineEdit* edtWidth;
-    QLabel* Label3;
-    QLineEdit* edtHeight;
+    QLabel* headingLabel;
+    QLabel* variableCountLabel;
+    QLineEdit* variableCountEdit;
+    QLabel* equationCountLabel;
+    QLineEdit* equationCountEdit;
     QPushButton* changeSizeButton;
-    QLabel* Label1;
-    QComboBox* Metod;
+    QLabel* methodLabel;
+    QComboBox* methodList;
     QPushButton* compareButton;  // "Порівняти методи"
     QPushButton* clearButton;
     QPushButton* runButton;
-    StringGrid* StringGrid1;
+    StringGrid* matrixGrid;
     QPlainTextEdit* outputBox;
     ParameterGroup* Parameters;
 

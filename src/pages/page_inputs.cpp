@@ -20,7 +20,7 @@ const QString kRows = QStringLiteral("/rows");
 const QString kCells = QStringLiteral("/cells");  // one "column<TAB>row<TAB>text" per cell that holds text
 const QString kIndex = QStringLiteral("/index");  // the list item chosen, -1 when its text was typed over
 const QString kText = QStringLiteral("/text");
-const QString kFormulaField = QStringLiteral("EditFormula");  // the one field a formula is typed into
+const QString kFormulaField = QStringLiteral("formulaEdit");  // the one field a formula is typed into
 
 // A field the student types into: not the editor inside a list or a grid cell, not a read-only one.
 bool IsOwnField(const QLineEdit* edit, const QWidget* page) {
@@ -124,6 +124,19 @@ void Tell(const QString& text) {
     if (report) report(text);
 }
 
+const char* const kFormerName = "formerName";  // the dynamic property KeepFormerName sets
+
+// The key `key` of a page's group saved under an input's former name, with the input's name now; `key`
+// itself where no input of `page` had that former name.
+QString KeyNow(const QString& key, const QWidget* page) {
+    const qsizetype slash = key.indexOf('/');
+    const QString name = slash < 0 ? key : key.left(slash);
+    for (const QWidget* widget : page->findChildren<QWidget*>())
+        if (widget->property(kFormerName).toString() == name && !widget->objectName().isEmpty())
+            return widget->objectName() + (slash < 0 ? QString() : key.mid(slash));
+    return key;
+}
+
 // The names as the message lists them: at most a few, then how many more.
 QString Listed(const QStringList& names) {
     constexpr qsizetype kListed = 5;
@@ -134,6 +147,8 @@ QString Listed(const QStringList& names) {
 }
 
 }  // namespace
+
+void KeepFormerName(QWidget* input, const char* formerName) { input->setProperty(kFormerName, QString::fromUtf8(formerName)); }
 
 PageInputs CapturePageInputs(const QWidget* page) {
     PageInputs inputs;
@@ -230,14 +245,24 @@ void RestorePageInputs(QWidget* page) {
     const PageInputs own = CapturePageInputs(page);
     PageInputs inputs;
     QStringList unknown;
+    bool renamed = false;  // keys saved under a former name: the group is written anew under the names now
     settings->beginGroup(page->objectName());
-    for (const QString& key : settings->allKeys()) {
-        if (own.contains(key)) inputs[key] = settings->value(key);
+    const QStringList keys = settings->allKeys();
+    for (const QString& key : keys) {
+        const QString now = KeyNow(key, page);
+        if (now != key) {
+            renamed = true;
+            if (keys.contains(now)) continue;  // saved under the name now too: that one is the newer
+        }
+        if (own.contains(now)) inputs[now] = settings->value(key);
         else unknown << key;
     }
     settings->endGroup();
     const QStringList unfit = inputs.isEmpty() ? QStringList() : ApplyPageInputs(page, inputs);
-    if (unknown.isEmpty() && unfit.isEmpty()) return;
+    if (unknown.isEmpty() && unfit.isEmpty()) {
+        if (renamed) SavePageInputs(page);
+        return;
+    }
     // The damage goes at once: the group is written anew from what the page now holds.
     SavePageInputs(page);
     QStringList parts;

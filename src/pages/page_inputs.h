@@ -18,8 +18,8 @@
 class QSettings;
 class QWidget;
 
-// A page's inputs as settings keys below the page's group ("EditFormula", "Metod/index",
-// "StringGrid1/cells", ...) and their values.
+// A page's inputs as settings keys below the page's group ("formulaEdit", "methodList/index",
+// "matrixGrid/cells", ...) and their values.
 using PageInputs = QVariantMap;
 
 // The longest text a field (other than the formula field, which keeps a line's 32767) or a grid cell
@@ -61,6 +61,11 @@ QStringList DropUnknownSettings(const QStringList& knownGroups, const QStringLis
 // now and removes the former group; where the store already holds inputs under the name now, those stay
 // and the former group is only removed. Returns the former names found.
 QStringList MoveFormerPageInputs(const std::map<QString, QString>& formerNames);
+
+// The objectName under which earlier versions saved `input`: what they saved under it (the field's text,
+// the list's choice, the grid's cells) is taken over by the input's objectName now, once, when the page's
+// inputs are restored; the page's group is then written anew under the names now.
+void KeepFormerName(QWidget* input, const char* formerName);
 
 // The page's inputs under its objectName (its class name), replacing what was saved before; a page
 // without inputs saves nothing.

@@ -8,17 +8,28 @@
 
 #include <algorithm>
 
+#include "pages/page_inputs.h"
 #include "pages/page_look.h"
 
 namespace {
-// The objectName of a parameter's field and label: "Edit" or "Label" and this.
-QByteArray Named(const char* prefix, ParameterKind kind) {
+// The objectName of a parameter's field and label: this and "Edit" or "Label".
+QByteArray Named(ParameterKind kind, const char* suffix) {
     switch (kind) {
-    case ParameterKind::Eps: return QByteArray(prefix) + "Eps";
-    case ParameterKind::Step: return QByteArray(prefix) + "Step";
+    case ParameterKind::Eps: return QByteArray("eps") + suffix;
+    case ParameterKind::Step: return QByteArray("step") + suffix;
     case ParameterKind::MaxIterations: break;
     }
-    return QByteArray(prefix) + "MaxIter";
+    return QByteArray("maxIterations") + suffix;
+}
+
+// The objectName a field had in the versions that saved it under "Edit" and the parameter's name.
+QByteArray FormerName(ParameterKind kind) {
+    switch (kind) {
+    case ParameterKind::Eps: return "EditEps";
+    case ParameterKind::Step: return "EditStep";
+    case ParameterKind::MaxIterations: break;
+    }
+    return "EditMaxIter";
 }
 }  // namespace
 
@@ -52,7 +63,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
             if (!parameter) continue;
             if (!first) {
                 first = parameter;
-                label = page_look::BoldLabel(band, Named("Label", kind), QString::fromStdString(first->label));
+                label = page_look::BoldLabel(band, Named(kind, "Label"), QString::fromStdString(first->label));
             }
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(parameter->label)));
         }
@@ -60,7 +71,8 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
         Row& r = rows_[kind];
         r.label = label;
         r.label->setMinimumWidth(widest + 2 * r.label->margin() + 2);
-        r.field = page_look::Edit(band, Named("Edit", kind), QString::fromStdString(DefaultText(*first)));
+        r.field = page_look::Edit(band, Named(kind, "Edit"), QString::fromStdString(DefaultText(*first)));
+        KeepFormerName(r.field, FormerName(kind));
         band->AddRow(r.label, r.field);
     }
     hide();
@@ -79,9 +91,11 @@ std::vector<QLabel*> ParameterGroup::Labels() const {
     return labels;
 }
 
-QLineEdit* ParameterGroup::AddField(const char* name, const QString& label, const QString& toolTip) {
-    QLabel* text = page_look::BoldLabel(band_, QByteArray("Label") + name, label);
-    QLineEdit* field = page_look::Edit(band_, QByteArray("Edit") + name, QString());
+QLineEdit* ParameterGroup::AddField(const char* name, const char* formerName, const QString& label,
+                                    const QString& toolTip) {
+    QLabel* text = page_look::BoldLabel(band_, QByteArray(name) + "Label", label);
+    QLineEdit* field = page_look::Edit(band_, QByteArray(name) + "Edit", QString());
+    if (formerName) KeepFormerName(field, formerName);
     field->setToolTip(toolTip);
     field->setPlaceholderText(QStringLiteral("не задано"));
     band_->AddRow(text, field);

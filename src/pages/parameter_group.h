@@ -35,8 +35,9 @@ public:
     // The fields, in order, for the controls a run disables.
     std::vector<QWidget*> Inputs() const;
 
-    // A field of the page's own below the parameters (every method uses it), with its label and tooltip.
-    QLineEdit* AddField(const char* name, const QString& label, const QString& toolTip);
+    // A field of the page's own below the parameters (every method uses it), with its label and tooltip;
+    // its objectName is `name` and "Edit", and its inputs saved under `formerName` (if any) are taken over.
+    QLineEdit* AddField(const char* name, const char* formerName, const QString& label, const QString& toolTip);
 
     // The chosen method of the list (-1: none); the fields follow it.
     void SetMethod(int method);

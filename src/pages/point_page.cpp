@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "pages/page_inputs.h"
 #include "pages/page_look.h"
 #include "pages/parameter_group.h"
 #include "platform/NumberText.h"
@@ -42,28 +43,31 @@ PointPage::PointPage(const PointPageDesign& design)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    Label5 = Heading(this, "Label5", design.heading);
+    headingLabel = Heading(this, "headingLabel", design.heading);
     setWindowTitle(design.heading);  // the caption of this page's message boxes
-    page->addWidget(Label5);
+    page->addWidget(headingLabel);
     QFrame* inputs = BandFrame(this);
-    inputs->setObjectName("Shape4");
+    inputs->setObjectName("inputsFrame");
     page->addWidget(inputs);
     auto* pointsBand = new Band(inputs, true);
-    Label2 = Label(pointsBand, "Label2", QStringLiteral("Кількість елементів у многочлені"));
-    Edit2 = Edit(pointsBand, "Edit2", QString::fromStdString(kDefaultGridCount));
+    pointCountLabel = Label(pointsBand, "pointCountLabel", QStringLiteral("Кількість елементів у многочлені"));
+    pointCountEdit = Edit(pointsBand, "pointCountEdit", QString::fromStdString(kDefaultGridCount));
+    KeepFormerName(pointCountEdit, "Edit2");  // was: Edit2
     setPointsButton = Button(pointsBand, "setPointsButton", QStringLiteral("Встановити"));
-    pointsBand->AddRow(Label2, Edit2, setPointsButton);
+    pointsBand->AddRow(pointCountLabel, pointCountEdit, setPointsButton);
     auto* queriesBand = new Band(inputs, false);
-    Label3 = Label(queriesBand, "Label3", QStringLiteral("Кількість змінних для підрахунку"));
-    Edit3 = Edit(queriesBand, "Edit3", QString::fromStdString(kDefaultGridCount));
+    queryCountLabel = Label(queriesBand, "queryCountLabel", QStringLiteral("Кількість змінних для підрахунку"));
+    queryCountEdit = Edit(queriesBand, "queryCountEdit", QString::fromStdString(kDefaultGridCount));
+    KeepFormerName(queryCountEdit, "Edit3");  // was: Edit3
     setQueriesButton = Button(queriesBand, "setQueriesButton", QStringLiteral("Встановити"));
-    queriesBand->AddRow(Label3, Edit3, setQueriesButton);
+    queriesBand->AddRow(queryCountLabel, queryCountEdit, setQueriesButton);
     bool green = true;
     if (design.methods) {
         auto* methodBand = new Band(inputs, true);
-        Label1 = Label(methodBand, "Label1", QStringLiteral("Інтерполяційний многочлен"));
-        Metod = ComboBox(methodBand, "Metod", ItemList(*design.methods));
-        methodBand->AddRow(Label1, Metod);
+        methodLabel = Label(methodBand, "methodLabel", QStringLiteral("Інтерполяційний многочлен"));
+        methodList = ComboBox(methodBand, "methodList", ItemList(*design.methods));
+        KeepFormerName(methodList, "Metod");  // was: Metod
+        methodBand->AddRow(methodLabel, methodList);
         green = false;
     }
     auto* buttonsBand = new Band(inputs, green);
@@ -78,22 +82,24 @@ PointPage::PointPage(const PointPageDesign& design)
     Parameters = new ParameterGroup(this, [](ParameterKind, int) -> std::optional<MethodParameter> { return std::nullopt; },
                                     design.methods ? static_cast<int>(design.methods->size()) : 1);
     Parameters->Toggle->setToolTip(QStringLiteral("Похибка даних таблиці, на якій ґрунтується оцінка вірних цифр"));
-    EditDataError = Parameters->AddField(
-        "DataError", QString::fromStdString(kDataErrorLabel),
+    dataErrorEdit = Parameters->AddField(
+        "dataError", "EditDataError", QString::fromStdString(kDataErrorLabel),
         QStringLiteral("Межа похибки значень y. Якщо не задано — половина одиниці останньої цифри найточнішого y; "
                        "цілі значення вважаються точними"));
     if (compareButton) buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
     else buttonsBand->AddButtons(Parameters->Toggle, {clearButton, runButton});
     page->addWidget(Parameters);
-    std::vector<QLabel*> labels{Label2, Label3};
-    if (Label1) labels.push_back(Label1);
+    std::vector<QLabel*> labels{pointCountLabel, queryCountLabel};
+    if (methodLabel) labels.push_back(methodLabel);
     for (QLabel* label : Parameters->Labels()) labels.push_back(label);
     AlignLabelColumn(labels);
 
-    StringGrid1 = LabelledStringGrid(this, "StringGrid1", kPointGridRows);
-    StringGrid2 = LabelledStringGrid(this, "StringGrid2", kQueryGridRows);
-    page->addWidget(StringGrid1);
-    page->addWidget(StringGrid2);
+    pointGrid = LabelledStringGrid(this, "pointGrid", kPointGridRows);
+    KeepFormerName(pointGrid, "StringGrid1");  // was: StringGrid1
+    queryGrid = LabelledStringGrid(this, "queryGrid", kQueryGridRows);
+    KeepFormerName(queryGrid, "StringGrid2");  // was: StringGrid2
+    page->addWidget(pointGrid);
+    page->addWidget(queryGrid);
 
     QFrame* output = Frame(this);
     page->addWidget(output, 1);
@@ -103,22 +109,22 @@ PointPage::PointPage(const PointPageDesign& design)
     outputBox->setPlainText(QStringLiteral("outputBox"));
 
     // While a run computes, the inputs rest and the button band shows its progress and "Зупинити".
-    std::vector<QWidget*> runInputs = {Edit2, setPointsButton, Edit3, setQueriesButton, clearButton, runButton,
-                                       StringGrid1, StringGrid2};
-    if (Metod) runInputs.push_back(Metod);
+    std::vector<QWidget*> runInputs = {pointCountEdit, setPointsButton, queryCountEdit, setQueriesButton, clearButton, runButton,
+                                       pointGrid, queryGrid};
+    if (methodList) runInputs.push_back(methodList);
     if (compareButton) runInputs.push_back(compareButton);
     for (QWidget* input : Parameters->Inputs()) runInputs.push_back(input);
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(runButton);
     // Reading order: the rows, the buttons' band (the toggle is its leftmost), the open group, the grids, the box.
-    std::vector<QWidget*> chain{Edit2, setPointsButton, Edit3, setQueriesButton};
-    if (Metod) chain.push_back(Metod);
+    std::vector<QWidget*> chain{pointCountEdit, setPointsButton, queryCountEdit, setQueriesButton};
+    if (methodList) chain.push_back(methodList);
     const std::vector<QWidget*> group = Parameters->Inputs();  // the toggle, then the group's fields
     chain.push_back(group.front());
     if (compareButton) chain.push_back(compareButton);
     chain.insert(chain.end(), {clearButton, runButton});
     chain.insert(chain.end(), group.begin() + 1, group.end());
-    chain.insert(chain.end(), {StringGrid1, StringGrid2, outputBox});
+    chain.insert(chain.end(), {pointGrid, queryGrid, outputBox});
     SetTabChain(chain);
 
     connect(setPointsButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSetPointsClicked(); }); });
@@ -136,30 +142,30 @@ void PointPage::FormCreate() {
         // The worked example fills the grids; the count fields say their sizes.
         const LabelledGrid points = WorkedPointGrid(*example_);
         const LabelledGrid queries = WorkedQueryGrid(*example_);
-        Edit2->setText(QString::number(points.columnCount));
-        Edit3->setText(QString::number(queries.columnCount));
-        StringGrid1->SetSizeAndTexts(points.columnCount, StringGrid1->RowCount(), points.cells);
-        StringGrid2->SetSizeAndTexts(queries.columnCount, StringGrid2->RowCount(), queries.cells);
+        pointCountEdit->setText(QString::number(points.columnCount));
+        queryCountEdit->setText(QString::number(queries.columnCount));
+        pointGrid->SetSizeAndTexts(points.columnCount, pointGrid->RowCount(), points.cells);
+        queryGrid->SetSizeAndTexts(queries.columnCount, queryGrid->RowCount(), queries.cells);
     }
-    SetupGrid(StringGrid1, StrToInt(Edit2->text().toStdString()));
-    SetupGrid(StringGrid2, StrToInt(Edit3->text().toStdString()));
+    SetupGrid(pointGrid, StrToInt(pointCountEdit->text().toStdString()));
+    SetupGrid(queryGrid, StrToInt(queryCountEdit->text().toStdString()));
 }
 
 void PointPage::OnRunClicked() {
-    StartRun([run = run_, points = GridTexts(StringGrid1), queries = GridTexts(StringGrid2),
-              method = Metod ? SelectedIndex(Metod) : 0, dataError = EditDataError->text().toStdString()] {
+    StartRun([run = run_, points = GridTexts(pointGrid), queries = GridTexts(queryGrid),
+              method = methodList ? SelectedIndex(methodList) : 0, dataError = dataErrorEdit->text().toStdString()] {
         run(points, queries, method, dataError);
     });
 }
 
-void PointPage::OnSetPointsClicked() { SetupGrid(StringGrid1, StrToInt(Edit2->text().toStdString())); }
+void PointPage::OnSetPointsClicked() { SetupGrid(pointGrid, StrToInt(pointCountEdit->text().toStdString())); }
 
-void PointPage::OnSetQueriesClicked() { SetupGrid(StringGrid2, StrToInt(Edit3->text().toStdString())); }
+void PointPage::OnSetQueriesClicked() { SetupGrid(queryGrid, StrToInt(queryCountEdit->text().toStdString())); }
 
 void PointPage::OnClearClicked() { ClearOutput(); }
 
 void PointPage::OnCompareClicked() {
-    StartCompare([compare = compare_, points = GridTexts(StringGrid1), queries = GridTexts(StringGrid2)] {
+    StartCompare([compare = compare_, points = GridTexts(pointGrid), queries = GridTexts(queryGrid)] {
         return compare(points, queries);
     });
 }

@@ -23,7 +23,7 @@ struct CompareTable;
 struct PointPageDesign {
     const char* className;
     QString heading;
-    const std::vector<std::string>* methods;  // the list `Metod`, or null on a page without one
+    const std::vector<std::string>* methods;  // the list `methodList`, or null on a page without one
     bool wrapLines;                           // long output lines wrap in the box
     // The topic's run: the point grid, the query grid, the selected list position (-1: none) and the text
     // of "Похибка даних".
@@ -38,23 +38,23 @@ class PointPage : public Page {
 public:
     explicit PointPage(const PointPageDesign& design);
 
-    QLabel* Label5;
-    QLabel* Label2;
-    QLineEdit* Edit2;
+    QLabel* headingLabel;
+    QLabel* pointCountLabel;
+    QLineEdit* pointCountEdit;
     QPushButton* setPointsButton;
-    QLabel* Label3;
-    QLineEdit* Edit3;
+    QLabel* queryCountLabel;
+    QLineEdit* queryCountEdit;
     QPushButton* setQueriesButton;
-    QLabel* Label1 = nullptr;  // only with a method list
-    QComboBox* Metod = nullptr;
+    QLabel* methodLabel = nullptr;  // only with a method list
+    QComboBox* methodList = nullptr;
     QPushButton* compareButton = nullptr;  // "Порівняти методи", on a page with several methods
     QPushButton* clearButton;
     QPushButton* runButton;
     // "Параметри": the data error the checks' digits rest on (empty: the table's own rounding).
     ParameterGroup* Parameters;
-    QLineEdit* EditDataError;
-    StringGrid* StringGrid1;
-    StringGrid* StringGrid2;
+    QLineEdit* dataErrorEdit;
+    StringGrid* pointGrid;
+    StringGrid* queryGrid;
     QPlainTextEdit* outputBox;
 
     void FormCreate();

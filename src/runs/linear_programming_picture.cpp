@@ -13,7 +13,7 @@
 
 using namespace picture_support;
 
-Picture LineprogPlot(const LineprogPicture& source) {
+Picture LineprogPlot(const LinearProgrammingPicture& source) {
     const LpGraph& graph = source.graph;
     Picture picture;
     picture.title = "Графічний метод";

@@ -32,8 +32,8 @@ inline const WorkedTable kDifferentiationExample = {{"0", "0.1", "0.2", "0.3", "
                                                     {"0", "0.2", "0.4"}};
 
 struct DifferentiationInput {  // was: DifferentialInput
-    LabelledGrid points = WorkedPointGrid(kDifferentiationExample);   // StringGrid1
-    LabelledGrid queries = WorkedQueryGrid(kDifferentiationExample);  // StringGrid2
+    LabelledGrid points = WorkedPointGrid(kDifferentiationExample);   // pointGrid
+    LabelledGrid queries = WorkedQueryGrid(kDifferentiationExample);  // queryGrid
     std::string dataError;  // "Похибка даних" as typed; empty: the table's own rounding
     int method = 0;         // the position in DifferentiationMethods()
 };

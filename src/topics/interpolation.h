@@ -22,7 +22,7 @@ struct InterpolationRow {
     InterpolationPicture picture;
 };
 
-// The formulas in the page's list order (`Metod`).
+// The formulas in the page's list order (`methodList`).
 std::span<const InterpolationRow> InterpolationMethods();
 const MethodList& InterpolationMethodList();
 // No formula takes a parameter.
@@ -36,9 +36,9 @@ inline const WorkedTable kInterpolationExample = {{"0.5", "0.51", "0.52", "0.53"
                                                   {"0.505", "0.535"}};
 
 struct InterpolationInput {  // was: InterpolInput
-    LabelledGrid points = WorkedPointGrid(kInterpolationExample);   // StringGrid1
-    LabelledGrid queries = WorkedQueryGrid(kInterpolationExample);  // StringGrid2
-    int method = 0;  // selected position of Metod; -1 (or anything outside the list) when its text was typed over
+    LabelledGrid points = WorkedPointGrid(kInterpolationExample);   // pointGrid
+    LabelledGrid queries = WorkedQueryGrid(kInterpolationExample);  // queryGrid
+    int method = 0;  // selected position of methodList; -1 (or anything outside the list) when its text was typed over
     std::string dataError;  // "Похибка даних" as typed; empty: the table's own rounding
 };
 

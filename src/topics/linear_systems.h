@@ -34,7 +34,7 @@ const MethodList& LinearSystemsMethodList();
 // most kMaxRunSteps); the direct methods take none.
 std::optional<MethodParameter> LinearSystemsParameter(ParameterKind kind, int method);
 
-inline const std::string kLinearDefaultCount = "3";        // edtWidth and edtHeight at start
+inline const std::string kLinearDefaultCount = "3";        // variableCountEdit and equationCountEdit at start
 // The fresh page's system, its help page's example (every method gives x1 = x2 = x3 = 1): the cells of
 // each equation, coefficients then the right-hand side.
 inline const std::vector<std::vector<std::string>> kLinearExample = {
@@ -83,8 +83,8 @@ void CheckSquareSystem(const SystemGrid& grid);
 
 struct LinearSystemsInput {
     SystemGrid grid;
-    int method = 0;           // selected position of Metod; -1 (or anything outside the list) when none
-    std::string methodText = LinearSystemsMethodList().names[0];  // the current text of Metod, after "Метод "
+    int method = 0;           // selected position of methodList; -1 (or anything outside the list) when none
+    std::string methodText = LinearSystemsMethodList().names[0];  // the current text of methodList, after "Метод "
     ParameterTexts parameters;  // the "Параметри" group; nothing where a field keeps its default
 };
 

@@ -272,7 +272,7 @@ void PlotView::ShowMenu(const QPoint& at) {
     menu.exec(plot_->mapToGlobal(at));
 }
 
-void ShowLineprogPicture(PlotView& view, const LineprogPicture& picture) { view.Show(LineprogPlot(picture)); }
+void ShowLineprogPicture(PlotView& view, const LinearProgrammingPicture& picture) { view.Show(LineprogPlot(picture)); }
 
 bool SavePictureFile(const Picture& picture, const QString& fileName, int width, int height) {
     QCustomPlot plot;

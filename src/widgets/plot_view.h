@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "runs/LineprogRun.h"
+#include "topics/linear_programming.h"
 #include "runs/Picture.h"
 
 class QCustomPlot;
@@ -40,7 +40,7 @@ private:
 };
 
 // The graphical method of the linear-programming page on `view`.
-void ShowLineprogPicture(PlotView& view, const LineprogPicture& picture);
+void ShowLineprogPicture(PlotView& view, const LinearProgrammingPicture& picture);
 
 // Draws `picture` into a file as PlotView::Save does, with no window shown (a QApplication must exist;
 // the offscreen platform will do). False when the file cannot be written.

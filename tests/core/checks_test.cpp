@@ -337,7 +337,9 @@ TEST(Checks, CollectingChangesNoResult) {
             CheckList list;
             const ChecksScope scope(collect ? &list : nullptr);
             const auto error = ErrorOf(c.run);
-            if (collect) EXPECT_FALSE(list.empty());
+            if (collect) {
+                EXPECT_FALSE(list.empty());
+            }
             return std::make_tuple(captured.lines, error, RandomSeed, run_control::Iterations());
         };
         EXPECT_EQ(once(false), once(true));

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Exact fractions: x = (19435, 5687, 18606)/30637.
         ReferenceCase{"DecimalSystem", [] { return CompareLinearSystems(DecimalSystem()); },
                       {19435.0L / 30637, 5687.0L / 30637, 18606.0L / 30637}, 1e-15L}),
-    [](const ::testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReferenceCase>& tested) { return std::string(tested.param.name); });
 
 // The lesson the table teaches: at the default step the midpoint rule beats the trapezoids by half and the
 // rectangles at the ends by far, each with its sign (mpmath, from the closed forms of the sums of eˣ over

@@ -583,13 +583,13 @@ TEST(FormulaCompiler, DeepTextsNeedNoDeepStack) {
     ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
     pthread_t thread;
     const auto body = [](void* data) -> void* {
-        auto& job = *static_cast<Job*>(data);
-        for (const std::string& text : job.texts) {
+        auto& given = *static_cast<Job*>(data);
+        for (const std::string& text : given.texts) {
             const Tree tree(BuildNode(nullptr, text));
             FormulaProgram program;
             program.Build(tree.get());
-            job.walked.push_back(EvaluateAt(tree.get(), 0.5));
-            job.run.push_back(program.Run(0.5, 0));
+            given.walked.push_back(EvaluateAt(tree.get(), 0.5));
+            given.run.push_back(program.Run(0.5, 0));
         }
         return nullptr;
     };

@@ -151,7 +151,9 @@ TEST(FormulaReading, ComputesWhatTheFormulaComputes) {
             try { a = EvaluateAtXY(original, p[0], p[1]); } catch (...) { aFailed = true; }
             try { b = EvaluateAtXY(reread, p[0], p[1]); } catch (...) { bFailed = true; }
             EXPECT_EQ(aFailed, bFailed) << formula << " / " << reading;
-            if (!aFailed && !bFailed) EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << formula << " / " << reading << ": " << a << " " << b;
+            if (!aFailed && !bFailed) {
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << formula << " / " << reading << ": " << a << " " << b;
+            }
         }
         ReleaseTree(original);
         ReleaseTree(reread);

@@ -16,7 +16,7 @@
 #include "methods/LineprogGeometry.h"
 #include "methods/linear_programming.h"
 #include "platform/RunControl.h"
-#include "runs/LineprogRun.h"
+#include "topics/linear_programming.h"
 #include "runs/StepTables.h"
 
 namespace {
@@ -192,12 +192,12 @@ LpProblem KleeMinty(int n) {
     return p;
 }
 
-LineprogInput KleeMintyInput(int n) {
+LinearProgrammingInput KleeMintyInput(int n) {
     const LpProblem p = KleeMinty(n);
-    LineprogInput input;
+    LinearProgrammingInput input;
     for (const Q& c : p.c) input.objective.push_back(c.get_str());
     for (const LpConstraint& row : p.rows) {
-        LineprogRowTexts texts;
+        LinearProgrammingRowTexts texts;
         for (const Q& a : row.a) texts.coefficients.push_back(a.get_str());
         texts.rightSide = row.b.get_str();
         input.rows.push_back(texts);
@@ -234,7 +234,7 @@ TEST(SimplexTest, LongRunKeepsFirstAndLastTableaux) {
     ExpectCertificate(KleeMinty(n), s, "Klee–Minty");
 
     CapturedLines out;
-    RunLineprog(KleeMintyInput(n));
+    RunLinearProgramming(KleeMintyInput(n));
     const auto count = [&](const std::string& prefix) {
         return std::count_if(out.lines.begin(), out.lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     };
@@ -250,15 +250,15 @@ TEST(SimplexTest, LongRunKeepsFirstAndLastTableaux) {
 // The bound of pivots ends a run with its message, from the method and from the page's parameter.
 TEST(SimplexTest, PivotBound) {
     EXPECT_EQ(ErrorOf([] { SolveLp(KleeMinty(10), {.maxPivots = 50}); }), ErrorText(ErrorKind::PivotLimit, "50 ітерацій"));
-    LineprogInput input = KleeMintyInput(10);
+    LinearProgrammingInput input = KleeMintyInput(10);
     input.parameters.maxIterations = "21";
     CapturedLines out;
-    EXPECT_EQ(ErrorOf([&] { RunLineprog(input); }), ErrorText(ErrorKind::PivotLimit, "21 ітерацію"));
+    EXPECT_EQ(ErrorOf([&] { RunLinearProgramming(input); }), ErrorText(ErrorKind::PivotLimit, "21 ітерацію"));
     EXPECT_TRUE(out.lines.empty());
     // Exactly enough pivots: the answer, with the bound named.
     input = KleeMintyInput(4);
     input.parameters.maxIterations = "15";
-    RunLineprog(input);
+    RunLinearProgramming(input);
     EXPECT_NE(std::find(out.lines.begin(), out.lines.end(), "  з параметрами: найбільша кількість ітерацій 15"), out.lines.end());
     EXPECT_EQ(out.lines[out.lines.size() - 2], "Zmax = 1000000");
 }
@@ -387,12 +387,12 @@ TEST(GraphicalMethodTest, AgreesWithSimplex) {
 
 // ----- The page's cells and texts -----
 
-LineprogInput Input(bool maximize, std::vector<std::string> objective, std::vector<LineprogRowTexts> rows) {
+LinearProgrammingInput Input(bool maximize, std::vector<std::string> objective, std::vector<LinearProgrammingRowTexts> rows) {
     return {maximize, std::move(objective), std::move(rows), {}};
 }
 
-TEST(LineprogRunTest, ReadsCellsExactly) {
-    const auto problem = ReadLineprog(Input(false, {"0,1", " 2.5E-1 ", "", "", ""},
+TEST(LinearProgrammingRunTest, ReadsCellsExactly) {
+    const auto problem = ReadLinearProgramming(Input(false, {"0,1", " 2.5E-1 ", "", "", ""},
                                             {{{"1", "", "", ""}, GE, "-3"}, {{"", "", ""}, LE, "  "}, {{"", "1e-3"}, EQ, "7"}}));
     ASSERT_TRUE(problem);
     EXPECT_FALSE(problem->maximize);
@@ -408,7 +408,7 @@ TEST(LineprogRunTest, ReadsCellsExactly) {
 
 // Every cell is read in base 10 exactly (digits after the point that start with 0 are no octal number),
 // with either separator, an exponent, or as a fraction p/q.
-TEST(LineprogRunTest, ExactCellTexts) {
+TEST(LinearProgrammingRunTest, ExactCellTexts) {
     const struct {
         const char* text;
         Q value;
@@ -421,7 +421,7 @@ TEST(LineprogRunTest, ExactCellTexts) {
         {"123456789.987654321", Q(mpz_class("123456789987654321"), mpz_class("1000000000"))},
     };
     for (const auto& c : cases) {
-        const auto problem = ReadLineprog(Input(true, {c.text}, {}));
+        const auto problem = ReadLinearProgramming(Input(true, {c.text}, {}));
         ASSERT_TRUE(problem) << c.text;
         EXPECT_EQ(problem->c, Vec{c.value}) << c.text;
     }
@@ -436,7 +436,7 @@ TEST(LineprogRunTest, ExactCellTexts) {
     };
     for (const auto& c : refused) {
         const std::string where = "Таблиця обмежень, рядок 2, стовпець b: «" + std::string(c.text) + "»";
-        EXPECT_EQ(ErrorOf([&] { ReadLineprog(Input(true, {"1"}, {{{"1"}, LE, "1"}, {{"1"}, LE, c.text}})); }),
+        EXPECT_EQ(ErrorOf([&] { ReadLinearProgramming(Input(true, {"1"}, {{{"1"}, LE, "1"}, {{"1"}, LE, c.text}})); }),
                   ErrorText(c.kind, where))
             << c.text;
     }
@@ -444,10 +444,10 @@ TEST(LineprogRunTest, ExactCellTexts) {
 
 // Problems typed with decimals and fractions, their optima found by vertex enumeration in exact fractions
 // and by scipy.optimize.linprog (which agrees to its rounding).
-TEST(LineprogRunTest, DecimalProblems) {
+TEST(LinearProgrammingRunTest, DecimalProblems) {
     const struct {
         const char* name;
-        LineprogInput input;
+        LinearProgrammingInput input;
         Vec x;
         Q value;
     } cases[] = {
@@ -465,7 +465,7 @@ TEST(LineprogRunTest, DecimalProblems) {
          {Q(19, 20), Q(1212, 425)}, Q(17771, 34000)},
     };
     for (const auto& c : cases) {
-        const auto problem = ReadLineprog(c.input);
+        const auto problem = ReadLinearProgramming(c.input);
         ASSERT_TRUE(problem) << c.name;
         const LpSolution s = SolveLp(*problem);
         ASSERT_EQ(s.outcome, LpOutcome::Optimal) << c.name;
@@ -476,12 +476,12 @@ TEST(LineprogRunTest, DecimalProblems) {
 }
 
 // The kept tableaux as step tables: one per tableau (the step in its title), and the steps between.
-TEST(LineprogRunTest, StepTables) {
+TEST(LinearProgrammingRunTest, StepTables) {
     StepTables steps;
     {
         const trace::ListenerScope listening(&steps);
         CapturedLines out;
-        RunLineprog(LineprogExample());
+        RunLinearProgramming(LinearProgrammingExample());
     }
     const std::vector<StepTable>& tables = steps.Tables();
     ASSERT_EQ(tables.size(), 3u);
@@ -496,7 +496,7 @@ TEST(LineprogRunTest, StepTables) {
     {
         const trace::ListenerScope listening(&longRun);
         CapturedLines out;
-        RunLineprog(KleeMintyInput(8));
+        RunLinearProgramming(KleeMintyInput(8));
     }
     const std::vector<StepTable>& all = longRun.Tables();
     ASSERT_EQ(all.size(), kKeptFirstTableaux + 1 + kKeptLastTableaux);
@@ -508,23 +508,23 @@ TEST(LineprogRunTest, StepTables) {
     EXPECT_EQ(all.back().title.rfind("Таблиця 255: ", 0), 0u);
 }
 
-TEST(LineprogRunTest, BlankPageDoesNothing) {
+TEST(LinearProgrammingRunTest, BlankPageDoesNothing) {
     CapturedLines out;
     out.lines = {"kept"};
-    const LineprogInput blank = Input(true, {"", " "}, {{{"", ""}, LE, ""}, {{}, GE, ""}});
-    EXPECT_FALSE(ReadLineprog(blank));
-    RunLineprog(blank);
+    const LinearProgrammingInput blank = Input(true, {"", " "}, {{{"", ""}, LE, ""}, {{}, GE, ""}});
+    EXPECT_FALSE(ReadLinearProgramming(blank));
+    RunLinearProgramming(blank);
     EXPECT_EQ(out.lines, std::vector<std::string>{"kept"});
-    EXPECT_FALSE(LineprogGraph(blank));
+    EXPECT_FALSE(LinearProgrammingGraph(blank));
 }
 
-TEST(LineprogRunTest, RefusedInputs) {
+TEST(LinearProgrammingRunTest, RefusedInputs) {
     const std::string over = std::to_string(kMaxLineprogVariables + 1);
     std::vector<std::string> wide(static_cast<std::size_t>(kMaxLineprogVariables + 1), "1");
-    std::vector<LineprogRowTexts> tall(static_cast<std::size_t>(kMaxLineprogRows + 1), {{"1"}, LE, "1"});
+    std::vector<LinearProgrammingRowTexts> tall(static_cast<std::size_t>(kMaxLineprogRows + 1), {{"1"}, LE, "1"});
     const struct {
         const char* name;
-        LineprogInput input;
+        LinearProgrammingInput input;
         std::string error;
     } cases[] = {
         {"an objective cell", Input(true, {"1", "x"}, {}), ErrorText(ErrorKind::NotANumber, "Цільова функція, стовпець C2: «x»")},
@@ -537,16 +537,16 @@ TEST(LineprogRunTest, RefusedInputs) {
     };
     for (const auto& c : cases) {
         CapturedLines out;
-        EXPECT_EQ(ErrorOf([&] { RunLineprog(c.input); }), c.error) << c.name;
+        EXPECT_EQ(ErrorOf([&] { RunLinearProgramming(c.input); }), c.error) << c.name;
         EXPECT_TRUE(out.lines.empty()) << c.name;
     }
 }
 
-TEST(LineprogRunTest, AnswerLines) {
+TEST(LinearProgrammingRunTest, AnswerLines) {
     // The last lines of each outcome; the whole of the help page's example is checked against the page.
     const struct {
         const char* name;
-        LineprogInput input;
+        LinearProgrammingInput input;
         std::vector<std::string> last;
     } cases[] = {
         {"a minimum with fractions", Input(false, {"2", "3"}, {{{"1", "1"}, GE, "4"}, {{"1", "3"}, GE, "6"}}),
@@ -565,15 +565,15 @@ TEST(LineprogRunTest, AnswerLines) {
     };
     for (const auto& c : cases) {
         CapturedLines out;
-        RunLineprog(c.input);
+        RunLinearProgramming(c.input);
         ASSERT_GE(out.lines.size(), c.last.size()) << c.name;
         EXPECT_EQ(std::vector<std::string>(out.lines.end() - static_cast<std::ptrdiff_t>(c.last.size()), out.lines.end()), c.last)
             << c.name;
     }
 }
 
-TEST(LineprogRunTest, GraphLabels) {
-    const auto picture = LineprogGraph(LineprogExample());
+TEST(LinearProgrammingRunTest, GraphLabels) {
+    const auto picture = LinearProgrammingGraph(LinearProgrammingExample());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->lineLabels, (std::vector<std::string>{"x1 + 2x2 ≤ 8", "3x1 + 2x2 ≤ 12", "x1 ≤ 3"}));
     EXPECT_EQ(picture->levelLabel, "2x1 + 3x2 = 13");
@@ -581,7 +581,7 @@ TEST(LineprogRunTest, GraphLabels) {
     const auto& labels = picture->vertexLabels;
     EXPECT_NE(std::find(labels.begin(), labels.end(), "(3; 3/2), Z = 21/2"), labels.end());
     // Three variables: no picture.
-    EXPECT_FALSE(LineprogGraph(Input(true, {"1", "1", "1"}, {})));
+    EXPECT_FALSE(LinearProgrammingGraph(Input(true, {"1", "1", "1"}, {})));
 }
 
 TEST(LineprogNumberTest, Texts) {

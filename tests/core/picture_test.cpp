@@ -18,7 +18,7 @@
 #include "topics/interpolation.h"
 #include "topics/linear_systems.h"
 #include "topics/quadrature.h"
-#include "runs/LineprogRun.h"
+#include "topics/linear_programming.h"
 #include "runs/Picture.h"
 #include "runs/StepTables.h"
 #include "runs/linear_programming_picture.h"
@@ -455,7 +455,7 @@ TEST(PictureStepsTest, NothingBoundWithoutACollector) {
 
 TEST(LineprogPictureTest, RegionVerticesLevelLineAndOptimum) {
     // Z = 2x1 + 3x2 → max over x1 + 2x2 ≤ 8, 3x1 + 2x2 ≤ 12, x1 ≤ 3: the optimum (2; 3), Z = 13.
-    const auto graph = LineprogGraph(LineprogExample());
+    const auto graph = LinearProgrammingGraph(LinearProgrammingExample());
     ASSERT_TRUE(graph);
     const Picture p = LineprogPlot(*graph);
     EXPECT_EQ(Series(p, "Допустима область").points.size(), graph->graph.shaded.size());

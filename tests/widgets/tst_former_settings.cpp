@@ -1,12 +1,15 @@
 // Inputs kept by an earlier version under the pages' former names (the settings groups of its page
-// classes) are read once when the window starts, shown on the pages, and written back under the names now;
-// the former groups are gone from the file afterwards.
+// classes) and the fields' former names (the keys in the groups) are read once when the window starts,
+// shown on the pages, and written back under the names now; the former groups and keys are gone from the
+// file afterwards.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 #include "PageTestSupport.h"
 #include "pages/formula_page.h"
@@ -74,6 +77,27 @@ const std::vector<FormerGroup>& FormerFile() {
     return groups;
 }
 
+// The key an earlier version saved on page `page`, with the field's name now.
+QString KeyNow(int page, const QString& key) {
+    static const std::map<QString, QString> common = {
+        {"EditFormula", "formulaEdit"}, {"EditA", "aEdit"}, {"EditB", "bEdit"}, {"EditY0", "y0Edit"},
+        {"EditEps", "epsEdit"}, {"EditMaxIter", "maxIterationsEdit"}, {"EditStep", "stepEdit"},
+        {"EditExact", "exactEdit"}, {"EditExactSolution", "exactSolutionEdit"}, {"EditDataError", "dataErrorEdit"},
+        {"Metod", "methodList"}, {"edtWidth", "variableCountEdit"}, {"edtHeight", "equationCountEdit"},
+        {"Edit1", "variableCountEdit"}, {"EditRows", "constraintCountEdit"}, {"ComboBox1", "extremumList"},
+        {"Edit2", "pointCountEdit"}, {"Edit3", "queryCountEdit"}};
+    const std::map<QString, QString> grids =
+        page == 1 ? std::map<QString, QString>{{"StringGrid1", "matrixGrid"}}
+        : page == 5 ? std::map<QString, QString>{{"StringGrid1", "constraintGrid"}, {"StringGrid2", "objectiveGrid"}}
+                    : std::map<QString, QString>{{"StringGrid1", "pointGrid"}, {"StringGrid2", "queryGrid"}};
+    const qsizetype slash = key.indexOf('/');
+    const QString name = slash < 0 ? key : key.left(slash);
+    const QString rest = slash < 0 ? QString() : key.mid(slash);
+    if (const auto found = common.find(name); found != common.end()) return found->second + rest;
+    if (const auto found = grids.find(name); found != grids.end()) return found->second + rest;
+    return key;
+}
+
 // A settings value as the file gives it back: a list, or else its text.
 QString Text(const QVariant& value) {
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join('|') : value.toString();
@@ -131,25 +155,28 @@ private slots:
             ShowPage(group.page);
             QVERIFY(CurrentPage);
             const PageInputs shown = CapturePageInputs(CurrentPage);
-            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it)
-                QVERIFY2(shown.contains(it.key()) && Text(shown.value(it.key())) == Text(it.value()),
-                         qPrintable(QStringLiteral("%1/%2: %3").arg(group.was, it.key(), Text(shown.value(it.key())))));
+            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it) {
+                const QString now = KeyNow(group.page, it.key());
+                QVERIFY2(now != it.key(), qPrintable(it.key()));
+                QVERIFY2(shown.contains(now) && Text(shown.value(now)) == Text(it.value()),
+                         qPrintable(QStringLiteral("%1/%2: %3").arg(group.was, it.key(), Text(shown.value(now)))));
+            }
         }
         // A few fields read straight from their widgets, not through the capture above.
         ShowPage(0);
         auto* roots = qobject_cast<FormulaPage*>(CurrentPage.data());
         QVERIFY(roots);
-        QCOMPARE(roots->EditFormula->text(), QStringLiteral("x*x*x-2*x-5"));
-        QCOMPARE(roots->Metod->currentIndex(), 2);
+        QCOMPARE(roots->formulaEdit->text(), QStringLiteral("x*x*x-2*x-5"));
+        QCOMPARE(roots->methodList->currentIndex(), 2);
         ShowPage(1);
         auto* linear = qobject_cast<LinearSystemsPage*>(CurrentPage.data());
         QVERIFY(linear);
-        QCOMPARE(Row(linear->StringGrid1, 2), QStringList({"2", "1", "3", "7,5"}));
+        QCOMPARE(Row(linear->matrixGrid, 2), QStringList({"2", "1", "3", "7,5"}));
         ShowPage(5);
         auto* lineprog = qobject_cast<LinearProgrammingPage*>(CurrentPage.data());
         QVERIFY(lineprog);
-        QCOMPARE(lineprog->ComboBox1->currentText(), QStringLiteral("Мінімум"));
-        QCOMPARE(Row(lineprog->StringGrid1, 1), QStringList({"1", "1", "≥", "4"}));
+        QCOMPARE(lineprog->extremumList->currentText(), QStringLiteral("Мінімум"));
+        QCOMPARE(Row(lineprog->constraintGrid, 1), QStringList({"1", "1", "≥", "4"}));
         const auto* notice = window->findChild<QLabel*>("KeepingNotice");
         QVERIFY2(!notice || notice->text().isEmpty(), qPrintable(notice ? notice->text() : QString()));
         QVERIFY(messages.isEmpty());
@@ -163,8 +190,10 @@ private slots:
         for (const FormerGroup& group : FormerFile()) {
             const QString now = QString::fromStdString(PageRegistry[group.page]);
             expectedGroups << now;
-            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it)
-                QCOMPARE(Text(moved.value(now + '/' + it.key())), Text(it.value()));
+            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it) {
+                QCOMPARE(Text(moved.value(now + '/' + KeyNow(group.page, it.key()))), Text(it.value()));
+                QVERIFY2(!moved.contains(now + '/' + it.key()), qPrintable(now + '/' + it.key()));
+            }
         }
         QStringList groups = moved.childGroups();
         groups.sort();
@@ -176,10 +205,10 @@ private slots:
     // inputs under the name now stay, the former group goes.
     void inputsUnderTheNameNowWin() {
         const QString now = QString::fromStdString(PageRegistry[3]);
-        WriteFormerFile({{now + "/EditFormula", "cos(x)"}});
+        WriteFormerFile({{now + "/formulaEdit", "cos(x)"}});
         QCOMPARE(MoveFormerPageInputs(FormerPageNames()).size(), qsizetype(FormerFile().size()));
         QSettings moved(SettingsFile(), QSettings::IniFormat);
-        QCOMPARE(moved.value(now + "/EditFormula").toString(), QStringLiteral("cos(x)"));
+        QCOMPARE(moved.value(now + "/formulaEdit").toString(), QStringLiteral("cos(x)"));
         QVERIFY(!moved.contains(now + "/EditB"));
         QVERIFY(!moved.childGroups().contains("TfrmIntegral"));
         QCOMPARE(moved.value(QString::fromStdString(PageRegistry[0]) + "/EditFormula").toString(),

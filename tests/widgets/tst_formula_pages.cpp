@@ -61,28 +61,28 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(bool, initialValue);
         auto page = MakePage(number);
-        QCOMPARE(page->Label5->text(), heading);
+        QCOMPARE(page->headingLabel->text(), heading);
         QCOMPARE(page->windowTitle(), heading);  // the caption of its message boxes
-        QCOMPARE(page->Label1->text(), QStringLiteral("Функція f="));
-        QCOMPARE(page->Label4->text(), QStringLiteral("Метод"));
-        QCOMPARE(page->Label2->text(), QStringLiteral("Початок A="));
-        QCOMPARE(page->Label3->text(), QStringLiteral("Кінець   B="));
-        QCOMPARE(page->EditFormula->text(), QStringLiteral("x*x"));
-        QCOMPARE(page->EditA->text(), QStringLiteral("0"));
-        QCOMPARE(page->EditB->text(), QStringLiteral("10"));
+        QCOMPARE(page->formulaLabel->text(), QStringLiteral("Функція f="));
+        QCOMPARE(page->methodLabel->text(), QStringLiteral("Метод"));
+        QCOMPARE(page->aLabel->text(), QStringLiteral("Початок A="));
+        QCOMPARE(page->bLabel->text(), QStringLiteral("Кінець   B="));
+        QCOMPARE(page->formulaEdit->text(), QStringLiteral("x*x"));
+        QCOMPARE(page->aEdit->text(), QStringLiteral("0"));
+        QCOMPARE(page->bEdit->text(), QStringLiteral("10"));
         QCOMPARE(page->clearButton->text(), QStringLiteral("Очистити"));
         QCOMPARE(page->runButton->text(), QStringLiteral("Виконати"));
         QStringList shown;
-        for (int i = 0; i < page->Metod->count(); ++i) shown << page->Metod->itemText(i);
+        for (int i = 0; i < page->methodList->count(); ++i) shown << page->methodList->itemText(i);
         QCOMPARE(shown, items);
-        QCOMPARE(page->Metod->currentIndex(), 0);
+        QCOMPARE(page->methodList->currentIndex(), 0);
         QVERIFY(page->outputBox->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(FormulaValue(3), 9.0);                   // the field was compiled at creation
 
-        QCOMPARE(page->findChild<QLineEdit*>("EditY0") != nullptr, initialValue);
+        QCOMPARE(page->findChild<QLineEdit*>("y0Edit") != nullptr, initialValue);
         if (initialValue) {
-            QCOMPARE(page->Label6->text(), QStringLiteral("y(A)="));
-            QCOMPARE(page->EditY0->text(), QStringLiteral("0"));
+            QCOMPARE(page->y0Label->text(), QStringLiteral("y(A)="));
+            QCOMPARE(page->y0Edit->text(), QStringLiteral("0"));
         }
         // Reading order on screen: the rows top to bottom, the fields in one column, the buttons' band
         // ("Очистити" left of "Виконати", the default button), then the output box.
@@ -90,13 +90,13 @@ private slots:
         QCoreApplication::processEvents();
         const auto top = [&](QWidget* w) { return w->mapTo(page.get(), QPoint()).y(); };
         const auto left = [&](QWidget* w) { return w->mapTo(page.get(), QPoint()).x(); };
-        QList<QWidget*> rows{page->EditFormula, page->Metod, page->EditA, page->EditB};
-        if (initialValue) rows << page->EditY0;
+        QList<QWidget*> rows{page->formulaEdit, page->methodList, page->aEdit, page->bEdit};
+        if (initialValue) rows << page->y0Edit;
         rows << page->runButton << page->outputBox;
         for (qsizetype i = 1; i < rows.size(); ++i) QVERIFY2(top(rows[i]) > top(rows[i - 1]), qPrintable(rows[i]->objectName()));
-        for (QWidget* field : {static_cast<QWidget*>(page->Metod), static_cast<QWidget*>(page->EditA),
-                               static_cast<QWidget*>(page->EditB)})
-            QCOMPARE(left(field), left(page->EditFormula));
+        for (QWidget* field : {static_cast<QWidget*>(page->methodList), static_cast<QWidget*>(page->aEdit),
+                               static_cast<QWidget*>(page->bEdit)})
+            QCOMPARE(left(field), left(page->formulaEdit));
         QCOMPARE(top(page->clearButton), top(page->runButton));
         QVERIFY(left(page->clearButton) < left(page->runButton));
         QVERIFY(page->runButton->isDefault());
@@ -114,9 +114,9 @@ private slots:
         QFETCH(QString, y0);
         QFETCH(QString, result);
         auto page = MakePage(6);
-        page->EditFormula->setText("1");
-        page->EditB->setText("1");
-        page->EditY0->setText(y0);
+        page->formulaEdit->setText("1");
+        page->bEdit->setText("1");
+        page->y0Edit->setText(y0);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
         QVERIFY(messages.isEmpty());
@@ -145,8 +145,8 @@ private slots:
         QFETCH(QString, colour);
         QFETCH(QString, message);
         auto page = MakePage(3);
-        page->EditFormula->clear();
-        QTest::keyClicks(page->EditFormula, formula);
+        page->formulaEdit->clear();
+        QTest::keyClicks(page->formulaEdit, formula);
         QCOMPARE(page->FormulaCheck->toolTip(), line);
         QVERIFY(page->FormulaCheck->styleSheet().contains(colour));
         QTest::mouseClick(page->runButton, Qt::LeftButton);
@@ -161,16 +161,16 @@ private slots:
 
     void typingRecompilesTheCurrentFormula() {
         auto page = MakePage(0);
-        page->EditFormula->clear();
-        QTest::keyClicks(page->EditFormula, "x+1");
+        page->formulaEdit->clear();
+        QTest::keyClicks(page->formulaEdit, "x+1");
         QCOMPARE(FormulaValue(2), 3.0);
-        QTest::keyClick(page->EditFormula, Qt::Key_Backspace);
+        QTest::keyClick(page->formulaEdit, Qt::Key_Backspace);
         QCOMPARE(FormulaValue(2), 2.0);  // "x+" : the missing operand is 0
     }
 
     void runWritesTheLinesAndClearEmptiesTheBox() {
         auto page = MakePage(0);
-        page->Metod->setCurrentIndex(3);
+        page->methodList->setCurrentIndex(3);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(Lines(page->outputBox), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
                                                   "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}));
@@ -203,10 +203,10 @@ private slots:
         QFETCH(QString, y0);
         QFETCH(QString, message);
         auto page = MakePage(number);
-        page->EditA->setText(a);
-        if (page->EditY0) page->EditY0->setText(y0);
-        if (message.contains("«»")) page->EditB->clear();  // the message quotes B's empty text
-        page->Metod->setCurrentText(method);
+        page->aEdit->setText(a);
+        if (page->y0Edit) page->y0Edit->setText(y0);
+        if (message.contains("«»")) page->bEdit->clear();  // the message quotes B's empty text
+        page->methodList->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
         QVERIFY(page->outputBox->toPlainText().isEmpty());
@@ -233,8 +233,8 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QString, message);
         auto page = MakePage(number);
-        page->EditFormula->setText(formula);
-        page->Metod->setCurrentText(method);
+        page->formulaEdit->setText(formula);
+        page->methodList->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
         QVERIFY(page->outputBox->toPlainText().isEmpty());

@@ -63,15 +63,15 @@ private slots:
         QFETCH(QString, formula);
         QFETCH(QString, message);
         auto page = MakePage(number);
-        page->EditFormula->setText(formula);
-        QCOMPARE(page->EditFormula->text(), formula);
+        page->formulaEdit->setText(formula);
+        QCOMPARE(page->formulaEdit->text(), formula);
         QStringList lines;
         Run(page.get(), lines);
         QVERIFY(lines.isEmpty());
         QCOMPARE(messages, QStringList{message});
 
         messages.clear();
-        page->EditFormula->setText("x-1");
+        page->formulaEdit->setText("x-1");
         Run(page.get(), lines);
         QVERIFY(!lines.isEmpty());
         QVERIFY(messages.isEmpty());
@@ -80,17 +80,17 @@ private slots:
     void theLongestFormulaRuns() {
         // 10,921 unary minus signs nested around x: exactly -x, in 32,764 characters.
         auto page = MakePage(3);
-        page->Metod->setCurrentIndex(5);  // Simpson
-        page->EditA->setText("0");
-        page->EditB->setText("3");
-        page->EditFormula->setText("-x");
+        page->methodList->setCurrentIndex(5);  // Simpson
+        page->aEdit->setText("0");
+        page->bEdit->setText("3");
+        page->formulaEdit->setText("-x");
         QStringList shortLines, longLines;
         Run(page.get(), shortLines);
         QVERIFY(shortLines.size() >= 3);
         page->outputBox->clear();
         const QString nested = Repeat("-(", 10921) + "x" + Repeat(")", 10921);
-        page->EditFormula->setText(nested);
-        QCOMPARE(page->EditFormula->text().size(), nested.size());
+        page->formulaEdit->setText(nested);
+        QCOMPARE(page->formulaEdit->text().size(), nested.size());
         Run(page.get(), longLines);
         QVERIFY(messages.isEmpty());
         QCOMPARE(longLines.size(), shortLines.size());

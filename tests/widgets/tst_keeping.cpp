@@ -122,10 +122,10 @@ class KeepingTest : public QObject {
     }
 
     void StartIntegral(FormulaPage* page, const char* b) {
-        page->EditFormula->setText(QByteArray(b) == kEndlessB ? kEndlessFormula : "x*x");
-        page->EditA->setText("0");
-        page->EditB->setText(b);
-        page->Metod->setCurrentIndex(0);
+        page->formulaEdit->setText(QByteArray(b) == kEndlessB ? kEndlessFormula : "x*x");
+        page->aEdit->setText("0");
+        page->bEdit->setText(b);
+        page->methodList->setCurrentIndex(0);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
     }
 
@@ -196,10 +196,10 @@ private slots:
         QVERIFY(integrals->Running());
         auto* ode = ShowAs<FormulaPage>(kOdePage);
         ode->outputBox->clear();
-        ode->EditFormula->setText("x+1");
-        ode->EditA->setText("0");
-        ode->EditB->setText("1");
-        ode->Metod->setCurrentIndex(1);
+        ode->formulaEdit->setText("x+1");
+        ode->aEdit->setText("0");
+        ode->bEdit->setText("1");
+        ode->methodList->setCurrentIndex(1);
         QTest::mouseClick(ode->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!ode->Running(), kRunTimeoutMs);
         QVERIFY(!Lines(ode).isEmpty());
@@ -216,10 +216,10 @@ private slots:
     void aBackgroundErrorWaitsForItsPage() {
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
         equations->outputBox->clear();
-        equations->EditFormula->setText("x*x+1");
-        equations->EditA->setText("0");
-        equations->EditB->setText("10");
-        equations->Metod->setCurrentIndex(0);
+        equations->formulaEdit->setText("x*x+1");
+        equations->aEdit->setText("0");
+        equations->bEdit->setText("10");
+        equations->methodList->setCurrentIndex(0);
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
         integrals->outputBox->clear();
         StartIntegral(integrals, kEndlessB);
@@ -238,9 +238,9 @@ private slots:
         // A run that fails while hidden: no root of a negative number between 3000 and 4000, where the
         // rectangles' march comes after about half a second.
         Show(kIntegralsPage);
-        integrals->EditFormula->setText("sqrt((x-3000)*(x-4000))");
-        integrals->EditA->setText("0");
-        integrals->EditB->setText(kSecondLongB);
+        integrals->formulaEdit->setText("sqrt((x-3000)*(x-4000))");
+        integrals->aEdit->setText("0");
+        integrals->bEdit->setText(kSecondLongB);
         QTest::mouseClick(integrals->runButton, Qt::LeftButton);
         QVERIFY(integrals->Running());
         Show(kLinearPage);
@@ -262,16 +262,16 @@ private slots:
 
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         linear->outputBox->clear();
-        linear->edtWidth->setText("2");
-        linear->edtHeight->setText("2");
+        linear->variableCountEdit->setText("2");
+        linear->equationCountEdit->setText("2");
         QTest::mouseClick(linear->changeSizeButton, Qt::LeftButton);
         const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 3; ++c) linear->StringGrid1->SetCell(c + 1, r + 1, cells[r][c]);
-        linear->Metod->setCurrentIndex(2);
+            for (int c = 0; c < 3; ++c) linear->matrixGrid->SetCell(c + 1, r + 1, cells[r][c]);
+        linear->methodList->setCurrentIndex(2);
         QTest::mouseClick(linear->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!linear->Running(), kRunTimeoutMs);
-        const QStringList solved = {"Метод " + linear->Metod->itemText(2), "  видає такий результат  x1=1 x2=2",
+        const QStringList solved = {"Метод " + linear->methodList->itemText(2), "  видає такий результат  x1=1 x2=2",
                                     "  Кроків виключення: 2"};
         QCOMPARE(Lines(linear->outputBox), solved);
         QVERIFY(integrals->Running());
@@ -295,9 +295,9 @@ private slots:
             page.outputBox->setPlainText("kept");
             return Snapshot(&page);
         }();
-        linear->edtWidth->setText("3");
-        linear->Metod->setCurrentIndex(4);
-        linear->StringGrid1->SetCell(1, 1, "9");
+        linear->variableCountEdit->setText("3");
+        linear->methodList->setCurrentIndex(4);
+        linear->matrixGrid->SetCell(1, 1, "9");
         linear->outputBox->setPlainText("kept");
         QAction* reset = window->findChild<QAction*>("actResetInputs");
         QVERIFY(reset);
@@ -318,29 +318,29 @@ private slots:
         StartIntegral(integrals, kEndlessB);
         auto* ode = ShowAs<FormulaPage>(kOdePage);
         ode->outputBox->clear();
-        ode->EditA->setText("0");
-        ode->EditB->setText("10000000");  // 10^8 steps of 0.1
-        ode->EditFormula->setText("x+0*fac(170)");
+        ode->aEdit->setText("0");
+        ode->bEdit->setText("10000000");  // 10^8 steps of 0.1
+        ode->formulaEdit->setText("x+0*fac(170)");
         QTest::mouseClick(ode->runButton, Qt::LeftButton);
         QVERIFY(integrals->Running() && ode->Running());
 
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
-        linear->edtWidth->setText("3");
-        linear->edtHeight->setText("3");
+        linear->variableCountEdit->setText("3");
+        linear->equationCountEdit->setText("3");
         QTest::mouseClick(linear->changeSizeButton, Qt::LeftButton);
-        linear->StringGrid1->SetCell(4, 2, "b2");
-        linear->StringGrid1->SetCell(2, 3, "2,5");
-        linear->Metod->setCurrentIndex(4);
+        linear->matrixGrid->SetCell(4, 2, "b2");
+        linear->matrixGrid->SetCell(2, 3, "2,5");
+        linear->methodList->setCurrentIndex(4);
         linear->outputBox->setPlainText("not kept");
-        ode->EditY0->setText("1.5");
+        ode->y0Edit->setText("1.5");
         // A parameter of the method chosen: the method is put back before it, or the field would be refilled.
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
-        equations->Metod->setCurrentIndex(1);
-        auto* eps = equations->findChild<QLineEdit*>("EditEps");
+        equations->methodList->setCurrentIndex(1);
+        auto* eps = equations->findChild<QLineEdit*>("epsEdit");
         QVERIFY(eps && eps->isEnabled());
         eps->setText("0.00001");
         Page* interpolation = Show(2);
-        auto* points = interpolation->findChild<StringGrid*>("StringGrid1");
+        auto* points = interpolation->findChild<StringGrid*>("pointGrid");
         points->SetCell(3, 1, "7.25");
         OpenHelp();  // open while the program closes
 
@@ -359,9 +359,9 @@ private slots:
             for (const auto* memo : CurrentPage->findChildren<QPlainTextEdit*>()) QVERIFY(memo->toPlainText().isEmpty());
         }
         auto* restored = ShowAs<LinearSystemsPage>(kLinearPage);
-        QCOMPARE(Row(restored->StringGrid1, 2), QStringList({"2", "2", "10", "1", "b2"}));  // on the worked example
-        QCOMPARE(restored->Metod->currentIndex(), 4);
-        QCOMPARE(Show(kEquationsPage)->findChild<QLineEdit*>("EditEps")->text(), QStringLiteral("0.00001"));
+        QCOMPARE(Row(restored->matrixGrid, 2), QStringList({"2", "2", "10", "1", "b2"}));  // on the worked example
+        QCOMPARE(restored->methodList->currentIndex(), 4);
+        QCOMPARE(Show(kEquationsPage)->findChild<QLineEdit*>("epsEdit")->text(), QStringLiteral("0.00001"));
         QVERIFY(messages.isEmpty());
     }
 
@@ -370,27 +370,27 @@ private slots:
     void savedChoicesSurviveChanges() {
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         PageInputs inputs = CapturePageInputs(linear);
-        inputs["Metod/index"] = 3;
-        inputs["Metod/text"] = "an old spelling";
-        inputs["StringGrid1/cells"] = QStringList({"1\t1\tkept", "x\t1\tbad", "1\t999\tbeyond", "2\t1"});
-        QCOMPARE(ApplyPageInputs(linear, inputs), QStringList({"StringGrid1/cells"}));
-        QCOMPARE(linear->Metod->currentIndex(), 3);
-        QCOMPARE(linear->StringGrid1->Cell(1, 1), QStringLiteral("kept"));
-        QCOMPARE(linear->StringGrid1->Cell(2, 1), QString());
+        inputs["methodList/index"] = 3;
+        inputs["methodList/text"] = "an old spelling";
+        inputs["matrixGrid/cells"] = QStringList({"1\t1\tkept", "x\t1\tbad", "1\t999\tbeyond", "2\t1"});
+        QCOMPARE(ApplyPageInputs(linear, inputs), QStringList({"matrixGrid/cells"}));
+        QCOMPARE(linear->methodList->currentIndex(), 3);
+        QCOMPARE(linear->matrixGrid->Cell(1, 1), QStringLiteral("kept"));
+        QCOMPARE(linear->matrixGrid->Cell(2, 1), QString());
 
-        inputs["Metod/index"] = -1;
-        inputs["Metod/text"] = "typed over";
+        inputs["methodList/index"] = -1;
+        inputs["methodList/text"] = "typed over";
         ApplyPageInputs(linear, inputs);
-        QCOMPARE(linear->Metod->currentText(), QStringLiteral("typed over"));
+        QCOMPARE(linear->methodList->currentText(), QStringLiteral("typed over"));
     }
 
     // Fields and cells take a few hundred characters, typed or restored; the formula field a line's 32767.
     void inputsHaveALengthBound() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        QCOMPARE(integrals->EditA->maxLength(), kMaxInputLength);
-        QCOMPARE(integrals->EditFormula->maxLength(), 32767);
+        QCOMPARE(integrals->aEdit->maxLength(), kMaxInputLength);
+        QCOMPARE(integrals->formulaEdit->maxLength(), 32767);
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
-        StringGrid* grid = linear->StringGrid1;
+        StringGrid* grid = linear->matrixGrid;
         grid->setCurrentCell(1, 1);
         grid->editItem(grid->item(1, 1));
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
@@ -407,15 +407,15 @@ private slots:
     void inputsAreSavedWhileTheWindowIsOpen() {
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
         const QString group = integrals->objectName() + "/";
-        integrals->EditFormula->setText("x*x*x");
-        integrals->EditA->setText("0");
-        integrals->EditB->setText("2");
+        integrals->formulaEdit->setText("x*x*x");
+        integrals->aEdit->setText("0");
+        integrals->bEdit->setText("2");
         QTest::mouseClick(integrals->runButton, Qt::LeftButton);
-        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "EditFormula").toString(),
+        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "formulaEdit").toString(),
                  QStringLiteral("x*x*x"));
         QTRY_VERIFY_WITH_TIMEOUT(!integrals->Running(), kRunTimeoutMs);
-        integrals->EditB->setText("3,5");
-        QTRY_COMPARE_WITH_TIMEOUT(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "EditB").toString(),
+        integrals->bEdit->setText("3,5");
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(SettingsFile(), QSettings::IniFormat).value(group + "bEdit").toString(),
                                   QStringLiteral("3,5"), 4 * kSaveDelayMs);
         QVERIFY(messages.isEmpty());
     }
@@ -431,42 +431,42 @@ private slots:
         {
             QSettings damaged(SettingsFile(), QSettings::IniFormat);
             damaged.clear();
-            damaged.setValue("NoSuchPage/EditA", "1");
+            damaged.setValue("NoSuchPage/aEdit", "1");
             damaged.setValue("Window/junk", "2");
-            damaged.setValue(integralsName + "/EditFormula", "sin(x)");
-            damaged.setValue(integralsName + "/EditA", QString(kMaxInputLength + 1, '1'));
+            damaged.setValue(integralsName + "/formulaEdit", "sin(x)");
+            damaged.setValue(integralsName + "/aEdit", QString(kMaxInputLength + 1, '1'));
             damaged.setValue(integralsName + "/Junk", "3");
-            damaged.setValue(linearName + "/StringGrid1/columns", "4");
-            damaged.setValue(linearName + "/StringGrid1/rows", "3");
-            damaged.setValue(linearName + "/StringGrid1/cells",
+            damaged.setValue(linearName + "/matrixGrid/columns", "4");
+            damaged.setValue(linearName + "/matrixGrid/rows", "3");
+            damaged.setValue(linearName + "/matrixGrid/cells",
                              QStringList({"1\t1\t5", "2\t1\t" + QString(1 << 20, '9')}));
         }
         NewWindow();
         const QString atStart = Notice();
-        QCOMPARE(atStart, QStringLiteral("Файл налаштувань %1 пошкоджено: відкинуто невідомі записи NoSuchPage/EditA, "
+        QCOMPARE(atStart, QStringLiteral("Файл налаштувань %1 пошкоджено: відкинуто невідомі записи NoSuchPage/aEdit, "
                                          "Window/junk.")
                               .arg(SettingsFile()));
 
         const QString freshA = [&] {
             const std::unique_ptr<Page> fresh = PageClasses().Create(integralsName.toStdString());
-            return fresh->findChild<QLineEdit*>("EditA")->text();
+            return fresh->findChild<QLineEdit*>("aEdit")->text();
         }();
         auto* integrals = ShowAs<FormulaPage>(kIntegralsPage);
-        QCOMPARE(integrals->EditFormula->text(), QStringLiteral("sin(x)"));
-        QCOMPARE(integrals->EditA->text(), freshA);
+        QCOMPARE(integrals->formulaEdit->text(), QStringLiteral("sin(x)"));
+        QCOMPARE(integrals->aEdit->text(), freshA);
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
-        QCOMPARE(linear->StringGrid1->Cell(1, 1), QStringLiteral("5"));
-        QCOMPARE(linear->StringGrid1->Cell(2, 1), QString());
+        QCOMPARE(linear->matrixGrid->Cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(linear->matrixGrid->Cell(2, 1), QString());
         QCOMPARE(Notice(), atStart + QStringLiteral(" Збережені дані сторінки «%1» пошкоджено: відкинуто невідомі "
-                                                    "записи Junk; не відновлено, там початкові дані: EditA. "
+                                                    "записи Junk; не відновлено, там початкові дані: aEdit. "
                                                     "Збережені дані сторінки «%2» пошкоджено: не відновлено, там "
-                                                    "початкові дані: StringGrid1/cells.")
+                                                    "початкові дані: matrixGrid/cells.")
                                          .arg(integrals->windowTitle(), linear->windowTitle()));
 
         QSettings mended(SettingsFile(), QSettings::IniFormat);
-        for (const QString& gone : {QStringLiteral("NoSuchPage/EditA"), QStringLiteral("Window/junk"), integralsName + "/Junk"})
+        for (const QString& gone : {QStringLiteral("NoSuchPage/aEdit"), QStringLiteral("Window/junk"), integralsName + "/Junk"})
             QVERIFY2(!mended.contains(gone), qPrintable(gone));
-        QCOMPARE(mended.value(integralsName + "/EditA").toString(), freshA);
+        QCOMPARE(mended.value(integralsName + "/aEdit").toString(), freshA);
         QVERIFY(messages.isEmpty());
     }
 
@@ -488,7 +488,7 @@ private slots:
                                       "Після закриття програми їх не буде відновлено.")
                            .arg(path));
         auto* equations = ShowAs<FormulaPage>(kEquationsPage);
-        equations->EditFormula->setText("x-1");
+        equations->formulaEdit->setText("x-1");
         QTest::mouseClick(equations->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!equations->Running(), kRunTimeoutMs);
         SavePageInputs(equations);

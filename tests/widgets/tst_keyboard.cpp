@@ -66,19 +66,19 @@ private slots:
 
     void enterInAFieldRuns_data() {
         QTest::addColumn<QString>("field");
-        QTest::newRow("formula") << "EditFormula";
-        QTest::newRow("A") << "EditA";
-        QTest::newRow("B") << "EditB";
-        QTest::newRow("method list") << "Metod";
+        QTest::newRow("formula") << "formulaEdit";
+        QTest::newRow("A") << "aEdit";
+        QTest::newRow("B") << "bEdit";
+        QTest::newRow("method list") << "methodList";
     }
     void enterInAFieldRuns() {
         QFETCH(QString, field);
         QuadraturePage page;
         ShowActive(&page);
-        page.EditFormula->setText("x*x");
-        page.EditA->setText("0");
-        page.EditB->setText("3");
-        page.Metod->setCurrentIndex(0);
+        page.formulaEdit->setText("x*x");
+        page.aEdit->setText("0");
+        page.bEdit->setText("3");
+        page.methodList->setCurrentIndex(0);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         const QString clicked = page.outputBox->toPlainText();
@@ -125,30 +125,30 @@ private slots:
     void ctrlEnterInAGridCellRunsWithItsText() {
         LinearSystemsPage page;
         ShowActive(&page);
-        page.Metod->setCurrentIndex(0);
+        page.methodList->setCurrentIndex(0);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         const QString before = page.outputBox->toPlainText();
         QVERIFY(!before.isEmpty());
         page.outputBox->clear();
 
-        Type(page.StringGrid1, 1, 1, "7");  // ends with Enter
+        Type(page.matrixGrid, 1, 1, "7");  // ends with Enter
         QVERIFY(page.outputBox->toPlainText().isEmpty());
 
-        const QModelIndex cell = page.StringGrid1->model()->index(2, 1);
-        page.StringGrid1->setCurrentCell(2, 1);
-        page.StringGrid1->editItem(page.StringGrid1->item(2, 1));
-        auto* editor = qobject_cast<QLineEdit*>(page.StringGrid1->indexWidget(cell));
+        const QModelIndex cell = page.matrixGrid->model()->index(2, 1);
+        page.matrixGrid->setCurrentCell(2, 1);
+        page.matrixGrid->editItem(page.matrixGrid->item(2, 1));
+        auto* editor = qobject_cast<QLineEdit*>(page.matrixGrid->indexWidget(cell));
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, "5");
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!page.Running());
-        QCOMPARE(page.StringGrid1->Cell(1, 2), QStringLiteral("5"));
+        QCOMPARE(page.matrixGrid->Cell(1, 2), QStringLiteral("5"));
         const QString typed = page.outputBox->toPlainText();
         QVERIFY(!typed.isEmpty());
         QVERIFY(typed != before);
-        QVERIFY(page.StringGrid1->hasFocus());
+        QVERIFY(page.matrixGrid->hasFocus());
 
         page.outputBox->clear();
         QTest::mouseClick(page.runButton, Qt::LeftButton);
@@ -160,12 +160,12 @@ private slots:
     void escapeStopsALongRun() {
         QuadraturePage page;
         ShowActive(&page);
-        page.EditFormula->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
-        page.EditA->setText("-10000");
-        page.EditB->setText("10000");
-        page.Metod->setCurrentIndex(0);
-        page.EditB->setFocus();
-        QTest::keyClick(page.EditB, Qt::Key_Return);
+        page.formulaEdit->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
+        page.aEdit->setText("-10000");
+        page.bEdit->setText("10000");
+        page.methodList->setCurrentIndex(0);
+        page.bEdit->setFocus();
+        QTest::keyClick(page.bEdit, Qt::Key_Return);
         QVERIFY(page.Running());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
@@ -176,7 +176,7 @@ private slots:
     void ctrlLClearsTheBox() {
         QuadraturePage page;
         ShowActive(&page);
-        for (QWidget* from : std::initializer_list<QWidget*>{page.EditA, page.outputBox, page.Metod}) {
+        for (QWidget* from : std::initializer_list<QWidget*>{page.aEdit, page.outputBox, page.methodList}) {
             page.outputBox->setPlainText("line 1\nline 2");
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
@@ -206,12 +206,12 @@ private slots:
         }
         auto* linear = qobject_cast<LinearSystemsPage*>(CurrentPage.data());
         QVERIFY(linear && shows(1));
-        linear->StringGrid1->setFocus();
+        linear->matrixGrid->setFocus();
         press(Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(shows(2));
         press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(shows(1));
-        linear->StringGrid1->setFocus();
+        linear->matrixGrid->setFocus();
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(shows(0));
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -227,7 +227,7 @@ private slots:
     void firstFieldTakesTheFocusAndTheBoxIsReadOnly_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("first");
-        const char* const firsts[] = {"EditFormula", "edtWidth", "Edit2", "EditFormula", "Edit2", "Edit1", "EditFormula"};
+        const char* const firsts[] = {"formulaEdit", "variableCountEdit", "pointCountEdit", "formulaEdit", "pointCountEdit", "variableCountEdit", "formulaEdit"};
         for (int topic = 0; topic < 7; ++topic) QTest::addRow("topic %d", topic + 1) << topic << firsts[topic];
     }
     void firstFieldTakesTheFocusAndTheBoxIsReadOnly() {
@@ -265,7 +265,7 @@ private slots:
         ShowActive(page.get());
         if (auto* toggle = page->findChild<QAbstractButton*>("ParametersToggle")) {
             // A method that has parameters, so the group shows fields when open.
-            if (auto* list = page->findChild<QComboBox*>("Metod")) list->setCurrentIndex(list->count() - 1);
+            if (auto* list = page->findChild<QComboBox*>("methodList")) list->setCurrentIndex(list->count() - 1);
             toggle->setChecked(parametersOpen);
         } else if (parametersOpen) {
             QSKIP("no parameters on this page");
@@ -301,7 +301,7 @@ private slots:
     void tabThroughAGridAndOut() {
         LinearSystemsPage page;
         ShowActive(&page);
-        StringGrid* grid = page.StringGrid1;
+        StringGrid* grid = page.matrixGrid;
         grid->setCurrentCell(0, 0);  // a header cell
         grid->setFocus();
         QStringList visited;
@@ -418,8 +418,8 @@ private slots:
     // left out), the grid's cells, then the whole output.
     void reportHoldsTheInputsAndTheOutput() {
         QuadraturePage integral;
-        integral.EditB->setText("pi");
-        integral.Metod->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
+        integral.bEdit->setText("pi");
+        integral.methodList->setCurrentIndex(5);  // Simpson: ε and the bound of passes, no step
         integral.Parameters->Toggle->click();
         integral.outputBox->setPlainText(QStringLiteral("Метод Сімпсона\n  видає таке значення інтеграла S=9"));
         const QStringList lines = output_box::PageReport(integral.outputBox).split('\n');

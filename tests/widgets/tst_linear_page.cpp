@@ -27,8 +27,8 @@ QStringList Column(const StringGrid* grid, int column) {
 }
 
 void Resize(LinearSystemsPage& page, const QString& width, const QString& height) {
-    page.edtWidth->setText(width);
-    page.edtHeight->setText(height);
+    page.variableCountEdit->setText(width);
+    page.equationCountEdit->setText(height);
     QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
 }
 // Empties every data cell that shows, as a student deleting the page's example would.
@@ -51,24 +51,24 @@ private slots:
 
     void controlsAndDefaults() {
         LinearSystemsPage page;
-        QCOMPARE(page.Label5->text(), QStringLiteral("Системи лінійних рівнянь"));
-        QCOMPARE(page.windowTitle(), page.Label5->text());  // the caption of its message boxes
-        QCOMPARE(page.Label2->text(), QStringLiteral("Кількість змінних:"));
-        QCOMPARE(page.Label3->text(), QStringLiteral("Кількість рівнянь:"));
-        QCOMPARE(page.Label1->text(), QStringLiteral("Метод:"));
+        QCOMPARE(page.headingLabel->text(), QStringLiteral("Системи лінійних рівнянь"));
+        QCOMPARE(page.windowTitle(), page.headingLabel->text());  // the caption of its message boxes
+        QCOMPARE(page.variableCountLabel->text(), QStringLiteral("Кількість змінних:"));
+        QCOMPARE(page.equationCountLabel->text(), QStringLiteral("Кількість рівнянь:"));
+        QCOMPARE(page.methodLabel->text(), QStringLiteral("Метод:"));
         QCOMPARE(page.changeSizeButton->text(), QStringLiteral("Змінити таблицю"));
         QCOMPARE(page.clearButton->text(), QStringLiteral("Очистити"));
         QCOMPARE(page.runButton->text(), QStringLiteral("Виконати"));
-        QCOMPARE(page.edtWidth->text(), QStringLiteral("3"));
-        QCOMPARE(page.edtHeight->text(), QStringLiteral("3"));
+        QCOMPARE(page.variableCountEdit->text(), QStringLiteral("3"));
+        QCOMPARE(page.equationCountEdit->text(), QStringLiteral("3"));
         QStringList items;
-        for (int i = 0; i < page.Metod->count(); ++i) items << page.Metod->itemText(i);
+        for (int i = 0; i < page.methodList->count(); ++i) items << page.methodList->itemText(i);
         QCOMPARE(items, QStringList({"Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
                                      "простої ітерації"}));
-        QCOMPARE(page.Metod->currentText(), QStringLiteral("Крамера"));
+        QCOMPARE(page.methodList->currentText(), QStringLiteral("Крамера"));
         QVERIFY(page.outputBox->toPlainText().isEmpty());
 
-        const StringGrid* grid = page.StringGrid1;
+        const StringGrid* grid = page.matrixGrid;
         // The help page's 3×3 example, whose solution is x1 = x2 = x3 = 1.
         QCOMPARE(grid->ColCount(), 5);
         QCOMPARE(grid->RowCount(), 4);
@@ -92,7 +92,7 @@ private slots:
 
     void resizingKeepsTypedAndHiddenCells() {
         LinearSystemsPage page;
-        StringGrid* grid = page.StringGrid1;
+        StringGrid* grid = page.matrixGrid;
         Resize(page, "5", "5");
         ClearCells(grid);
         Type(grid, 1, 1, "7");
@@ -136,8 +136,8 @@ private slots:
         LinearSystemsPage page;
         Resize(page, width, height);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(Row(page.StringGrid1, 0), header);
-        QCOMPARE(page.StringGrid1->RowCount(), rows);
+        QCOMPARE(Row(page.matrixGrid, 0), header);
+        QCOMPARE(page.matrixGrid->RowCount(), rows);
     }
 
     void badCounts_data() {
@@ -159,12 +159,12 @@ private slots:
         QFETCH(int, columns);
         LinearSystemsPage page;
         Resize(page, "2", "2");
-        const auto before = page.StringGrid1->AllTexts();
+        const auto before = page.matrixGrid->AllTexts();
         Resize(page, width, height);
         QCOMPARE(messages, QStringList({message}));
-        QCOMPARE(page.StringGrid1->ColCount(), columns);
-        QCOMPARE(page.StringGrid1->RowCount(), 3);
-        QCOMPARE(page.StringGrid1->AllTexts(), before);
+        QCOMPARE(page.matrixGrid->ColCount(), columns);
+        QCOMPARE(page.matrixGrid->RowCount(), 3);
+        QCOMPARE(page.matrixGrid->AllTexts(), before);
     }
 
     void runWritesTheLinesAndClearEmptiesTheBox_data() {
@@ -185,11 +185,11 @@ private slots:
         Resize(page, "2", "2");
         const char* cells[2][3] = {{"4", "1", "6"}, {"2", "5", "12"}};
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 3; ++c) Type(page.StringGrid1, c + 1, r + 1, cells[r][c]);
-        page.Metod->setCurrentIndex(method);
+            for (int c = 0; c < 3; ++c) Type(page.matrixGrid, c + 1, r + 1, cells[r][c]);
+        page.methodList->setCurrentIndex(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
-        const QString heading = "Метод " + page.Metod->itemText(method);
+        const QString heading = "Метод " + page.methodList->itemText(method);
         QCOMPARE(Lines(page.outputBox), QStringList({heading, result, work, heading, result, work}));
         QTest::mouseClick(page.clearButton, Qt::LeftButton);
         QVERIFY(page.outputBox->toPlainText().isEmpty());
@@ -203,16 +203,16 @@ private slots:
         // sides stay right-hand sides.
         LinearSystemsPage page;
         Resize(page, "3", "3");
-        ClearCells(page.StringGrid1);
-        for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, i, i, "1");
-        for (int i = 1; i <= 3; ++i) Type(page.StringGrid1, 4, i, QString::number(i + 3));
+        ClearCells(page.matrixGrid);
+        for (int i = 1; i <= 3; ++i) Type(page.matrixGrid, i, i, "1");
+        for (int i = 1; i <= 3; ++i) Type(page.matrixGrid, 4, i, QString::number(i + 3));
         Resize(page, "4", "4");
-        Type(page.StringGrid1, 4, 4, "1");
-        Type(page.StringGrid1, 5, 4, "7");
-        page.Metod->setCurrentIndex(2);
+        Type(page.matrixGrid, 4, 4, "1");
+        Type(page.matrixGrid, 5, 4, "7");
+        page.methodList->setCurrentIndex(2);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox),
-                 QStringList({"Метод " + page.Metod->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7",
+                 QStringList({"Метод " + page.methodList->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7",
                               "  Кроків виключення: 4"}));
     }
 
@@ -233,11 +233,11 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
         LinearSystemsPage page;
-        page.Metod->setCurrentText(method);
+        page.methodList->setCurrentText(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
-        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "10", "1", "1", "12"}));
+        QCOMPARE(Row(page.matrixGrid, 1), QStringList({"1", "10", "1", "1", "12"}));
     }
 
     void zeroPivotExchangesRows() {
@@ -246,12 +246,12 @@ private slots:
         Resize(page, "2", "2");
         const char* cells[2][3] = {{"0", "1", "2"}, {"1", "0", "3"}};
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 3; ++c) Type(page.StringGrid1, c + 1, r + 1, cells[r][c]);
+            for (int c = 0; c < 3; ++c) Type(page.matrixGrid, c + 1, r + 1, cells[r][c]);
         QStringList expected;
         for (int method = 0; method < 4; ++method) {
-            page.Metod->setCurrentIndex(method);
+            page.methodList->setCurrentIndex(method);
             QTest::mouseClick(page.runButton, Qt::LeftButton);
-            expected << "Метод " + page.Metod->itemText(method) << "  видає такий результат  x1=3 x2=2"
+            expected << "Метод " + page.methodList->itemText(method) << "  видає такий результат  x1=3 x2=2"
                      << (method == 0 ? "  Визначників: 3" : "  Кроків виключення: 2");
         }
         QCOMPARE(Lines(page.outputBox), expected);
@@ -269,7 +269,7 @@ private slots:
     // методи" puts one row per method into "Кроки" and keeps the checks of the last run.
     void stepsChecksAndCompare() {
         LinearSystemsPage page;
-        page.Metod->setCurrentIndex(4);  // Seidel on the help page's 3×3 system
+        page.methodList->setCurrentIndex(4);  // Seidel on the help page's 3×3 system
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.Steps()->Tables().size(), 1u);
@@ -285,7 +285,7 @@ private slots:
         QTest::mouseClick(page.compareButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.Steps()->Tables().size(), 1u);
-        QCOMPARE(page.Steps()->Tables()[0].rows.size(), static_cast<std::size_t>(page.Metod->count()));
+        QCOMPARE(page.Steps()->Tables()[0].rows.size(), static_cast<std::size_t>(page.methodList->count()));
         QCOMPARE(page.Checks()->Checks().size(), checks.size());
         QVERIFY(page.outputBox->toPlainText().contains(QStringLiteral("Різниця = результат − еталон; еталон (метод Гаусса")));
 

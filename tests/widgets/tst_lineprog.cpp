@@ -29,31 +29,31 @@ private slots:
 
     void freshPageHoldsTheHelpExample() {
         LinearProgrammingPage page;
-        QCOMPARE(page.Edit1->text(), QStringLiteral("2"));
-        QCOMPARE(page.EditRows->text(), QStringLiteral("3"));
-        QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("Максимум"));
-        QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "знак", "b"}));
-        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "2", "≤", "8"}));
-        QCOMPARE(Row(page.StringGrid1, 3), QStringList({"1", "0", "≤", "3"}));
-        QCOMPARE(Row(page.StringGrid2, 0), QStringList({"C1", "C2"}));
-        QCOMPARE(Row(page.StringGrid2, 1), QStringList({"2", "3"}));
+        QCOMPARE(page.variableCountEdit->text(), QStringLiteral("2"));
+        QCOMPARE(page.constraintCountEdit->text(), QStringLiteral("3"));
+        QCOMPARE(page.extremumList->currentText(), QStringLiteral("Максимум"));
+        QCOMPARE(Row(page.constraintGrid, 0), QStringList({"a1", "a2", "знак", "b"}));
+        QCOMPARE(Row(page.constraintGrid, 1), QStringList({"1", "2", "≤", "8"}));
+        QCOMPARE(Row(page.constraintGrid, 3), QStringList({"1", "0", "≤", "3"}));
+        QCOMPARE(Row(page.objectiveGrid, 0), QStringList({"C1", "C2"}));
+        QCOMPARE(Row(page.objectiveGrid, 1), QStringList({"2", "3"}));
         QVERIFY(page.outputBox->toPlainText().isEmpty());
-        QCOMPARE(page.PageControl1->tabText(0), QStringLiteral("Симплекс-метод"));
-        QCOMPARE(page.PageControl1->tabText(1), QStringLiteral("Графічний метод"));
+        QCOMPARE(page.resultTabs->tabText(0), QStringLiteral("Симплекс-метод"));
+        QCOMPARE(page.resultTabs->tabText(1), QStringLiteral("Графічний метод"));
         QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));
     }
 
     // "Знайти" writes the tableaux and the answer; the graphical tab names the vertices.
     void findSolvesTheExample() {
         LinearProgrammingPage page;
-        page.PageControl1->setCurrentIndex(1);
+        page.resultTabs->setCurrentIndex(1);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
         const QStringList lines = Lines(page.outputBox);
         QVERIFY(lines.contains(QStringLiteral("Zmax = 13")));
         QVERIFY(page.outputBox->toPlainText().contains(QStringLiteral("x1 = 2, x2 = 3")));
-        QCOMPARE(page.PageControl1->currentWidget(), page.TabSheet1);
+        QCOMPARE(page.resultTabs->currentWidget(), page.simplexTab);
         const Picture& drawn = page.Graph->Shown();
         QVERIFY(std::any_of(drawn.labels.begin(), drawn.labels.end(),
                             [](const PlotLabel& label) { return label.text.find("(2; 3)") != std::string::npos; }));
@@ -63,25 +63,25 @@ private slots:
     // ≥ rows, one of them written ">=").
     void editedCellsAndSignsAreSolved() {
         LinearProgrammingPage page;
-        page.ComboBox1->setCurrentIndex(1);  // Мінімум
-        page.StringGrid1->setCurrentCell(1, 2);
-        page.StringGrid1->editItem(page.StringGrid1->item(1, 2));
-        auto* list = qobject_cast<QComboBox*>(page.StringGrid1->indexWidget(page.StringGrid1->model()->index(1, 2)));
+        page.extremumList->setCurrentIndex(1);  // Мінімум
+        page.constraintGrid->setCurrentCell(1, 2);
+        page.constraintGrid->editItem(page.constraintGrid->item(1, 2));
+        auto* list = qobject_cast<QComboBox*>(page.constraintGrid->indexWidget(page.constraintGrid->model()->index(1, 2)));
         QVERIFY(list);
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->currentText(), QStringLiteral("≤"));
         list->setCurrentIndex(1);
         QTest::keyClick(list, Qt::Key_Return);  // Enter commits the choice, as in any cell
-        QTRY_COMPARE(page.StringGrid1->Cell(2, 1), QStringLiteral("≥"));
-        page.StringGrid1->item(2, 2)->setText(">=");
-        page.StringGrid1->item(3, 2)->setText(QStringLiteral("≥"));
-        Type(page.StringGrid1, 0, 3, "1");
+        QTRY_COMPARE(page.constraintGrid->Cell(2, 1), QStringLiteral("≥"));
+        page.constraintGrid->item(2, 2)->setText(">=");
+        page.constraintGrid->item(3, 2)->setText(QStringLiteral("≥"));
+        Type(page.constraintGrid, 0, 3, "1");
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
         QVERIFY2(page.outputBox->toPlainText().contains(QStringLiteral("Zmin = ")), qPrintable(page.outputBox->toPlainText()));
 
-        page.StringGrid1->item(1, 2)->setText("<>");
+        page.constraintGrid->item(1, 2)->setText("<>");
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({ErrorMessage(ErrorKind::LpSignUnknown, "1 («<>»)")}));
     }
@@ -96,42 +96,42 @@ private slots:
             {QStringLiteral("≥"), QStringLiteral("≥")}, {QStringLiteral("≤"), QStringLiteral("≤")},
         };
         for (const auto& c : cases) {
-            page.StringGrid1->setFocus();
-            page.StringGrid1->setCurrentCell(1, 2);
+            page.constraintGrid->setFocus();
+            page.constraintGrid->setCurrentCell(1, 2);
             // The key as typed on any layout: its text, with no ASCII key code for ≤ and ≥.
             QKeyEvent press(QEvent::KeyPress, c.key.at(0).unicode() < 128 ? int(c.key.at(0).unicode()) : int(Qt::Key_unknown),
                             Qt::NoModifier, c.key);
-            QApplication::sendEvent(page.StringGrid1, &press);  // opens the list and chooses
-            auto* list = qobject_cast<QComboBox*>(page.StringGrid1->indexWidget(page.StringGrid1->model()->index(1, 2)));
+            QApplication::sendEvent(page.constraintGrid, &press);  // opens the list and chooses
+            auto* list = qobject_cast<QComboBox*>(page.constraintGrid->indexWidget(page.constraintGrid->model()->index(1, 2)));
             QVERIFY2(list, qPrintable(c.key));
             QCOMPARE(list->currentText(), c.sign);
             QTest::keyClick(list, Qt::Key_Return);
-            QTRY_COMPARE(page.StringGrid1->Cell(2, 1), c.sign);
+            QTRY_COMPARE(page.constraintGrid->Cell(2, 1), c.sign);
         }
     }
 
     // "Змінити" keeps the cells that still fit, the signs with their rows, and refuses a bad count whole.
     void changeKeepsWhatFits() {
         LinearProgrammingPage page;
-        page.Edit1->setText("3");
-        page.EditRows->setText("2");
+        page.variableCountEdit->setText("3");
+        page.constraintCountEdit->setText("2");
         QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
-        QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
-        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"1", "2", "", "≤", "8"}));
-        QCOMPARE(page.StringGrid1->RowCount(), 3);
-        QCOMPARE(Row(page.StringGrid2, 1), QStringList({"2", "3", ""}));
+        QCOMPARE(Row(page.constraintGrid, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
+        QCOMPARE(Row(page.constraintGrid, 1), QStringList({"1", "2", "", "≤", "8"}));
+        QCOMPARE(page.constraintGrid->RowCount(), 3);
+        QCOMPARE(Row(page.objectiveGrid, 1), QStringList({"2", "3", ""}));
 
         for (const auto& [variables, rows, message] :
              {std::tuple{"0", "2", ErrorMessage(ErrorKind::CountTooSmall, "1")},
               std::tuple{"2", "51", ErrorMessage(ErrorKind::CountTooLarge, "50")},
               std::tuple{"два", "2", ErrorMessage(ErrorKind::InvalidInteger, "два")}}) {
             messages.clear();
-            page.Edit1->setText(variables);
-            page.EditRows->setText(rows);
+            page.variableCountEdit->setText(variables);
+            page.constraintCountEdit->setText(rows);
             QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
             QCOMPARE(messages, QStringList({message}));
-            QCOMPARE(Row(page.StringGrid1, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
-            QCOMPARE(page.StringGrid1->RowCount(), 3);
+            QCOMPARE(Row(page.constraintGrid, 0), QStringList({"a1", "a2", "a3", "знак", "b"}));
+            QCOMPARE(page.constraintGrid->RowCount(), 3);
         }
     }
 
@@ -142,15 +142,15 @@ private slots:
         QTRY_VERIFY(!page.Running());
         QVERIFY(!page.outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page.clearButton, Qt::LeftButton);
-        QCOMPARE(Row(page.StringGrid1, 1), QStringList({"", "", "≤", ""}));
-        QCOMPARE(Row(page.StringGrid2, 1), QStringList({"", ""}));
+        QCOMPARE(Row(page.constraintGrid, 1), QStringList({"", "", "≤", ""}));
+        QCOMPARE(Row(page.objectiveGrid, 1), QStringList({"", ""}));
         QVERIFY(page.outputBox->toPlainText().isEmpty());
         QVERIFY(page.Graph->Shown().series.empty());
-        page.PageControl1->setCurrentIndex(1);
+        page.resultTabs->setCurrentIndex(1);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(page.outputBox->toPlainText().isEmpty());
-        QCOMPARE(page.PageControl1->currentIndex(), 1);
+        QCOMPARE(page.resultTabs->currentIndex(), 1);
         QVERIFY(messages.isEmpty());
     }
 };

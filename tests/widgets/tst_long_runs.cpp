@@ -33,13 +33,13 @@ private slots:
         QuadraturePage page;
         page.show();
         // 10^8 cells of 0.0002, the most a step may give, of a formula that takes about a microsecond.
-        page.EditFormula->setText("x*x+0*fac(170)");
-        page.EditA->setText("-10000");
-        page.EditB->setText("10000");
+        page.formulaEdit->setText("x*x+0*fac(170)");
+        page.aEdit->setText("-10000");
+        page.bEdit->setText("10000");
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QVERIFY(page.Running());
         QVERIFY(!page.runButton->isEnabled());
-        QVERIFY(!page.EditFormula->isEnabled());
+        QVERIFY(!page.formulaEdit->isEnabled());
         QVERIFY(page.StopButton()->isVisible());
 
         // The window's thread ticks every 10 ms; record the longest gap while the run computes.
@@ -68,15 +68,15 @@ private slots:
 
         QCOMPARE(page.outputBox->toPlainText(), QStringLiteral("Обчислення зупинено"));
         QVERIFY(messages.isEmpty());
-        QVERIFY(page.runButton->isEnabled() && page.EditFormula->isEnabled());
+        QVERIFY(page.runButton->isEnabled() && page.formulaEdit->isEnabled());
         QVERIFY(!page.StopButton()->isVisible());
 
         // The next run starts clean.
         page.outputBox->clear();
-        page.EditFormula->setText("x*x");
-        page.EditA->setText("0");
-        page.EditB->setText("10");
-        page.Metod->setCurrentIndex(5);
+        page.formulaEdit->setText("x*x");
+        page.aEdit->setText("0");
+        page.bEdit->setText("10");
+        page.methodList->setCurrentIndex(5);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
         QCOMPARE(page.outputBox->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
@@ -90,16 +90,16 @@ private slots:
         constexpr int n = kMaxSystemVariables;
         LinearSystemsPage page;
         page.show();
-        page.edtWidth->setText(QString::number(n));
-        page.edtHeight->setText(QString::number(n));
+        page.variableCountEdit->setText(QString::number(n));
+        page.equationCountEdit->setText(QString::number(n));
         QTest::mouseClick(page.changeSizeButton, Qt::LeftButton);
-        std::vector<std::vector<std::string>> texts = page.StringGrid1->AllTexts();
+        std::vector<std::vector<std::string>> texts = page.matrixGrid->AllTexts();
         for (int i = 1; i <= n; ++i) {
             for (int j = 1; j <= n; ++j) texts[i][j] = i == j ? std::to_string(2 * n) : std::to_string((i + j) % 7 - 3);
             texts[i][n + 1] = std::to_string(i);
         }
-        page.StringGrid1->SetSizeAndTexts(n + 2, n + 1, texts);
-        page.Metod->setCurrentIndex(3);
+        page.matrixGrid->SetSizeAndTexts(n + 2, n + 1, texts);
+        page.methodList->setCurrentIndex(3);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QVERIFY(page.Running());
         QVERIFY(page.StopButton()->isVisible());
@@ -116,8 +116,8 @@ private slots:
 
     void deletingThePageStopsItsRun() {
         auto* page = new OdePage;
-        page->EditA->setText("0");
-        page->EditB->setText("10000000");  // 10^8 steps of 0.1, the most a step may give
+        page->aEdit->setText("0");
+        page->bEdit->setText("10000000");  // 10^8 steps of 0.1, the most a step may give
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QVERIFY(page->Running());
         QElapsedTimer clock;

@@ -135,8 +135,8 @@ private slots:
             {"подвійного перерахунку", true, false, true, "Найбільша кількість проходів", "25"},
         };
         for (const auto& row : rows) {
-            page.Metod->setCurrentIndex(page.Metod->findText(row.method));
-            QVERIFY2(page.Metod->currentIndex() >= 0, row.method);
+            page.methodList->setCurrentIndex(page.methodList->findText(row.method));
+            QVERIFY2(page.methodList->currentIndex() >= 0, row.method);
             QCOMPARE(eps->isEnabled(), row.eps);
             QCOMPARE(step->isEnabled(), row.step);
             QCOMPARE(bound->isEnabled(), row.bound);
@@ -147,26 +147,26 @@ private slots:
         QCOMPARE(step->text(), QStringLiteral("0.0002"));
 
         // What was typed stays with its parameter: Simpson's bound is not the double recount's.
-        page.Metod->setCurrentIndex(5);
+        page.methodList->setCurrentIndex(5);
         bound->setText("500");
-        page.Metod->setCurrentIndex(6);
+        page.methodList->setCurrentIndex(6);
         QCOMPARE(bound->text(), QStringLiteral("25"));
-        page.Metod->setCurrentIndex(5);
+        page.methodList->setCurrentIndex(5);
         QCOMPARE(bound->text(), QStringLiteral("500"));
         // The step is one parameter of the four fixed-step rules and Monte Carlo.
-        page.Metod->setCurrentIndex(0);
+        page.methodList->setCurrentIndex(0);
         step->setText("0.01");
-        page.Metod->setCurrentIndex(4);
+        page.methodList->setCurrentIndex(4);
         QCOMPARE(step->text(), QStringLiteral("0.01"));
 
-        page.Metod->setCurrentText("typed over");
+        page.methodList->setCurrentText("typed over");
         QVERIFY(!eps->isEnabled() && !step->isEnabled() && !bound->isEnabled());
     }
 
     void valuesReachTheRun() {
         QuadraturePage integrals;
-        integrals.EditFormula->setText("x");
-        integrals.EditB->setText("1");
+        integrals.formulaEdit->setText("x");
+        integrals.bEdit->setText("1");
         integrals.Parameters->Field(ParameterKind::Step)->setText("0.25");
         QTest::mouseClick(integrals.runButton, Qt::LeftButton);
         QStringList lines = Lines(integrals.outputBox);
@@ -174,13 +174,13 @@ private slots:
         QVERIFY2(lines.value(2).endsWith("S=0.375"), qPrintable(lines.value(2)));
 
         LinearSystemsPage linear;
-        linear.edtWidth->setText("2");
-        linear.edtHeight->setText("2");
+        linear.variableCountEdit->setText("2");
+        linear.equationCountEdit->setText("2");
         QTest::mouseClick(linear.changeSizeButton, Qt::LeftButton);
         const char* cells[2][3] = {{"4", "1", "1"}, {"1", "3", "2"}};
         for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 3; ++j) Type(linear.StringGrid1, j + 1, i + 1, cells[i][j]);
-        linear.Metod->setCurrentIndex(4);
+            for (int j = 0; j < 3; ++j) Type(linear.matrixGrid, j + 1, i + 1, cells[i][j]);
+        linear.methodList->setCurrentIndex(4);
         linear.Parameters->Field(ParameterKind::Eps)->setText("10");
         QTest::mouseClick(linear.runButton, Qt::LeftButton);
         lines = Lines(linear.outputBox);

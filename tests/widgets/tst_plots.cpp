@@ -146,7 +146,7 @@ private slots:
     }
 
     void lineprogPictureOnThePlot() {
-        const auto graph = LineprogGraph(LineprogExample());
+        const auto graph = LinearProgrammingGraph(LinearProgrammingExample());
         QVERIFY(graph);
         PlotView view(nullptr);
         ShowLineprogPicture(view, *graph);

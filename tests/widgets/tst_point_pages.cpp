@@ -31,7 +31,7 @@ void TypeRow(StringGrid* grid, int row, const QStringList& texts) {
 
 // Sets a count field and presses its "Встановити": the point grid's (which 1) or the query grid's (2).
 void SetCount(PointPage& page, int which, const QString& count) {
-    (which == 1 ? page.Edit2 : page.Edit3)->setText(count);
+    (which == 1 ? page.pointCountEdit : page.queryCountEdit)->setText(count);
     QTest::mouseClick(which == 1 ? page.setPointsButton : page.setQueriesButton, Qt::LeftButton);
 }
 }  // namespace
@@ -57,14 +57,14 @@ private slots:
     void controlsAndDefaults() {
         QFETCH(int, topic);
         auto page = MakePage(topic);
-        QCOMPARE(page->Label5->text(), topic == Interpolation ? QStringLiteral("Інтерполяція")
+        QCOMPARE(page->headingLabel->text(), topic == Interpolation ? QStringLiteral("Інтерполяція")
                                                               : QStringLiteral("Наближене диференціювання"));
-        QCOMPARE(page->windowTitle(), page->Label5->text());  // the caption of its message boxes
-        QCOMPARE(page->Label2->text(), QStringLiteral("Кількість елементів у многочлені"));
-        QCOMPARE(page->Label3->text(), QStringLiteral("Кількість змінних для підрахунку"));
+        QCOMPARE(page->windowTitle(), page->headingLabel->text());  // the caption of its message boxes
+        QCOMPARE(page->pointCountLabel->text(), QStringLiteral("Кількість елементів у многочлені"));
+        QCOMPARE(page->queryCountLabel->text(), QStringLiteral("Кількість змінних для підрахунку"));
         // The help page's worked table: five nodes, and two or three query values.
-        QCOMPARE(page->Edit2->text(), QStringLiteral("6"));
-        QCOMPARE(page->Edit3->text(), topic == Interpolation ? QStringLiteral("3") : QStringLiteral("4"));
+        QCOMPARE(page->pointCountEdit->text(), QStringLiteral("6"));
+        QCOMPARE(page->queryCountEdit->text(), topic == Interpolation ? QStringLiteral("3") : QStringLiteral("4"));
         QCOMPARE(page->setPointsButton->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->setQueriesButton->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->clearButton->text(), QStringLiteral("Очистити"));
@@ -72,30 +72,30 @@ private slots:
         QVERIFY(page->outputBox->toPlainText().isEmpty());  // the design-time text is gone
         QCOMPARE(page->palette().color(QPalette::Window), QColor(Qt::white));
         if (topic == Interpolation) {
-            QCOMPARE(page->Label1->text(), QStringLiteral("Інтерполяційний многочлен"));
+            QCOMPARE(page->methodLabel->text(), QStringLiteral("Інтерполяційний многочлен"));
             QStringList items;
-            for (int i = 0; i < page->Metod->count(); ++i) items << page->Metod->itemText(i);
+            for (int i = 0; i < page->methodList->count(); ++i) items << page->methodList->itemText(i);
             QCOMPARE(items, QStringList({"Лагранжа", "Ньютона (перша формула)", "Ньютона (друга формула)"}));
-            QCOMPARE(page->Metod->currentIndex(), 0);
+            QCOMPARE(page->methodList->currentIndex(), 0);
         } else {
-            QVERIFY(!page->Metod);
-            QVERIFY(!page->findChild<QComboBox*>("Metod"));
+            QVERIFY(!page->methodList);
+            QVERIFY(!page->findChild<QComboBox*>("methodList"));
         }
 
         // The worked table under the labels of the fixed column 0.
-        QCOMPARE(page->StringGrid1->RowCount(), 2);
-        QCOMPARE(page->StringGrid2->RowCount(), 1);
+        QCOMPARE(page->pointGrid->RowCount(), 2);
+        QCOMPARE(page->queryGrid->RowCount(), 1);
         if (topic == Interpolation) {
-            QCOMPARE(Row(page->StringGrid1, 0), QStringList({"x=", "0.5", "0.51", "0.52", "0.53", "0.54"}));
-            QCOMPARE(Row(page->StringGrid1, 1), QStringList({"y=", "0.479426", "0.488177", "0.49688", "0.505533", "0.514136"}));
-            QCOMPARE(Row(page->StringGrid2, 0), QStringList({"x=", "0.505", "0.535"}));
+            QCOMPARE(Row(page->pointGrid, 0), QStringList({"x=", "0.5", "0.51", "0.52", "0.53", "0.54"}));
+            QCOMPARE(Row(page->pointGrid, 1), QStringList({"y=", "0.479426", "0.488177", "0.49688", "0.505533", "0.514136"}));
+            QCOMPARE(Row(page->queryGrid, 0), QStringList({"x=", "0.505", "0.535"}));
         } else {
-            QCOMPARE(Row(page->StringGrid1, 0), QStringList({"x=", "0", "0.1", "0.2", "0.3", "0.4"}));
-            QCOMPARE(Row(page->StringGrid1, 1), QStringList({"y=", "0", "0.099833", "0.198669", "0.29552", "0.389418"}));
-            QCOMPARE(Row(page->StringGrid2, 0), QStringList({"x=", "0", "0.2", "0.4"}));
+            QCOMPARE(Row(page->pointGrid, 0), QStringList({"x=", "0", "0.1", "0.2", "0.3", "0.4"}));
+            QCOMPARE(Row(page->pointGrid, 1), QStringList({"y=", "0", "0.099833", "0.198669", "0.29552", "0.389418"}));
+            QCOMPARE(Row(page->queryGrid, 0), QStringList({"x=", "0", "0.2", "0.4"}));
         }
-        QVERIFY(!(page->StringGrid1->item(1, 0)->flags() & Qt::ItemIsEditable));
-        QVERIFY(page->StringGrid1->item(1, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(page->pointGrid->item(1, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(page->pointGrid->item(1, 1)->flags() & Qt::ItemIsEditable);
     }
 
     void registeredAsPagesTwoAndFour() {
@@ -120,8 +120,8 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, which);
         auto page = MakePage(topic);
-        StringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
-        StringGrid* other = which == 1 ? page->StringGrid2 : page->StringGrid1;
+        StringGrid* grid = which == 1 ? page->pointGrid : page->queryGrid;
+        StringGrid* other = which == 1 ? page->queryGrid : page->pointGrid;
         grid->SetSizeAndTexts(6, grid->RowCount(), {});  // whatever the page starts with: a blank grid
         SetCount(*page, which, "6");
         const auto otherBefore = other->AllTexts();
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, message);
         auto page = MakePage(topic);
-        StringGrid* grid = which == 1 ? page->StringGrid1 : page->StringGrid2;
+        StringGrid* grid = which == 1 ? page->pointGrid : page->queryGrid;
         Type(grid, 2, 0, "7");
         const auto before = grid->AllTexts();
         const int columns = grid->ColCount();
@@ -173,8 +173,8 @@ private slots:
 
     void interpolationRuns_data() {
         QTest::addColumn<QString>("method");
-        QTest::addColumn<QString>("points");   // Edit2
-        QTest::addColumn<QString>("queries");  // Edit3
+        QTest::addColumn<QString>("points");   // pointCountEdit
+        QTest::addColumn<QString>("queries");  // queryCountEdit
         QTest::addColumn<QStringList>("typedQueries");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
@@ -210,20 +210,20 @@ private slots:
         InterpolationPage page;
         if (points != "6") {
             SetCount(page, 1, points);
-            TypeRow(page.StringGrid1, 0, {"1", "2", "3"});
-            TypeRow(page.StringGrid1, 1, {"2", "3", "4"});
+            TypeRow(page.pointGrid, 0, {"1", "2", "3"});
+            TypeRow(page.pointGrid, 1, {"2", "3", "4"});
         }
         SetCount(page, 2, queries);
-        TypeRow(page.StringGrid2, 0, typedQueries);
-        page.Metod->setCurrentText(method);
+        TypeRow(page.queryGrid, 0, typedQueries);
+        page.methodList->setCurrentText(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
     void differentiationRuns_data() {
-        QTest::addColumn<QString>("points");   // Edit2
-        QTest::addColumn<QString>("queries");  // Edit3
+        QTest::addColumn<QString>("points");   // pointCountEdit
+        QTest::addColumn<QString>("queries");  // queryCountEdit
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
         const QStringList none;
@@ -247,12 +247,12 @@ private slots:
         if (points != "6") {
             SetCount(page, 1, points);
             const QStringList xs{"0", "1", "2", "3"}, ys{"0", "1", "4", "9"};
-            TypeRow(page.StringGrid1, 0, xs.mid(0, page.StringGrid1->ColCount() - 1));
-            TypeRow(page.StringGrid1, 1, ys.mid(0, page.StringGrid1->ColCount() - 1));
+            TypeRow(page.pointGrid, 0, xs.mid(0, page.pointGrid->ColCount() - 1));
+            TypeRow(page.pointGrid, 1, ys.mid(0, page.pointGrid->ColCount() - 1));
         }
         if (queries != "6") {
             SetCount(page, 2, queries);
-            TypeRow(page.StringGrid2, 0, QStringList{"1.5", "3"}.mid(0, page.StringGrid2->ColCount() - 1));
+            TypeRow(page.queryGrid, 0, QStringList{"1.5", "3"}.mid(0, page.queryGrid->ColCount() - 1));
         }
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox), lines);
@@ -264,9 +264,9 @@ private slots:
     void runsAccumulateAndClearEmptiesTheBox() {
         QFETCH(int, topic);
         auto page = MakePage(topic);
-        if (page->Metod) page->Metod->setCurrentIndex(1);
+        if (page->methodList) page->methodList->setCurrentIndex(1);
         SetCount(*page, 1, "3");  // points (0, 0) and (1, 0): a zero line
-        Type(page->StringGrid1, 2, 0, "1");
+        Type(page->pointGrid, 2, 0, "1");
         SetCount(*page, 2, "2");
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         const QStringList once = Lines(page->outputBox);

@@ -1,4 +1,4 @@
-#include "runs/LineprogRun.h"
+#include "topics/linear_programming.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/CellTexts.h"
+#include "runs/PageInput.h"
 #include "runs/ResultLog.h"
 
 namespace {
@@ -392,15 +393,30 @@ void WriteRules(bool minimise, const std::string& objective) {
             " оцінкою (правило Бленда, проти зациклення).");
 }
 
-}  // namespace
 
-std::optional<MethodParameter> LineprogParameter(ParameterKind kind, int) {
-    if (kind == ParameterKind::MaxIterations) return IterationBound(kLpMaxPivots, kMaxRunSteps);
-    return std::nullopt;
+const std::vector<LinearProgrammingRow>& Rows() {
+    static const std::vector<LinearProgrammingRow> rows = {
+        {{"симплекс-метод", "simplex", "", std::nullopt, std::nullopt, IterationBound(kLpMaxPivots, kMaxRunSteps), "", 0},
+         SolveSimplex},
+    };
+    return rows;
 }
 
-LineprogInput LineprogExample() {
-    LineprogInput input;
+}  // namespace
+
+std::span<const LinearProgrammingRow> LinearProgrammingMethods() { return Rows(); }
+
+const MethodList& LinearProgrammingMethodList() {
+    static const MethodList list = ListOf(LinearProgrammingMethods());
+    return list;
+}
+
+std::optional<MethodParameter> LinearProgrammingParameter(ParameterKind kind, int method) {
+    return ParameterOf(LinearProgrammingMethods(), kind, method);
+}
+
+LinearProgrammingInput LinearProgrammingExample() {
+    LinearProgrammingInput input;
     input.objective = {"2", "3"};
     input.rows = {{{"1", "2"}, LpSign::LessEqual, "8"}, {{"3", "2"}, LpSign::LessEqual, "12"}, {{"1", "0"}, LpSign::LessEqual, "3"}};
     return input;
@@ -435,13 +451,13 @@ std::string LpNumberText(const Rational& value) {
     return FloatToStr(RationalToExtended(value));
 }
 
-std::optional<LpProblem> ReadLineprog(const LineprogInput& input) {
+std::optional<LpProblem> ReadLinearProgramming(const LinearProgrammingInput& input) {
     // Variables up to the last column with a number anywhere; rows with at least one.
     std::size_t n = 0;
     for (std::size_t j = 0; j < input.objective.size(); ++j)
         if (!Blank(input.objective[j])) n = std::max(n, j + 1);
     bool any = n > 0;
-    for (const LineprogRowTexts& row : input.rows) {
+    for (const LinearProgrammingRowTexts& row : input.rows) {
         for (std::size_t j = 0; j < row.coefficients.size(); ++j)
             if (!Blank(row.coefficients[j])) n = std::max(n, j + 1), any = true;
         any |= !Blank(row.rightSide);
@@ -455,7 +471,7 @@ std::optional<LpProblem> ReadLineprog(const LineprogInput& input) {
     for (std::size_t j = 0; j < n; ++j)
         problem.c.push_back(j < input.objective.size() ? ExactCell(input.objective[j], ObjectiveWhere(j)) : Rational(0));
     for (std::size_t i = 0; i < input.rows.size(); ++i) {
-        const LineprogRowTexts& texts = input.rows[i];
+        const LinearProgrammingRowTexts& texts = input.rows[i];
         const bool blank = Blank(texts.rightSide) && std::all_of(texts.coefficients.begin(), texts.coefficients.end(), Blank);
         if (blank) continue;
         if (problem.rows.size() == static_cast<std::size_t>(kMaxLineprogRows))
@@ -473,13 +489,15 @@ std::optional<LpProblem> ReadLineprog(const LineprogInput& input) {
     return problem;
 }
 
-void RunLineprog(const LineprogInput& input) {
-    const std::optional<LpProblem> read = ReadLineprog(input);
+void RunLinearProgramming(const LinearProgrammingInput& input) {
+    const std::optional<LpProblem> read = ReadLinearProgramming(input);
     if (!read) return;
     const LpProblem& problem = *read;
-    const ParameterValues used = ReadParameters(input.parameters, LineprogParameter, 0);
+    CheckMethodChosen(input.method, LinearProgrammingMethods().size());
+    const LinearProgrammingRow& method = LinearProgrammingMethods()[static_cast<std::size_t>(input.method)];
+    const ParameterValues used = ReadParameters(input.parameters, LinearProgrammingParameter, input.method);
     // Everything is computed before the first line, as on every page: a stop leaves the box as it was.
-    const LpSolution solution = SolveSimplex(problem, MethodContext(run_control::CurrentRun()),
+    const LpSolution solution = method.solve(problem, MethodContext(run_control::CurrentRun()),
                                              {.maxPivots = static_cast<long>(used.maxIterations)});
 
     std::vector<int> leftOut;
@@ -580,10 +598,10 @@ void RunLineprog(const LineprogInput& input) {
         LogLine("Двоїсті оцінки (на скільки зміниться Z, якщо bi збільшити на 1): " + Join(duals, ", "));
 }
 
-std::optional<LineprogPicture> LineprogGraph(const LineprogInput& input) {
-    const std::optional<LpProblem> problem = ReadLineprog(input);
+std::optional<LinearProgrammingPicture> LinearProgrammingGraph(const LinearProgrammingInput& input) {
+    const std::optional<LpProblem> problem = ReadLinearProgramming(input);
     if (!problem || problem->c.size() != 2) return std::nullopt;
-    LineprogPicture picture;
+    LinearProgrammingPicture picture;
     picture.graph = GraphicalMethod(*problem);
     const LpGraph& graph = picture.graph;
     for (const LpConstraint& row : problem->rows) picture.lineLabels.push_back(RowText(row, 2));

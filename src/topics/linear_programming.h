@@ -1,5 +1,6 @@
-// The linear programming page without widgets: the problem read from the page's cells, "Знайти" writing
-// the simplex method's tableaux and answer as lines, and the graphical method's picture for two variables.
+// Linear programming: its table of methods (today the simplex method alone), the problem read from the
+// page's cells, the run ("Знайти") writing the method's tableaux and answer as lines, and the graphical
+// method's picture for two variables.
 //
 // Reading: a blank cell (nothing or only blanks) in a row that has numbers is 0; a constraint row whose
 // cells are all blank is left out; the variables are x1 up to the last column with a number anywhere
@@ -7,14 +8,28 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "methods/LineprogGeometry.h"
 #include "methods/linear_programming.h"
 #include "runs/MethodParameters.h"
+#include "runs/linear_programming_picture.h"
+#include "runs/topic.h"
 
-inline const std::vector<std::string> kLineprogExtrema = {"Максимум", "Мінімум"};  // ComboBox1, in order
+// One method: its entry and its function.
+struct LinearProgrammingRow {
+    MethodEntry entry;
+    LpSolution (*solve)(const LpProblem&, const MethodContext&, const SimplexOptions&);
+};
+
+// The methods in the order of the page's list (one method: the page shows no list and -m is not read).
+std::span<const LinearProgrammingRow> LinearProgrammingMethods();
+const MethodList& LinearProgrammingMethodList();
+// What method `method` reads for `kind`: the simplex method reads its bound of pivots.
+std::optional<MethodParameter> LinearProgrammingParameter(ParameterKind kind, int method);
+
+inline const std::vector<std::string> kLineprogExtrema = {"Максимум", "Мінімум"};  // extremumList, in order
 
 // The most variables and constraint rows a run takes; beyond them CountTooLarge.
 inline constexpr int kMaxLineprogVariables = 50;
@@ -22,24 +37,22 @@ inline constexpr int kMaxLineprogRows = 50;
 
 // One constraint row as typed: its coefficient cells a1 … (fewer cells: the rest blank), its sign and the
 // cell b.
-struct LineprogRowTexts {
+struct LinearProgrammingRowTexts {
     std::vector<std::string> coefficients;
     LpSign sign = LpSign::LessEqual;
     std::string rightSide;
 };
 
-struct LineprogInput {
-    bool maximize = true;                 // ComboBox1: "Максимум" (true) or "Мінімум"
+struct LinearProgrammingInput {
+    bool maximize = true;                 // extremumList: "Максимум" (true) or "Мінімум"
     std::vector<std::string> objective;   // the cells C1 … Cn
-    std::vector<LineprogRowTexts> rows;   // the constraint rows in page order (their numbers are 1, 2, …)
+    std::vector<LinearProgrammingRowTexts> rows;   // the constraint rows in page order (their numbers are 1, 2, …)
     ParameterTexts parameters;            // the bound of pivots ("Найбільша кількість ітерацій"); nothing: kLpMaxPivots
+    int method = 0;                       // the position in LinearProgrammingMethods()
 };
 
-// The one parameter of the simplex method: its bound of pivots, kLpMaxPivots by default.
-std::optional<MethodParameter> LineprogParameter(ParameterKind kind, int method);
-
 // The help page's example: Z = 2x1 + 3x2 → max, x1 + 2x2 ≤ 8, 3x1 + 2x2 ≤ 12, x1 ≤ 3.
-LineprogInput LineprogExample();
+LinearProgrammingInput LinearProgrammingExample();
 
 // "≤", "<=", "≥", ">=", "=" (blanks around allowed); false for anything else.
 bool ReadLpSign(const std::string& text, LpSign& sign);
@@ -54,7 +67,7 @@ std::string LpNumberText(const Rational& value);
 // hold a fraction p/q: 1/3); nothing while every cell is blank. A cell that is no number raises NotANumber
 // or NumberOutOfRange, a fraction with the denominator 0 ZeroDenominator, naming its table, row and
 // column; more than kMaxLineprogVariables variables or kMaxLineprogRows rows raise CountTooLarge.
-std::optional<LpProblem> ReadLineprog(const LineprogInput& input);
+std::optional<LpProblem> ReadLinearProgramming(const LinearProgrammingInput& input);
 
 // "Знайти": reads the problem and writes the statement, the canonical form, the simplex tableaux with the
 // step taken from each (the first and the last ones in full, the steps between in a line each, a count
@@ -62,17 +75,9 @@ std::optional<LpProblem> ReadLineprog(const LineprogInput& input);
 // estimates) or the outcome that there is none. Writes nothing while every cell is blank; a bad cell raises
 // before anything is written. Reports the kept tableaux as step tables (one per tableau, and one of the
 // steps between them) to whoever listens (trace).
-void RunLineprog(const LineprogInput& input);
+void RunLinearProgramming(const LinearProgrammingInput& input);
 
-// The graphical method's picture with its labels.
-struct LineprogPicture {
-    LpGraph graph;
-    std::vector<std::string> lineLabels;    // per graph.lines: "x1 + 2x2 ≤ 8"
-    std::vector<std::string> vertexLabels;  // per graph.vertices: "(2; 3), Z = 13"
-    std::string levelLabel;                 // "2x1 + 3x2 = 13", empty without a level line
-    std::string note;                       // the outcome in a sentence, e.g. that the region is unbounded
-};
 // Nothing while every cell is blank or when the problem does not have exactly two variables (the page
-// then says kLineprogNeedsTwoVariables); a bad cell raises as in RunLineprog.
-std::optional<LineprogPicture> LineprogGraph(const LineprogInput& input);
+// then says kLineprogNeedsTwoVariables); a bad cell raises as in RunLinearProgramming.
+std::optional<LinearProgrammingPicture> LinearProgrammingGraph(const LinearProgrammingInput& input);
 inline const std::string kLineprogNeedsTwoVariables = "Графічний метод потребує задачі з двома змінними";
