@@ -87,7 +87,9 @@ TEST(ErrorTexts, EveryKindIsUkrainian) {
                 continue;
             }
             if (c >= 0xD0 && c <= 0xD3) cyrillic = true;
-            if (!word.empty()) EXPECT_TRUE(formulaWords.count(word)) << "a word in Latin letters: " << word;
+            if (!word.empty()) {
+                EXPECT_TRUE(formulaWords.count(word)) << "a word in Latin letters: " << word;
+            }
             word.clear();
         }
         EXPECT_TRUE(cyrillic);
