@@ -98,6 +98,10 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
         EditExactSolution = Parameters->AddField(
             "ExactSolution", QStringLiteral("Точний розв'язок y(x)="),
             QStringLiteral("Формула від x, напр. exp(x): «Графік» покаже її поруч з ламаною методу, а вивід — похибку в B"));
+    for (const OwnParameterField& own : design.ownFields) {
+        OwnFields.push_back(Parameters->AddField(own.name, own.label, own.toolTip, own.placeholder, own.usedBy));
+        ownTexts_.push_back(own.text);
+    }
     buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
     compareButton->setVisible(static_cast<bool>(compare_));
     FrameLayout(frame)->addWidget(Parameters);
@@ -173,9 +177,12 @@ FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& for
     formula->CheckCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
     RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
-    return {EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
-            SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts(),
-            EditExactSolution ? EditExactSolution->text().toStdString() : std::string()};
+    FormulaPageInput input{EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
+                           SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0,
+                           Parameters->Texts(), EditExactSolution ? EditExactSolution->text().toStdString() : std::string()};
+    // "Порівняти методи" runs every method: each own field goes to the methods that read it.
+    for (std::size_t k = 0; k < OwnFields.size(); ++k) input.*ownTexts_[k] = OwnFields[k]->text().toStdString();
+    return input;
 }
 
 void FormulaPage::OnRunClicked() {
