@@ -372,6 +372,7 @@ std::string NominalOrder(double order, const RootCheckPlan& plan) {
 // The observed order p ≈ ln(eₖ₊₁/eₖ) / ln(eₖ/eₖ₋₁) from the last three changes eₖ = |xₖ₊₁ − xₖ| above rounding
 // (the root is unknown, so the changes stand for the errors), against the method's order.
 Check OrderCheck(const RootCheckPlan& plan, const RootResult& result, double order) {
+    const std::string letter = plan.orderFromTangents ? "t" : "x";
     const std::string series = plan.orderFromTangents ? "tₖ дотичних" : "xₖ";
     Check check{"Порядок збіжності (оцінка за останніми кроками)", CheckStatus::Unknown,
                 "Порядок p каже, як спадають похибки: eₖ₊₁ ≈ C·eₖ^p. Корінь невідомий, тож за eₖ взято зміни "
@@ -391,10 +392,11 @@ Check OrderCheck(const RootCheckPlan& plan, const RootResult& result, double ord
         changes.push_back(static_cast<double>(std::fabs(static_cast<Extended>(xs[k + 1]) - xs[k])));
     while (!changes.empty() && !(changes.back() > rounding)) changes.pop_back();
     const std::string nominal = "; порядок методу " + NominalOrder(order, plan);
-    const std::string source = " (eₖ = |" + series.substr(0, series.find(' ')) + "₊₁ − " + series + "|)";
+    const std::string source = " (eₖ = |" + letter + "ₖ₊₁ − " + letter + "ₖ|)";
     if (changes.size() < 3) {
-        check.numbers = "замало наближень: потрібні три зміни понад округлення, а їх " + std::to_string(changes.size()) +
-                        source + nominal;
+        check.numbers = "замало наближень: " +
+                        CountText(static_cast<std::int64_t>(changes.size()), "зміна", "зміни", "змін") +
+                        " понад округлення" + source + ", а для оцінки потрібні три" + nominal;
         return check;
     }
     const double e1 = changes[changes.size() - 3], e2 = changes[changes.size() - 2], e3 = changes.back();
