@@ -7,7 +7,7 @@
 namespace {
 
 // "Кратність m" for Newton's method for a multiple root, "φ(x)=" for simple iteration.
-std::vector<OwnParameterField> OwnFields() {
+std::vector<OwnParameterField> RootsOwnFields() {
     const auto reads = [](RootsField field) { return [field](int method) { return RootsMethodReads(field, method); }; };
     return {{"Multiplicity", QString::fromUtf8(kMultiplicityLabel),
              QStringLiteral("Кратність кореня для методу дотичних для кратного кореня: ціле число від 1 до %1. "
@@ -29,7 +29,7 @@ RootsPage::RootsPage()
                    [](const FormulaPageInput& input, const CompiledFormula& f, const std::optional<std::string>& exact) {
                        return CompareRoots(input, f, exact);
                    },
-                   OwnFields()}) {}
+                   RootsOwnFields()}) {}
 
 void RegisterRootsPage() {
     RegisterPageClass<RootsPage>("RootsPage", "TfrmEguation");  // was: TfrmEguation
