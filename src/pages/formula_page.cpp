@@ -177,9 +177,14 @@ FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& for
     formula->CheckCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
     RaiseFirstFormulaError(CheckFormula(EditFormula->text().toStdString(), {.hasY = hasY_}));
-    FormulaPageInput input{EditFormula->text().toStdString(), EditA->text().toStdString(), EditB->text().toStdString(),
-                           SelectedIndex(Metod), EditY0 ? EditY0->text().toStdString() : FormulaPageInput{}.y0,
-                           Parameters->Texts(), EditExactSolution ? EditExactSolution->text().toStdString() : std::string()};
+    FormulaPageInput input;
+    input.formula = EditFormula->text().toStdString();
+    input.a = EditA->text().toStdString();
+    input.b = EditB->text().toStdString();
+    input.method = SelectedIndex(Metod);
+    if (EditY0) input.y0 = EditY0->text().toStdString();
+    input.parameters = Parameters->Texts();
+    if (EditExactSolution) input.exactSolution = EditExactSolution->text().toStdString();
     // "Порівняти методи" runs every method: each own field goes to the methods that read it.
     for (std::size_t k = 0; k < OwnFields.size(); ++k) input.*ownTexts_[k] = OwnFields[k]->text().toStdString();
     return input;
