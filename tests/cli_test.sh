@@ -90,6 +90,15 @@ expect "--step for equations" 2 "" "tervalan-cli: --step не стосуєтьс
 expect "--eps for left rectangles" 2 "" "tervalan-cli: --eps не стосується теми integral -m left" -- integral -m left --eps 0.1
 expect "--max-iter for interpolation" 2 "" "tervalan-cli: --max-iter не стосується теми interpolate" -- interpolate --max-iter 5
 expect "--eps without a value" 2 "" "tervalan-cli: після --eps потрібне значення" -- equation --eps
+# The equations' own fields: each only with the method that reads it, φ never empty; a multiplicity that is
+# no whole number from 1 to 100 is refused as the page refuses it.
+expect "--multiplicity for chords" 2 "" "tervalan-cli: --multiplicity стосується лише -m newton-multiple" -- equation -m chord --multiplicity 2
+expect "--phi for the tangents" 2 "" "tervalan-cli: --phi стосується лише -m iteration" -- equation -m tangent --phi "cos(x)"
+expect "--phi for the tangents' comparison" 2 "" "tervalan-cli: --phi стосується лише -m iteration" -- equation -m tangent --compare --phi "cos(x)"
+expect "--phi for integrals" 2 "" "tervalan-cli: --phi вказують лише з темою equation" -- integral --phi x
+expect "--phi empty" 2 "" "tervalan-cli: після --phi потрібна формула φ(x), а не порожній текст" -- equation -m iteration --phi " "
+expect "--multiplicity 0" 1 "" "Кратність m: «0» — потрібне ціле число від 1 до 100" -- equation -m newton-multiple --multiplicity 0
+expect "--multiplicity negative" 1 "" "Кратність m: «-3» — потрібне ціле число від 1 до 100" -- equation -m newton-multiple --multiplicity -3
 for option in --eps --step --max-iter; do
   if ! "$cli" --help | grep -q -- "^  $option "; then
     failed=$((failed + 1))

@@ -17,6 +17,8 @@ struct CliOptions {
     std::string b = "10";
     std::string y0 = "0";                  // ode --y0: y(A)
     std::string exactSolution;             // ode --exact-solution: y(x) to set the march against
+    std::optional<std::string> multiplicity;  // equation --multiplicity: the multiple root's m
+    std::optional<std::string> phi;           // equation --phi: simple iteration's own φ(x)
     std::vector<std::string> rows;         // --row, one equation each, in order
     std::optional<std::string> objective;  // lp --objective
     std::string extremum;                  // lp: "max" (--max), "min" (--min), or "" for neither
@@ -53,6 +55,9 @@ int ResolveMethod(const std::string& method, const std::vector<std::string>& ite
 // --eps, --step and --max-iter for method `method` of a topic whose parameters `table` gives (nullptr: a
 // topic without any). An option the method does not use raises CliUsageError, as its page has no such field.
 ParameterTexts ParameterOptions(const CliOptions& options, ParameterTable table, int method);
+
+// equation's --multiplicity and --phi, each refused (CliUsageError) unless method `method` reads it.
+void CheckOwnFieldOptions(const CliOptions& options, int method);
 
 // Blank-separated cells of --row, --x, --y, --at.
 std::vector<std::string> SplitCells(const std::string& text);

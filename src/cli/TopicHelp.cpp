@@ -55,7 +55,13 @@ const std::map<std::string, TopicText>& Topics() {
         {"equation",
          {"Наближене розв'язування рівнянь", "A root of f(x) = 0 on the interval [A; B].",
           Join({{{"-f, --formula TEXT", "the function f(x) (default x*x)"}}, kMethodOption, kEndOptions,
-                kParameterOptions, kReportOptions, kCompareOption, kExactOption, kSeparatorOption}),
+                kParameterOptions,
+                {{"--multiplicity M", "with -m newton-multiple: the root's multiplicity m, a whole number from 1 to "
+                                      "100 (default: estimated from the steps, as the checks show)"},
+                 {"--phi TEXT", "with -m iteration: your own φ(x), iterated as x = φ(x) from A; the checks test "
+                                "|φ′| ≤ q < 1 and φ([A; B]) ⊂ [A; B] (default: φ(x) = x − f(x)/f′(A) from the "
+                                "midpoint)"}},
+                kReportOptions, kCompareOption, kExactOption, kSeparatorOption}),
           "tervalan-cli equation -f \"sin(x)-0.5\" -a 0 -b pi/2 -m tangent"}},
         {"linear",
          {"Системи лінійних рівнянь", "The solution of a system of linear equations.",

@@ -24,11 +24,13 @@ Selected SelectedMethod(const CliOptions& options) {
     const CliMethodList* list = TopicMethods(options.topic);
     if (!list) return {};
     const int method = ResolveMethod(options.method, list->items, list->aliases, list->legacy);
+    if (options.topic == "equation") CheckOwnFieldOptions(options, method);
     return {method, ParameterOptions(options, list->parameters, method)};
 }
 
 FormulaPageInput FormulaInput(const CliOptions& options, const Selected& selected) {
-    return {options.formula, options.a, options.b, selected.method, options.y0, selected.parameters, {}};
+    return {options.formula, options.a, options.b, selected.method, options.y0, selected.parameters, {},
+            options.multiplicity.value_or(""), options.phi.value_or("")};
 }
 
 // The topics with a formula compile -f once and refuse it as their run does.

@@ -6,6 +6,22 @@
 #include "topics/quadrature.h"
 #include "topics/roots.h"
 
+void CheckOwnFieldOptions(const CliOptions& options, int method) {
+    const struct {
+        const std::optional<std::string>& given;
+        const char* option;
+        RootsField field;
+    } fields[] = {{options.multiplicity, "--multiplicity", RootsField::Multiplicity},
+                  {options.phi, "--phi", RootsField::Phi}};
+    for (const auto& field : fields) {
+        if (!field.given || RootsMethodReads(field.field, method)) continue;
+        std::string alias;
+        for (std::size_t m = 0; m < RootsMethods().size(); ++m)
+            if (RootsMethods()[m].field == field.field) alias = RootsMethods()[m].entry.alias;
+        throw CliUsageError(std::string(field.option) + " стосується лише -m " + alias);
+    }
+}
+
 namespace {
 
 using FormulaRun = void (*)(const FormulaPageInput&, const CompiledFormula&);
@@ -14,11 +30,14 @@ int RunFormulaPage(const CliOptions& options, FormulaRun run) {
     const CliMethodList& list = *TopicMethods(options.topic);
     const int method = ResolveMethod(options.method, list.items, list.aliases, list.legacy);
     const ParameterTexts parameters = ParameterOptions(options, list.parameters, method);
+    CheckOwnFieldOptions(options, method);
     return RunWithStatus([&] {
         // Compiled once; refused before the run: the message alone, nothing on standard output.
         const CompiledFormula f = CompileRunFormula(options.formula);
         CheckFormulaText(options.formula, run == static_cast<FormulaRun>(&RunOde));
-        run({options.formula, options.a, options.b, method, options.y0, parameters, options.exactSolution}, f);
+        run({options.formula, options.a, options.b, method, options.y0, parameters, options.exactSolution,
+             options.multiplicity.value_or(""), options.phi.value_or("")},
+            f);
     });
 }
 

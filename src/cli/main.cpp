@@ -39,6 +39,10 @@ const char* const kUsage =
     "  --y0 TEXT                  with ode: the initial value y(A), read like a grid cell (default 0)\n"
     "  --exact-solution TEXT      with ode: the exact solution y(x), a formula in x; adds its value at B\n"
     "                             and the error of the method's y(B)\n"
+    "  --multiplicity M           with equation -m newton-multiple: the root's multiplicity m, a whole\n"
+    "                             number from 1 to 100 (default: estimated from the steps)\n"
+    "  --phi TEXT                 with equation -m iteration: your own φ(x), iterated as x = φ(x) from A\n"
+    "                             (default: φ(x) = x - f(x)/f'(A) from the midpoint of [A; B])\n"
     "  --eps X                    the tolerance: equation (default 0.0001), linear -m seidel|iteration\n"
     "                             (0.001), integral -m simpson|double-recount (0.0002)\n"
     "  --step X                   the step: integral -m left|right|middle|trapezoid|monte-carlo (0.0002),\n"
@@ -104,8 +108,8 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
             continue;
         }
         static const std::set<std::string> withValue = {
-            "-f", "--formula", "-m", "--method", "-a", "-b", "--y0", "--exact-solution", "--eps", "--step",
-            "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--data-error", "--exact",
+            "-f", "--formula", "-m", "--method", "-a", "-b", "--y0", "--exact-solution", "--multiplicity", "--phi",
+            "--eps", "--step", "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--data-error", "--exact",
             "--decimal-separator"};
         if (!withValue.contains(option)) throw CliUsageError("невідомий параметр «" + option + "»");
         if (i + 1 >= args.size()) throw CliUsageError("після " + option + " потрібне значення");
@@ -118,6 +122,12 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--exact-solution") {
             if (options.topic != "ode") throw CliUsageError("--exact-solution вказують лише з темою ode");
             options.exactSolution = value;
+        }
+        else if (option == "--multiplicity" || option == "--phi") {
+            if (options.topic != "equation") throw CliUsageError(option + " вказують лише з темою equation");
+            if (option == "--phi" && value.find_first_not_of(" \t") == std::string::npos)
+                throw CliUsageError("після --phi потрібна формула φ(x), а не порожній текст");
+            (option == "--phi" ? options.phi : options.multiplicity) = value;
         }
         else if (option == "--eps") options.parameters.eps = value;
         else if (option == "--step") options.parameters.step = value;

@@ -46,6 +46,15 @@ inline const std::vector<std::string> kBisectionHeadings = {"k", "aₖ", "bₖ",
 inline std::string SimpleIterationTitle(double lambda) {
     return "Метод простої ітерації: φ(x) = x + λ·f(x), λ = −1/f′(a) = " + Number(lambda);
 }
+inline const std::string kOwnPhiTitle = "Метод простої ітерації: xₖ₊₁ = φ(xₖ) із заданою φ, x₀ = a";
+inline std::string MultipleTitle(int m) {
+    return "Метод дотичних для кратного кореня: xₖ₊₁ = xₖ − m·f(xₖ)/f′(xₖ), m = " + std::to_string(m);
+}
+inline const std::string kMultipleEstimatedTitle =
+    "Метод дотичних для кратного кореня: xₖ₊₁ = xₖ − m·f(xₖ)/f′(xₖ), m оцінюється за u = f/f′";
+// The estimate taken at xₖ₋₁ before the step to xₖ, and the m of that step.
+inline const std::vector<std::string> kMultipleEstimatedHeadings = {
+    "k", "xₖ", "f(xₖ)", "|xₖ − xₖ₋₁|", "m ≈ (xₖ₋₁ − xₖ₋₂)/(uₖ₋₁ − uₖ₋₂)", "m"};
 // A value of f the trace could not compute (the method never needed it).
 inline const std::string kNoValue = "—";
 

@@ -6,6 +6,7 @@
 #include "methods/StepTexts.h"
 #include "platform/Errors.h"
 #include "platform/FloatCheck.h"
+#include "platform/Plural.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void TraceIterate(const CompiledFormula& f, const MethodContext& context, int k,
 
 void Keep(RootResult& result, const RootIterate& iterate) {
     if (result.iterates.size() < kKeptIterates) result.iterates.push_back(iterate);
+    if (result.last.size() == kLastIterates) result.last.erase(result.last.begin());
+    result.last.push_back(iterate);
     ++result.iterateCount;
 }
 
@@ -232,7 +235,35 @@ RootResult BisectionMethod(const CompiledFormula& f, const RootProblem& problem,
     }
 }
 
+// x = φ(x) with the student's φ from x₀ = a, every iterate kept on [a; b].
+RootResult OwnPhiIteration(const CompiledFormula& f, const CompiledFormula& phi, const RootProblem& problem,
+                           const MethodContext& context) {
+    const RootParameters& parameters = problem.parameters;
+    const Interval ends(problem.a, problem.b);
+    double x = problem.a;
+    RootResult result;
+    Keep(result, {x});
+    if (context.Tracing()) {
+        context.BeginTable(step_texts::kOwnPhiTitle, step_texts::kRootHeadings);
+        TraceIterate(f, context, 0, x, x);
+    }
+    for (int pass = 1;; ++pass) {
+        const double p = x;
+        x = phi(p);
+        if (x < ends.lo || x > ends.hi)
+            Raise(ErrorKind::IterationLeftInterval, CountText(pass, "ітерації", "ітерацій", "ітерацій") + "\n" +
+                                                        FloatToStr(x) + "\n" + FloatToStr(ends.lo) + "\n" +
+                                                        FloatToStr(ends.hi));
+        Keep(result, {x});
+        if (context.Tracing()) TraceIterate(f, context, pass, x, p);
+        if (Distance(p, x) <= parameters.eps) return Found(result, x, pass);
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
+        context.CountIteration();
+    }
+}
+
 RootResult SimpleIterationMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context) {
+    if (problem.phi) return OwnPhiIteration(f, *problem.phi, problem, context);
     const double a = problem.a, b = problem.b;
     const RootParameters& parameters = problem.parameters;
     // x = φ(x) with φ(x) = x − f(x) / f'(a): the slope at the left end, fixed.
@@ -280,6 +311,59 @@ RootResult SecantMethod(const CompiledFormula& f, const RootProblem& problem, co
         x = next;
         Keep(result, {x});
         if (context.Tracing()) TraceIterate(f, context, pass + 1, x, previous);
+        if (Distance(x, previous) < parameters.eps) return Found(result, x, pass);
+        if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
+        context.CountIteration();
+    }
+}
+
+RootResult NewtonMultipleMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context) {
+    const RootParameters& parameters = problem.parameters;
+    const Interval ends(problem.a, problem.b);
+    const bool estimated = problem.multiplicity <= 0;
+    int m = estimated ? 1 : problem.multiplicity;
+    double x = TangentStartEnd(f, problem.a, problem.b);
+    RootResult result;
+    result.multiplicity = m;
+    Keep(result, {x});
+    if (context.Tracing()) {
+        if (estimated) context.BeginTable(step_texts::kMultipleEstimatedTitle, step_texts::kMultipleEstimatedHeadings);
+        else context.BeginTable(step_texts::MultipleTitle(m), step_texts::kRootHeadings);
+        context.Row({0, x, TracedValue(f, x)});
+    }
+    // The iterate before x and u = f/f′ there, for the estimate of m.
+    double previous = x;
+    Extended uPrevious = 0;
+    int lastRounded = 0;  // the estimate before, rounded; 0 where there was none
+    for (int pass = 1;; ++pass) {
+        const Extended fx = f(x);
+        if (fx == 0) return Found(result, x, pass - 1);  // on the root: the next step would divide 0 by 0
+        const Extended dx = f.FirstWithin(x, ends.lo, ends.hi);
+        if (dx == 0) Raise(ErrorKind::TangentFlat, FloatToStr(x));
+        const Extended u = fx / dx;
+        trace::Cell estimateCell;
+        if (estimated && result.multiplicitySettledAt == 0 && pass > 1) {
+            // u ≈ (x − ξ)/m near the root, so the change of x over the change of u estimates m.
+            const double estimate = static_cast<double>((Extended(x) - previous) / (u - uPrevious));
+            const bool usable = std::isfinite(estimate) && estimate >= 0.5 && estimate < kMaxMultiplicity + 0.5;
+            const int rounded = usable ? static_cast<int>(std::lround(estimate)) : 0;
+            if (rounded > 0 && rounded == lastRounded) {
+                m = rounded;
+                result.multiplicityEstimate = estimate;
+                result.multiplicitySettledAt = pass;
+            }
+            lastRounded = rounded;
+            estimateCell = std::isfinite(estimate) ? trace::Cell(estimate) : trace::Cell(step_texts::kNoValue);
+        }
+        previous = x;
+        uPrevious = u;
+        x = StoreDouble(x - m * u);
+        result.multiplicity = m;
+        Keep(result, {x});
+        if (context.Tracing()) {
+            if (estimated) context.Row({pass, x, TracedValue(f, x), Distance(x, previous), estimateCell, m});
+            else context.Row({pass, x, TracedValue(f, x), Distance(x, previous)});
+        }
         if (Distance(x, previous) < parameters.eps) return Found(result, x, pass);
         if (pass == parameters.maxIterations) RaiseNoConvergence(parameters);
         context.CountIteration();

@@ -1,4 +1,4 @@
-// Root-finding for f(x) = 0 on [a; b]: six iterative methods of the interval ends. Each takes f, the ends and
+// Root-finding for f(x) = 0 on [a; b]: seven iterative methods of the interval ends. Each takes f, the ends and
 // its parameters, and returns the root with the passes it took and its first iterates (for the picture and
 // the checks); its steps go to the context's listener. Faults and non-convergence are raised as Error.
 // Derivatives are differences that never leave [a; b] at a point on it (FirstWithin); only the tangents' and
@@ -27,9 +27,16 @@ struct RootParameters {
     int maxIterations = RootMaxIterations;
 };
 
+// The largest multiplicity a student may give Newton's method for a multiple root; the estimate stays below it too.
+inline constexpr int kMaxMultiplicity = 100;
+
 struct RootProblem {
     double a = 0, b = 0;
     RootParameters parameters;
+    // Newton's method for a multiple root: the multiplicity m (1 … kMaxMultiplicity), 0 where it is estimated.
+    int multiplicity = 0;
+    // Simple iteration: the student's own φ, iterated from a; nullptr: φ(x) = x − f(x)/f′(a) from the midpoint.
+    const CompiledFormula* phi = nullptr;
 };
 
 // One iterate as the method took it: the one-point methods' xₖ (x₀ the start); the combined method's chord
@@ -45,8 +52,16 @@ struct RootResult {
     std::int64_t iterations = 0;         // the passes, as the closing line counts them
     std::vector<RootIterate> iterates;   // the first kKeptIterates of them, as the step table lists them
     std::int64_t iterateCount = 0;       // how many the step table lists in all
+    std::vector<RootIterate> last;       // the last kLastIterates of them, oldest first
+    // Newton's method for a multiple root: the m of its last step, and where it was estimated, the estimate
+    // (xₖ − xₖ₋₁)/(uₖ − uₖ₋₁) that settled it and the pass it was taken at (0: m never settled).
+    int multiplicity = 0;
+    double multiplicityEstimate = std::numeric_limits<double>::quiet_NaN();
+    std::int64_t multiplicitySettledAt = 0;
 };
 inline constexpr std::size_t kKeptIterates = 64;
+// Enough for three changes of the iterate above rounding after up to two that are not.
+inline constexpr std::size_t kLastIterates = 6;
 
 using RootMethod = RootResult (*)(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
 
@@ -54,10 +69,18 @@ RootResult ChordMethod(const CompiledFormula& f, const RootProblem& problem, con
 RootResult TangentMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
 RootResult CombinedMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
 RootResult BisectionMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
+// x = φ(x) until |xₖ − xₖ₊₁| ≤ ε: with problem.phi that φ from x₀ = a, an iterate off [a; b] raising
+// IterationLeftInterval; without it φ(x) = x − f(x)/f′(a) from the midpoint.
 RootResult SimpleIterationMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
 // xₖ₊₁ = xₖ − f(xₖ)·(xₖ − xₖ₋₁) / (f(xₖ) − f(xₖ₋₁)) from x₀ = a and x₁ = b, until |xₖ₊₁ − xₖ| < ε. Equal values
 // of f at the last two iterates (a secant parallel to the axis) raise SecantFlat.
 RootResult SecantMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
+// xₖ₊₁ = xₖ − m·f(xₖ)/f′(xₖ) from the tangents' start, until |xₖ₊₁ − xₖ| < ε: quadratic near a root of
+// multiplicity m, where the plain tangents only converge linearly. With problem.multiplicity 0, m is estimated:
+// u = f/f′ behaves near the root like (x − ξ)/m, so the plain tangents' steps give m ≈ (xₖ − xₖ₋₁)/(uₖ − uₖ₋₁);
+// once two estimates in a row round to one whole number, the steps take it. An iterate where f = 0 is the
+// answer; f′ = 0 where f is not raises TangentFlat.
+RootResult NewtonMultipleMethod(const CompiledFormula& f, const RootProblem& problem, const MethodContext& context);
 
 // The chords' fixed end, as the textbook takes it: the end c where f(c)·f″(c) > 0, so that the chords from
 // it approach the root from the other end's side. A zero of f at an end makes that end fixed (it is the

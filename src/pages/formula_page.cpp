@@ -104,6 +104,10 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
         exactSolutionEdit = Parameters->AddField(
             "exactSolution", "EditExactSolution", QStringLiteral("Точний розв'язок y(x)="),
             QStringLiteral("Формула від x, напр. exp(x): «Графік» покаже її поруч з ламаною методу, а вивід — похибку в B"));
+    for (const OwnParameterField& own : design.ownFields) {
+        OwnFields.push_back(Parameters->AddField(own.name, nullptr, own.label, own.toolTip, own.placeholder, own.usedBy));
+        ownTexts_.push_back(own.text);
+    }
     buttonsBand->AddButtons(Parameters->Toggle, {compareButton, clearButton, runButton});
     compareButton->setVisible(static_cast<bool>(compare_));
     FrameLayout(frame)->addWidget(Parameters);
@@ -179,9 +183,17 @@ FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& for
     formula->CheckCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
     RaiseFirstFormulaError(CheckFormula(formulaEdit->text().toStdString(), {.hasY = hasY_}));
-    return {formulaEdit->text().toStdString(), aEdit->text().toStdString(), bEdit->text().toStdString(),
-            SelectedIndex(methodList), y0Edit ? y0Edit->text().toStdString() : FormulaPageInput{}.y0, Parameters->Texts(),
-            exactSolutionEdit ? exactSolutionEdit->text().toStdString() : std::string()};
+    FormulaPageInput input;
+    input.formula = formulaEdit->text().toStdString();
+    input.a = aEdit->text().toStdString();
+    input.b = bEdit->text().toStdString();
+    input.method = SelectedIndex(methodList);
+    if (y0Edit) input.y0 = y0Edit->text().toStdString();
+    input.parameters = Parameters->Texts();
+    if (exactSolutionEdit) input.exactSolution = exactSolutionEdit->text().toStdString();
+    // "Порівняти методи" runs every method: each own field goes to the methods that read it.
+    for (std::size_t k = 0; k < OwnFields.size(); ++k) input.*ownTexts_[k] = OwnFields[k]->text().toStdString();
+    return input;
 }
 
 void FormulaPage::OnRunClicked() {

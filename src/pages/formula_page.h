@@ -20,6 +20,15 @@ class QPushButton;
 class ParameterGroup;
 struct CompareTable;
 
+// A field of a topic's own in "Параметри" that some of its methods read: its text goes to `text` of the input
+// while such a method is chosen (the field is disabled for the others).
+struct OwnParameterField {
+    const char* name;  // the objectName's start: this and "Edit" or "Label"
+    QString label, toolTip, placeholder;
+    std::string FormulaPageInput::*text;
+    std::function<bool(int method)> usedBy;
+};
+
 struct FormulaPageDesign {
     const char* className;
     QString heading;
@@ -30,6 +39,7 @@ struct FormulaPageDesign {
     // "Порівняти методи": every method on the page's input, against the "Точне значення" field if given.
     std::function<CompareTable(const FormulaPageInput&, const CompiledFormula&, const std::optional<std::string>&)>
         compare;
+    std::vector<OwnParameterField> ownFields = {};  // below "Точне значення"
 };
 
 class FormulaPage : public Page {
@@ -52,6 +62,7 @@ public:
     QPushButton* compareButton;  // "Порівняти методи"
     QLineEdit* exactEdit;  // "Точне значення", in "Параметри"
     QLineEdit* exactSolutionEdit = nullptr;  // "Точний розв'язок y(x)=", in "Параметри" of the ODE page
+    std::vector<QLineEdit*> OwnFields;       // the design's ownFields, in order
     QPushButton* clearButton;
     QPushButton* runButton;
     QPlainTextEdit* outputBox;
@@ -77,4 +88,5 @@ private:
     std::function<CompareTable(const FormulaPageInput&, const CompiledFormula&, const std::optional<std::string>&)>
         compare_;
     bool hasY_;  // the ODE page: y is a variable of the formula
+    std::vector<std::string FormulaPageInput::*> ownTexts_;  // where each of OwnFields goes
 };

@@ -87,20 +87,28 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
 std::vector<QLabel*> ParameterGroup::Labels() const {
     std::vector<QLabel*> labels;
     for (const auto& [kind, row] : rows_) labels.push_back(row.label);
-    for (const auto& [label, field] : extra_) labels.push_back(label);
+    for (const Extra& extra : extra_) labels.push_back(extra.label);
     return labels;
 }
 
 QLineEdit* ParameterGroup::AddField(const char* name, const char* formerName, const QString& label,
-                                    const QString& toolTip) {
+                                    const QString& toolTip, const QString& placeholder,
+                                    std::function<bool(int method)> usedBy) {
     QLabel* text = page_look::BoldLabel(band_, QByteArray(name) + "Label", label);
     QLineEdit* field = page_look::Edit(band_, QByteArray(name) + "Edit", QString());
     if (formerName) KeepFormerName(field, formerName);
     field->setToolTip(toolTip);
-    field->setPlaceholderText(QStringLiteral("не задано"));
+    field->setPlaceholderText(placeholder);
     band_->AddRow(text, field);
-    extra_.emplace_back(text, field);
+    if (usedBy) field->setEnabled(usedBy(method_));
+    extra_.push_back({text, field, std::move(usedBy)});
     return field;
+}
+
+bool ParameterGroup::FieldUsed(const QLineEdit* field) const {
+    for (const Extra& extra : extra_)
+        if (extra.field == field) return !extra.usedBy || extra.usedBy(method_);
+    return false;
 }
 
 QLineEdit* ParameterGroup::Field(ParameterKind kind) const {
@@ -116,7 +124,7 @@ QLabel* ParameterGroup::Label(ParameterKind kind) const {
 std::vector<QWidget*> ParameterGroup::Inputs() const {
     std::vector<QWidget*> inputs{Toggle};
     for (const auto& [kind, row] : rows_) inputs.push_back(row.field);
-    for (const auto& [label, field] : extra_) inputs.push_back(field);
+    for (const Extra& extra : extra_) inputs.push_back(extra.field);
     return inputs;
 }
 
@@ -132,6 +140,8 @@ void ParameterGroup::SetMethod(int method) {
         const auto kept = kept_.find({row.shown->label, row.shown->defaultValue});
         row.field->setText(kept != kept_.end() ? kept->second : QString::fromStdString(DefaultText(*row.shown)));
     }
+    for (const Extra& extra : extra_)
+        if (extra.usedBy) extra.field->setEnabled(extra.usedBy(method));
 }
 
 ParameterTexts ParameterGroup::Texts() const {

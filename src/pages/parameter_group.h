@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -35,9 +36,14 @@ public:
     // The fields, in order, for the controls a run disables.
     std::vector<QWidget*> Inputs() const;
 
-    // A field of the page's own below the parameters (every method uses it), with its label and tooltip;
+    // A field of the page's own below the parameters, with its label, tooltip and the text it shows while empty;
     // its objectName is `name` and "Edit", and its inputs saved under `formerName` (if any) are taken over.
-    QLineEdit* AddField(const char* name, const char* formerName, const QString& label, const QString& toolTip);
+    // `usedBy` says which methods read it (every one where it is empty): it is disabled for the others.
+    QLineEdit* AddField(const char* name, const char* formerName, const QString& label, const QString& toolTip,
+                        const QString& placeholder = QStringLiteral("не задано"),
+                        std::function<bool(int method)> usedBy = nullptr);
+    // Whether the chosen method reads `field` (one of AddField's).
+    bool FieldUsed(const QLineEdit* field) const;
 
     // The chosen method of the list (-1: none); the fields follow it.
     void SetMethod(int method);
@@ -62,5 +68,10 @@ private:
     std::map<ParameterKind, Row> rows_;
     std::map<Key, QString> kept_;
     page_look::Band* band_ = nullptr;
-    std::vector<std::pair<QLabel*, QLineEdit*>> extra_;
+    struct Extra {
+        QLabel* label;
+        QLineEdit* field;
+        std::function<bool(int)> usedBy;  // nullptr: every method
+    };
+    std::vector<Extra> extra_;
 };

@@ -1,5 +1,7 @@
 #include "pages/run_controller.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +78,9 @@ bool RunController::eventFilter(QObject* watched, QEvent* event) {
 
 void RunController::Start(std::function<void()> work, Ended ended) {
     if (Running()) return;  // one run at a time on a page
+    restingDisabled_.clear();
+    for (const auto& input : inputs_)
+        if (input && !input->isEnabled()) restingDisabled_.push_back(input);
     state_.Reset();
     failure_ = nullptr;
     ended_ = std::move(ended);
@@ -113,8 +118,11 @@ void RunController::Finish(std::uint64_t id) {
 }
 
 void RunController::ShowRunning(bool running) {
+    // A field the chosen method does not read stays disabled after the run, as it was before it.
     for (const auto& input : inputs_)
-        if (input) input->setEnabled(!running);
+        if (input)
+            input->setEnabled(!running && std::find(restingDisabled_.begin(), restingDisabled_.end(), input) ==
+                                              restingDisabled_.end());
     stopKey_->setEnabled(running);
     if (!status_) return;
     status_->setVisible(running);

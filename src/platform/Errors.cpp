@@ -91,6 +91,14 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return SubstituteParts("Метод січних зупинився: у точках %s і %s функція має однакове значення, тож січна "
                                "паралельна осі x і не перетинає її. Візьміть інші A і B",
                                argument);
+    case ErrorKind::TangentFlat:
+        return Substitute("Дотична в точці x=%s паралельна осі x: похідна там дорівнює 0, а значення функції — "
+                          "ні, тож наступного наближення немає. Візьміть інші A і B",
+                          argument);
+    case ErrorKind::IterationLeftInterval:
+        return SubstituteParts("Ітерація x = φ(x) вийшла за відрізок: після %s наближення x=%s лежить поза [%s; %s]. "
+                               "φ не відображає [A; B] у себе; візьміть інше φ або інший відрізок",
+                               argument);
     case ErrorKind::RootNotIsolated:
         return "На кінцях відрізка [A; B] функція має однаковий знак: корінь на відрізку не відокремлено";
     case ErrorKind::NewtonUnequalSpacing:

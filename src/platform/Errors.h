@@ -56,6 +56,8 @@ enum class ErrorKind {
                        // its count; what it differs from with that count)
     PivotLimit,        // the simplex method reached its bound of pivots (argument: the bound as a count)
     SecantFlat,        // the secant method's last two iterates with one value of f (argument: both iterates)
+    TangentFlat,       // f′ = 0 at an iterate where f is not 0: a tangent parallel to the axis (argument: the iterate)
+    IterationLeftInterval,  // x = φ(x) with the student's φ left [A; B] (argument: the pass, the iterate, A, B)
     Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 

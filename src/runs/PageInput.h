@@ -18,6 +18,10 @@ struct FormulaPageInput {
     // The differential-equations page's "Точний розв'язок y(x)=" (in "Параметри"): a formula in x to set the
     // march against; empty: none.
     std::string exactSolution;
+    // The equations page's "Кратність m" and "φ(x)=" (in "Параметри"): the multiplicity Newton's method for a
+    // multiple root takes, and simple iteration's own φ; empty: estimated, and φ(x) = x − f(x)/f′(A).
+    std::string multiplicity;
+    std::string phi;
 };
 
 // The ends A and B as the formula pages read them: a whole number as before (also $1F, 0x10), a real with

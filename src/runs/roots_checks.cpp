@@ -295,6 +295,166 @@ void IterationChecks(const CompiledFormula& f, double a, double b) {
     AddCheck(inside);
 }
 
+// The student's φ: |φ′| ≤ q < 1 on [A; B] by differences of φ itself, a value counted only where it stands above
+// its noise (a sample within the noise of 1 leaves the check unknown), and φ([A; B]) ⊂ [A; B] on the samples.
+void OwnPhiChecks(const CompiledFormula& phi, double a, double b) {
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    Check contraction{"|φ′(x)| ≤ q < 1 на [A; B]", CheckStatus::Met,
+                      "Ітерація x = φ(x) збігається, якщо φ стискає: |φ′(x)| ≤ q < 1; чим менше q, тим швидше.", "",
+                      CheckStage::Before};
+    Check inside{"φ([A; B]) ⊂ [A; B]", CheckStatus::Met,
+                 "Наближення з x₀ = A не повинні виходити з відрізка, де виконано умову стиску; програма зупиняє "
+                 "ітерацію, щойно наближення виходить за [A; B].",
+                 "", CheckStage::Before};
+    const Samples dphi = Sample(lo, hi, [&](double x) { return Derivative(phi, 1, x, lo, hi); });
+    if (!dphi.fault.empty()) {
+        contraction.status = CheckStatus::Unknown;
+        contraction.numbers = "φ′ не обчислюється на [A; B]: " + dphi.fault;
+    } else {
+        std::size_t at = 0, over = dphi.values.size(), unclear = dphi.values.size();
+        double q = 0;
+        for (std::size_t k = 0; k < dphi.values.size(); ++k) {
+            const Estimate& e = dphi.values[k];
+            const double high = std::fabs(e.value) + e.noise;
+            if (high > q) q = high, at = k;
+            if (std::fabs(e.value) - e.noise >= 1 && over == dphi.values.size()) over = k;
+            else if (high >= 1 && unclear == dphi.values.size()) unclear = k;
+        }
+        contraction.numbers = "найбільше |φ′| разом з похибкою обчислення ≈" + Num(q) + " при x=" + Num(dphi.xs[at]) +
+                              " (у " + PointText(static_cast<int>(dphi.values.size())) + ")";
+        if (over < dphi.values.size()) {
+            contraction.status = CheckStatus::NotMet;
+            contraction.numbers += "; |φ′(" + Num(dphi.xs[over]) + ")|≈" + Num(std::fabs(dphi.values[over].value)) + " ≥ 1";
+        } else if (unclear < dphi.values.size()) {
+            contraction.status = CheckStatus::Unknown;
+            contraction.numbers += "; біля x=" + Num(dphi.xs[unclear]) + " |φ′| не відрізнити від 1 у межах похибки";
+        } else {
+            contraction.numbers += ", тож q≈" + Num(q);
+        }
+    }
+    const Samples values = Sample(lo, hi, [&](double x) { return Estimate{phi(x), 0}; });
+    if (!values.fault.empty()) {
+        inside.status = CheckStatus::Unknown;
+        inside.numbers = "φ не обчислюється на [A; B]: " + values.fault;
+    } else {
+        std::size_t least = 0, most = 0;
+        for (std::size_t k = 0; k < values.values.size(); ++k) {
+            if (values.values[k].value < values.values[least].value) least = k;
+            if (values.values[k].value > values.values[most].value) most = k;
+        }
+        const double low = values.values[least].value, high = values.values[most].value;
+        inside.numbers = "φ на [A; B] від " + Num(low) + " до " + Num(high) + " у " +
+                         PointText(static_cast<int>(values.values.size()));
+        if (low < lo) inside.numbers += "; φ(" + Num(values.xs[least]) + ") < A";
+        if (high > hi) inside.numbers += "; φ(" + Num(values.xs[most]) + ") > B";
+        if (low < lo || high > hi) inside.status = CheckStatus::NotMet;
+    }
+    AddCheck(contraction);
+    AddCheck(inside);
+}
+
+// An observed order further than this below the method's own counts as slower than the method.
+constexpr double kOrderSlack = 0.5;
+// A change of the iterate of at most this many units in the last place of the iterates is rounding.
+constexpr double kOrderRoundingUnits = 64;
+// A linear convergence with a ratio q in this range reads as a multiple root's, q = (m − 1)/m for m ≥ 2.
+constexpr double kMultipleRatioFrom = 0.4;
+
+std::string Rounded(double value, double unit) { return Num(std::round(value / unit) * unit); }
+
+// The method's order as the check names it.
+std::string NominalOrder(double order, const RootCheckPlan& plan) {
+    if (plan.halving) return "1 (знаменник ½)";
+    if (order != std::round(order)) return "≈" + Rounded(order, 0.001);
+    return Num(order);
+}
+
+// The observed order p ≈ ln(eₖ₊₁/eₖ) / ln(eₖ/eₖ₋₁) from the last three changes eₖ = |xₖ₊₁ − xₖ| above rounding
+// (the root is unknown, so the changes stand for the errors), against the method's order.
+Check OrderCheck(const RootCheckPlan& plan, const RootResult& result, double order) {
+    const std::string letter = plan.orderFromTangents ? "t" : "x";
+    const std::string series = plan.orderFromTangents ? "tₖ дотичних" : "xₖ";
+    Check check{"Порядок збіжності (оцінка за останніми кроками)", CheckStatus::Unknown,
+                "Порядок p каже, як спадають похибки: eₖ₊₁ ≈ C·eₖ^p. Корінь невідомий, тож за eₖ взято зміни "
+                "наближень |xₖ₊₁ − xₖ|, і p ≈ ln(eₖ₊₁/eₖ) / ln(eₖ/eₖ₋₁) з трьох останніх змін — оцінка, а не "
+                "доведення.",
+                "", CheckStage::After};
+    // All the iterates where the run kept them all, else the last ones.
+    const bool all = static_cast<std::int64_t>(result.iterates.size()) == result.iterateCount;
+    const std::vector<RootIterate>& kept = all ? result.iterates : result.last;
+    std::vector<double> xs;
+    for (const RootIterate& iterate : kept) xs.push_back(plan.orderFromTangents ? iterate.tangent : iterate.x);
+    double scale = 0;
+    for (const double x : xs) scale = std::max(scale, std::fabs(x));
+    const double rounding = kOrderRoundingUnits * (std::nextafter(scale, kInfinity) - scale);
+    std::vector<double> changes;
+    for (std::size_t k = 0; k + 1 < xs.size(); ++k)
+        changes.push_back(static_cast<double>(std::fabs(static_cast<Extended>(xs[k + 1]) - xs[k])));
+    while (!changes.empty() && !(changes.back() > rounding)) changes.pop_back();
+    const std::string nominal = "; порядок методу " + NominalOrder(order, plan);
+    const std::string source = " (eₖ = |" + letter + "ₖ₊₁ − " + letter + "ₖ|)";
+    if (changes.size() < 3) {
+        check.numbers = "замало наближень: " +
+                        CountText(static_cast<std::int64_t>(changes.size()), "зміна", "зміни", "змін") +
+                        " понад округлення" + source + ", а для оцінки потрібні три" + nominal;
+        return check;
+    }
+    const double e1 = changes[changes.size() - 3], e2 = changes[changes.size() - 2], e3 = changes.back();
+    const std::string values = "зміни " + series + ": " + Num(e1) + ", " + Num(e2) + ", " + Num(e3);
+    if (!(e2 < e1 && e3 < e2)) {
+        check.numbers = values + ": не спадають, порядок не оцінити" + nominal;
+        return check;
+    }
+    const double p = std::log(e3 / e2) / std::log(e2 / e1);
+    const double q = e3 / e2;
+    // The ratio of a linear convergence, where p shows one.
+    check.numbers = "p≈" + Rounded(p, 0.01) + " за змінами " + series + ": " + Num(e1) + ", " + Num(e2) + ", " + Num(e3) +
+                    (p < 1 + kOrderSlack ? ", знаменник eₖ₊₁/eₖ≈" + Rounded(q, 0.001) : "") + nominal;
+    if (p >= order - kOrderSlack) {
+        check.status = CheckStatus::Met;
+        if (p > order + kOrderSlack) check.numbers += "; збіжність тут навіть швидша";
+        return check;
+    }
+    check.status = CheckStatus::NotMet;
+    check.numbers += "; збіжність повільніша, ніж обіцяє метод";
+    // A linear convergence where a quadratic one was due: (m − 1)/m of the plain tangents at a root of
+    // multiplicity m, or |1 − m′/m| of steps with a multiplicity m′ that is not the root's.
+    const bool linear = p < 1 + kOrderSlack && q >= kMultipleRatioFrom && q < 1;
+    if (linear && plan.suggestMultiple) {
+        const long m = std::lround(1 / (1 - q));
+        if (m >= 2)
+            check.numbers += ": так збігаються дотичні біля кореня кратності m ≈ 1/(1 − q) ≈ " + std::to_string(m) +
+                             "; метод «дотичних для кратного кореня» з m=" + std::to_string(m) + " збігається квадратично";
+    } else if (plan.multiplicity && p < 1 + kOrderSlack && q < 1 && result.multiplicity > 0) {
+        // Changes of one sign: steps too short (m′ < m); alternating: too long (m′ > m).
+        const std::size_t n = xs.size();
+        const bool alternating = n >= 3 && (xs[n - 1] - xs[n - 2] > 0) != (xs[n - 2] - xs[n - 3] > 0);
+        const double m = result.multiplicity / (alternating ? 1 + q : 1 - q);
+        const long whole = std::lround(m);
+        if (whole != result.multiplicity && whole >= 1)
+            check.numbers += ": кроки з m=" + std::to_string(result.multiplicity) + ", а знаменник q≈" + Rounded(q, 0.001) +
+                             " відповідає кратності ≈ " + std::to_string(whole) + " (m/(1 " + (alternating ? "+" : "−") +
+                             " q))";
+    }
+    return check;
+}
+
+// The multiplicity the steps of Newton's method for a multiple root took: given, estimated, or not settled.
+Check MultiplicityCheck(const RootResult& result, bool given) {
+    Check check{"Кратність кореня m", CheckStatus::Unknown,
+                "Крок xₖ₊₁ = xₖ − m·f(xₖ)/f′(xₖ) збігається квадратично, коли m — кратність кореня; з іншим m — "
+                "лише лінійно. Чи так це, показує порядок збіжності.",
+                "", CheckStage::After};
+    if (given) check.numbers = "m=" + std::to_string(result.multiplicity) + " задано";
+    else if (result.multiplicitySettledAt > 0)
+        check.numbers = "m=" + std::to_string(result.multiplicity) + " — оцінка: перед кроком " +
+                        std::to_string(result.multiplicitySettledAt) +
+                        " дві оцінки поспіль (xₖ − xₖ₋₁)/(uₖ − uₖ₋₁), u = f/f′, округлилися до нього (остання ≈" +
+                        Num(result.multiplicityEstimate) + ")";
+    else check.numbers = "оцінки m не збіглися до кінця ітерацій: усі кроки з m=1, як у методі дотичних";
+    return check;
+}
+
 // f's own rounding noise at x: twice the largest departure of f from the straight line through the outer
 // ones of 2·kNoiseNeighbours + 1 neighbouring numbers around x (on [lo; hi]); 0 where f is exact there.
 double ValueNoise(const CompiledFormula& f, double x, double lo, double hi) {
@@ -392,7 +552,8 @@ ErrorBound BoundError(const CompiledFormula& f, double a, double b, bool bracket
 
 }  // namespace
 
-void RootChecksBefore(const CompiledFormula& f, double a, double b, const RootCheckPlan& plan) {
+void RootChecksBefore(const CompiledFormula& f, double a, double b, const RootCheckPlan& plan,
+                      const CompiledFormula* phi) {
     if (!CollectingChecks()) return;
     AddCheck(BracketCheck(f, a, b, plan.bracketRequired));
     if (plan.firstDerivativeSign)
@@ -404,11 +565,16 @@ void RootChecksBefore(const CompiledFormula& f, double a, double b, const RootCh
                            "Від знака f″ залежить, який кінець нерухомий для хорд і з якого кінця починати дотичні."));
     if (plan.fixedEnd) AddCheck(FixedEndCheck(f, a, b));
     if (plan.fourier) AddCheck(FourierCheck(f, a, b));
-    if (plan.iteration) IterationChecks(f, a, b);
+    if (plan.iteration) {
+        if (phi) OwnPhiChecks(*phi, a, b);
+        else IterationChecks(f, a, b);
+    }
 }
 
-void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootCheckPlan& plan, double eps, double root) {
+void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootCheckPlan& plan, double eps,
+                     const RootResult& result, double order, bool multiplicityGiven) {
     if (!CollectingChecks()) return;
+    const double root = result.x;
     Check inside{"Корінь лежить на [A; B]", CheckStatus::Met,
                  "Умови, перевірені на [A; B], гарантують лише корінь на цьому відрізку.",
                  "x*=" + Num(root) + ", [A; B]=[" + Num(std::min(a, b)) + "; " + Num(std::max(a, b)) + "]",
@@ -457,4 +623,6 @@ void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootChe
                                                                                  : "ε/2: корінь між x* − ε/2 і x* + ε/2"));
     else AddCheck(checks::DigitsUnknown(reason + "; остання зміна наближення менша за ε=" + Num(eps) +
                                         ", але це не гарантує похибки"));
+    if (plan.multiplicity) AddCheck(MultiplicityCheck(result, multiplicityGiven));
+    AddCheck(OrderCheck(plan, result, order));
 }

@@ -59,7 +59,8 @@ void AddSecants(const CompiledFormula& f, Picture& picture, const std::vector<do
 
 }  // namespace
 
-void DrawRootPicture(const CompiledFormula& f, double a, double b, RootPicture kind, const RootResult& result) {
+void DrawRootPicture(const CompiledFormula& f, double a, double b, RootPicture kind, const RootResult& result,
+                     const CompiledFormula* ownPhi) {
     if (!CollectingPicture()) return;
     const double root = result.x;
     DrawPicture([&](Picture& picture) {
@@ -85,12 +86,15 @@ void DrawRootPicture(const CompiledFormula& f, double a, double b, RootPicture k
         const Range view = range.Wider(0.05);
 
         if (kind == RootPicture::Iteration) {
-            // x = φ(x) with φ(x) = x − f(x)/f′(A), as the method takes it.
-            const double lambda = SimpleIterationFactor(f, a, b);
-            const auto phi = [&](double x) { return StoreDouble(Extended(ValueOrNan(f, x)) * lambda + x); };
+            // x = φ(x) with the student's φ, or with φ(x) = x − f(x)/f′(A), as the method takes it.
+            const double lambda = ownPhi ? 0 : SimpleIterationFactor(f, a, b);
+            const auto phi = [&](double x) {
+                return ownPhi ? ValueOrNan(*ownPhi, x) : StoreDouble(Extended(ValueOrNan(f, x)) * lambda + x);
+            };
             picture.title = "Проста ітерація: x = φ(x)";
             picture.yTitle = "y";
-            picture.Add("φ(x) = x − f(x)/f′(A)", PlotRole::Function, PlotShape::Line, SampleCurve(view.lo, view.hi, phi));
+            picture.Add(ownPhi ? "φ(x)" : "φ(x) = x − f(x)/f′(A)", PlotRole::Function, PlotShape::Line,
+                        SampleCurve(view.lo, view.hi, phi));
             picture.Add("y = x", PlotRole::Axis, PlotShape::Line, {{view.lo, view.lo}, {view.hi, view.hi}});
             PlotSeries& web = picture.Add("Ітерації", PlotRole::Method, PlotShape::Line);
             for (std::size_t k = 0; k < xs.size() && k <= shown; ++k) {
@@ -100,7 +104,7 @@ void DrawRootPicture(const CompiledFormula& f, double a, double b, RootPicture k
                 picture.labels.push_back({{xs[k], xs[k]}, std::to_string(k), PlotRole::Method});
             }
             picture.Add("Корінь", PlotRole::Result, PlotShape::Dots, {{root, root}});
-            picture.notes.push_back("φ(x) = x − f(x)/f′(A), f′(A) ≈ " + Short(-1 / lambda) + ".");
+            if (!ownPhi) picture.notes.push_back("φ(x) = x − f(x)/f′(A), f′(A) ≈ " + Short(-1 / lambda) + ".");
             if (std::string note = ShownNote(shown, all); !note.empty()) picture.notes.push_back(note);
             return;
         }
@@ -122,6 +126,11 @@ void DrawRootPicture(const CompiledFormula& f, double a, double b, RootPicture k
             picture.title = "Комбінований метод";
             AddChords(f, picture, fixedEnd(), xs, shown, PlotRole::Method, "Хорди");
             AddTangents(f, picture, ts, shown, PlotRole::Second, "Дотичні");
+            break;
+        case RootPicture::Multiple:
+            picture.title = "Метод дотичних для кратного кореня";
+            // From (xₖ, f(xₖ)) to (xₖ₊₁, 0): the line of slope f′(xₖ)/m, m times as long a step as the tangent's.
+            AddTangents(f, picture, xs, shown, PlotRole::Method, "Прямі з нахилом f′(xₖ)/m");
             break;
         case RootPicture::Secants:
             picture.title = "Метод січних";

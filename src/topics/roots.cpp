@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "formula/FormulaCheck.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "runs/ResultLog.h"
 #include "runs/WorkLine.h"
@@ -21,23 +23,64 @@ const std::vector<RootsMethod>& Rows() {
          {.bracketRequired = true, .firstDerivativeSign = true, .secondDerivativeSign = true, .fixedEnd = true},
          RootPicture::Chords},
         {Entry("дотичних", "tangent", 2), TangentMethod,
-         {.firstDerivativeSign = true, .secondDerivativeSign = true, .fourier = true}, RootPicture::Tangents},
+         {.firstDerivativeSign = true, .secondDerivativeSign = true, .fourier = true, .suggestMultiple = true},
+         RootPicture::Tangents},
         {Entry("комбінований", "combined", 2, "Комбінований"), CombinedMethod,
          {.bracketRequired = true, .firstDerivativeSign = true, .secondDerivativeSign = true, .fixedEnd = true,
-          .fourier = true, .bracketsAnswer = true},
+          .fourier = true, .bracketsAnswer = true, .orderFromTangents = true},
          RootPicture::Combined},
         {Entry("половинного поділу", "bisection", 1), BisectionMethod,
-         {.bracketRequired = true, .bracketsAnswer = true}, RootPicture::Bisection},
+         {.bracketRequired = true, .bracketsAnswer = true, .halving = true}, RootPicture::Bisection},
         {Entry("простої ітерації", "iteration", 1), SimpleIterationMethod,
-         {.firstDerivativeSign = true, .iteration = true}, RootPicture::Iteration},
+         {.firstDerivativeSign = true, .iteration = true}, RootPicture::Iteration, RootsField::Phi},
         {Entry("січних", "secant", (1 + std::sqrt(5.0)) / 2), SecantMethod,
          {.firstDerivativeSign = true, .secondDerivativeSign = true}, RootPicture::Secants},
+        {Entry("дотичних для кратного кореня", "newton-multiple", 2), NewtonMultipleMethod,
+         {.firstDerivativeSign = true, .secondDerivativeSign = true, .fourier = true, .multiplicity = true},
+         RootPicture::Multiple, RootsField::Multiplicity},
     };
     return rows;
 }
 
-RootProblem ProblemOf(const IntervalEnds& ends, const ParameterValues& used) {
-    return {ends.a, ends.b, {used.eps, static_cast<int>(used.maxIterations)}};
+// The multiplicity as typed: nothing (estimated) or a whole number from 1 to kMaxMultiplicity.
+int ReadMultiplicity(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return 0;
+    const double value = ReadNumberField(text, kMultiplicityLabel);
+    if (value != std::trunc(value) || value < 1 || value > kMaxMultiplicity)
+        Raise(ErrorKind::ParameterNotWhole,
+              std::string(kMultiplicityLabel) + ": «" + text + "»\n" + std::to_string(kMaxMultiplicity));
+    return static_cast<int>(value);
+}
+
+// The student's φ, checked as the formula field is and compiled for this run; nothing where the field is empty.
+std::optional<CompiledFormula> ReadPhi(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    for (const FormulaFinding& finding : CheckFormula(text, {.hasY = false})) {
+        // The check only warns that y is 0 off the ODE page; in φ(x) a y would silently make another function.
+        const bool usesY = finding.message.find("y дорівнює 0") != std::string::npos;
+        if (finding.level == FindingLevel::Error || usesY)
+            Raise(ErrorKind::FormulaSlip, std::string(kPhiLabel) + " — " +
+                                              (usesY ? std::string("формула від x, без y") : DescribeFinding(finding)));
+    }
+    return CompileRunFormula(text);
+}
+
+// What the run reads besides A, B and the parameters: the method's own fields.
+struct OwnInputs {
+    int multiplicity = 0;
+    std::optional<CompiledFormula> phi;
+};
+
+OwnInputs ReadOwnInputs(const RootsInput& input, const RootsMethod& method) {
+    OwnInputs own;
+    if (method.field == RootsField::Multiplicity) own.multiplicity = ReadMultiplicity(input.multiplicity);
+    if (method.field == RootsField::Phi) own.phi = ReadPhi(input.phi);
+    return own;
+}
+
+RootProblem ProblemOf(const IntervalEnds& ends, const ParameterValues& used, const OwnInputs& own) {
+    return {ends.a, ends.b, {used.eps, static_cast<int>(used.maxIterations)}, own.multiplicity,
+            own.phi ? &*own.phi : nullptr};
 }
 
 }  // namespace
@@ -53,6 +96,11 @@ std::optional<MethodParameter> RootsParameter(ParameterKind kind, int method) {
     return ParameterOf(RootsMethods(), kind, method);
 }
 
+bool RootsMethodReads(RootsField field, int method) {
+    return method >= 0 && static_cast<std::size_t>(method) < RootsMethods().size() &&
+           RootsMethods()[static_cast<std::size_t>(method)].field == field;
+}
+
 void RunRoots(const RootsInput& input) { RunRoots(input, CompileRunFormula(input.formula)); }
 
 void RunRoots(const RootsInput& input, const CompiledFormula& f) {
@@ -61,17 +109,25 @@ void RunRoots(const RootsInput& input, const CompiledFormula& f) {
     CheckMethodChosen(input.method, RootsMethods().size());
     const RootsMethod& method = RootsMethods()[static_cast<std::size_t>(input.method)];
     const ParameterValues used = ReadParameters(input.parameters, RootsParameter, input.method);
-    RootChecksBefore(f, a, b, method.checks);
+    const OwnInputs own = ReadOwnInputs(input, method);
+    const CompiledFormula* phi = own.phi ? &*own.phi : nullptr;
+    RootChecksBefore(f, a, b, method.checks, phi);
     const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
-    const RootResult result = method.solve(f, ProblemOf(ends, used), context);
+    const RootResult result = method.solve(f, ProblemOf(ends, used, own), context);
     LogLine("Метод " + method.entry.name);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
+    if (phi) LogLine("  з φ(x)=" + input.phi + ", x₀=A");
+    if (method.field == RootsField::Multiplicity) {
+        if (own.multiplicity > 0) LogLine("  з кратністю m=" + std::to_string(own.multiplicity));
+        else if (result.multiplicitySettledAt > 0) LogLine("  з оціненою кратністю m=" + std::to_string(result.multiplicity));
+        else LogLine("  кратність не оцінено: усі кроки з m=1");
+    }
     LogLine("  видає такий корінь x=" + FloatToStr(result.x));
     LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(f(result.x)));
     LogWork(method.entry.work, result.iterations);
-    RootChecksAfter(f, a, b, method.checks, used.eps, result.x);
-    DrawRootPicture(f, a, b, method.picture, result);
+    RootChecksAfter(f, a, b, method.checks, used.eps, result, method.entry.order, own.multiplicity > 0);
+    DrawRootPicture(f, a, b, method.picture, result, phi);
 }
 
 CompareTable CompareRoots(const RootsInput& input, const std::optional<std::string>& exact) {
@@ -92,7 +148,8 @@ CompareTable CompareRoots(const RootsInput& input, const CompiledFormula& f,
         table.rows.push_back(compare::Measure(entry.name, {compare::CellWord(entry.work)}, [&](CompareRow& row) {
             const ParameterValues used = compare::ComparedParameters(input.parameters, RootsParameter, input.method,
                                                                      static_cast<int>(m), methods.size());
-            const RootResult result = methods[m].solve(f, ProblemOf(ends, used), context);
+            const OwnInputs own = ReadOwnInputs(input, methods[m]);
+            const RootResult result = methods[m].solve(f, ProblemOf(ends, used, own), context);
             row.values = {result.x};
             row.result = FloatToStr(result.x);
             row.count = result.iterations;

@@ -145,6 +145,81 @@ TEST(Checks, EachConditionMetAndNotMet) {
     }
 }
 
+// The order of convergence the last changes of the iterates show, against each method's own: met where the
+// method keeps its promise, not met where a multiple root slows the tangents (and the check names the
+// multiplicity to take, 1/(1 − q) with q = (m − 1)/m), unknown where too few changes stand above rounding.
+// Simple iteration's own φ is tested on φ itself: |φ′| ≤ q < 1 and φ([A; B]) ⊂ [A; B].
+TEST(Checks, RootOrderAndOwnPhi) {
+    const SeparatorScope separator(".");
+    constexpr int kChord = 0, kTangent = 1, kBisection = 3, kIteration = 4, kSecant = 5, kMultiple = 6;
+    constexpr CheckStatus kMet = CheckStatus::Met, kNotMet = CheckStatus::NotMet, kUnknown = CheckStatus::Unknown;
+    const auto run = [](const char* formula, int method, const char* a, const char* b, const char* multiplicity = "",
+                        const char* phi = "") {
+        return [=] {
+            RootsInput input{formula, a, b, method};
+            input.multiplicity = multiplicity;
+            input.phi = phi;
+            RunRoots(input);
+        };
+    };
+    const std::string order = "Порядок збіжності (оцінка за останніми кроками)";
+    const struct {
+        const char* name;
+        const char* formula;
+        std::function<void()> run;
+        std::string check;
+        CheckStatus status;
+        std::string says;  // a part of its numbers
+    } cases[] = {
+        {"tangents, simple root", "x^3-2*x-5", run("x^3-2*x-5", kTangent, "2", "3"), order, kMet, "порядок методу 2"},
+        {"tangents, triple root", "(x-1)^3", run("(x-1)^3", kTangent, "0", "3"), order, kNotMet,
+         "кратності m ≈ 1/(1 − q) ≈ 3; метод «дотичних для кратного кореня» з m=3"},
+        {"tangents, double root, decimal ends", "(x-0.3)^2*(x+1.2)", run("(x-0.3)^2*(x+1.2)", kTangent, "0.1", "0.95"),
+         order, kNotMet, "з m=2"},
+        {"multiple root, m estimated", "(x-2)^2*(x+1)", run("(x-2)^2*(x+1)", kMultiple, "1", "3"), order, kMet,
+         "порядок методу 2"},
+        {"multiple root, m too small", "(x-2)^2*(x+1)", run("(x-2)^2*(x+1)", kMultiple, "1", "3", "1"), order,
+         kNotMet, "кроки з m=1, а знаменник q≈0.5"},
+        // Each midpoint is a quarter of the last interval from the one before: the changes halve exactly.
+        {"bisection", "x*x-2", run("x*x-2", kBisection, "1", "2"), order, kMet, "p≈1 за змінами xₖ"},
+        {"bisection's ratio", "x*x-2", run("x*x-2", kBisection, "1", "2"), order, kMet, "знаменник eₖ₊₁/eₖ≈0.5"},
+        {"secants", "x^3-2*x-5", run("x^3-2*x-5", kSecant, "2", "3"), order, kMet, "порядок методу ≈1.618"},
+        {"chords", "x^3-2*x-5", run("x^3-2*x-5", kChord, "2", "3"), order, kMet, "порядок методу 1"},
+        // The first chord lands on the root: one change, no order to read.
+        {"chords on a line", "x-1", run("x-1", kChord, "0", "2"), order, kUnknown, "замало наближень"},
+        {"own φ", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "cos(x)"), order, kMet, "порядок методу 1"},
+
+        {"multiple root: m estimated", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3"), "Кратність кореня m", kUnknown,
+         "m=3 — оцінка"},
+        {"multiple root: m given", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3", "3"), "Кратність кореня m", kUnknown,
+         "m=3 задано"},
+
+        // φ = cos: |φ′| = sin x ≤ sin 1 ≈ 0.841, φ([0; 1]) = [cos 1; 1] ≈ [0.540; 1].
+        {"cos contracts", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "cos(x)"), "|φ′(x)| ≤ q < 1 на [A; B]",
+         kMet, "q≈0.84"},
+        {"cos maps [0; 1] into itself", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "cos(x)"),
+         "φ([A; B]) ⊂ [A; B]", kMet, "від 0.54030230586814 до 1"},
+        // φ = x² + 1: φ′ up to 2, φ([0; 1]) = [1; 2].
+        {"x²+1 does not contract", "x-(x*x+1)", run("x-(x*x+1)", kIteration, "0", "1", "", "x*x+1"),
+         "|φ′(x)| ≤ q < 1 на [A; B]", kNotMet, "≥ 1"},
+        {"x²+1 leaves [0; 1]", "x-(x*x+1)", run("x-(x*x+1)", kIteration, "0", "1", "", "x*x+1"),
+         "φ([A; B]) ⊂ [A; B]", kNotMet, "φ(1) > B"},
+        // φ′ = 1 everywhere: no difference tells |φ′| < 1 from |φ′| = 1.
+        {"φ(x) = x", "x*x-0.25", run("x*x-0.25", kIteration, "0", "1", "", "x"), "|φ′(x)| ≤ q < 1 на [A; B]", kUnknown,
+         "не відрізнити від 1"},
+        {"φ undefined on part of [A; B]", "x-0.5", run("x-0.5", kIteration, "0", "1", "", "sqrt(x-0.2)+0.5"),
+         "φ([A; B]) ⊂ [A; B]", kUnknown, "не обчислюється"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckList list = ChecksOf(c.formula, c.run);
+        const auto found = std::find_if(list.begin(), list.end(), [&](const Check& k) { return k.name == c.check; });
+        ASSERT_NE(found, list.end());
+        EXPECT_EQ(found->status, c.status) << CheckLine(*found);
+        EXPECT_NE(found->numbers.find(c.says), std::string::npos) << CheckLine(*found);
+    }
+}
+
 TEST(Checks, TrustedDigits) {
     struct Case {
         double value, error;

@@ -82,6 +82,67 @@ TEST(EquationRun, Lines) {
     for (const RunCase& c : cases) Check(c);
 }
 
+// The equations page's own fields: the multiplicity of the multiple root's method and simple iteration's φ,
+// each read only by its method, with the refusals of what they cannot be.
+TEST(EquationRun, OwnFields) {
+    constexpr int kIteration = 4, kMultiple = 6;
+    const auto run = [](const char* formula, int method, const char* a, const char* b, const char* multiplicity,
+                        const char* phi) {
+        return [=] {
+            RootsInput input{formula, a, b, method};
+            input.multiplicity = multiplicity;
+            input.phi = phi;
+            RunRoots(input);
+        };
+    };
+    const auto lines = [](const RunCase& c) {
+        UseFormula(c.formula);
+        CapturedLines captured;
+        EXPECT_EQ(ErrorOf(c.run), c.error) << c.name;
+        return captured.lines;
+    };
+    // The m and the φ the run took, named after the method; the root's line as the method gives it.
+    const struct {
+        const char* name;
+        const char* formula;
+        int method;
+        const char* b;  // A is 0
+        const char* multiplicity;
+        const char* phi;
+        std::string secondLine;
+    } named[] = {
+        {"m estimated", "(x-1)^3", kMultiple, "3", "", "", "  з оціненою кратністю m=3"},
+        {"m given, blanks around", "(x-1)^3", kMultiple, "3", " 2 ", "", "  з кратністю m=2"},
+        {"own φ", "x-cos(x)", kIteration, "1", "", "cos(x)", "  з φ(x)=cos(x), x₀=A"},
+    };
+    for (const auto& c : named) {
+        const Lines got = lines({c.name, c.formula, run(c.formula, c.method, "0", c.b, c.multiplicity, c.phi), {}});
+        ASSERT_EQ(got.size(), 5u) << c.name;
+        EXPECT_EQ(got[0], "Метод " + RootsMethods()[c.method].entry.name);
+        EXPECT_EQ(got[1], c.secondLine) << c.name;
+    }
+    // A field another method reads is not read; a blank φ leaves simple iteration as it is.
+    const Lines plain = lines({"plain", "x*x-2", Equation("x*x-2", kIteration, "1", "2"), {}});
+    EXPECT_EQ(lines({"blank φ", "x*x-2", run("x*x-2", kIteration, "1", "2", "abc", "  "), {}}), plain);
+    EXPECT_EQ(lines({"φ beside the tangents", "x*x-2", run("x*x-2", 1, "1", "2", "0", "Sin(x)"), {}}),
+              lines({"tangents", "x*x-2", Equation("x*x-2", 1, "1", "2"), {}}));
+
+    const std::string notWhole = " — потрібне ціле число від 1 до 100";
+    const RunCase refusals[] = {
+        {"m = 0", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3", "0", ""), {}, "Кратність m: «0»" + notWhole},
+        {"m negative", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3", "-2", ""), {}, "Кратність m: «-2»" + notWhole},
+        {"m not whole", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3", "2.5", ""), {}, "Кратність m: «2.5»" + notWhole},
+        {"m beyond 100", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3", "101", ""), {}, "Кратність m: «101»" + notWhole},
+        {"m no number", "(x-1)^3", run("(x-1)^3", kMultiple, "0", "3", "три", ""), {}, "Кратність m: «три» не є числом"},
+        {"φ misspelt", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "Cos(x)"), {},
+         "φ(x)= — Формула, символ 1: Невідоме ім'я «Cos»: імена пишуться малими літерами, пишіть cos"},
+        {"φ of y", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "cos(y)"), {}, "φ(x)= — формула від x, без y"},
+        {"φ leaves [A; B]", "x-(x*x+1)", run("x-(x*x+1)", kIteration, "0", "1", "", "x*x+1"), {},
+         ErrorText(ErrorKind::IterationLeftInterval, "2 ітерацій\n2\n0\n1")},
+    };
+    for (const RunCase& c : refusals) Check(c);
+}
+
 TEST(IntegralRun, Lines) {
     const RunCase cases[] = {
         {"simpson", "x*x", Integral("x*x", 5),

@@ -122,6 +122,32 @@ TEST(EquationPictureTest, EachMethodDrawsItsGeometryOnF) {
         EXPECT_EQ(p.Find("f(x)"), nullptr);
         EXPECT_NE(p.Find("y = x"), nullptr);
     }
+    {
+        SCOPED_TRACE("simple iteration with the student's φ");
+        const Picture p = PictureOf("x-cos(x)", [] {
+            RootsInput input{"x-cos(x)", "0", "1", 4};
+            input.phi = "cos(x)";
+            RunRoots(input);
+        });
+        // The student's φ itself, and the web from x₀ = A = 0: x₁ = cos 0 = 1, x₂ = cos 1.
+        EXPECT_NE(p.Find("φ(x)"), nullptr);
+        EXPECT_EQ(p.Find("φ(x) = x − f(x)/f′(A)"), nullptr);
+        ExpectPoints(Series(p, "Ітерації").points, {{0, 0}, {0, 1}, {1, 1}, {1, std::cos(1.0)}}, 1e-15);
+    }
+    {
+        SCOPED_TRACE("multiple root");
+        // (x − 1)³ on [0; 3] from B = 3: the first step is a plain tangent's, 3 − 8/12 = 7/3, while m is estimated;
+        // each line runs from (xₖ, f(xₖ)) to (xₖ₊₁, 0), with slope f′(xₖ)/m.
+        const Picture p = PictureOf("(x-1)^3", [] { RunRoots({"(x-1)^3", "0", "3", 6}); });
+        const auto& lines = Series(p, "Прямі з нахилом f′(xₖ)/m").points;
+        ASSERT_GE(lines.size(), 6u);
+        ExpectPoints({lines[0], lines[1]}, {{3, 8}, {7.0 / 3, 0}}, kDifferenceTolerance);
+        for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+            EXPECT_NEAR(lines[i].y, std::pow(lines[i].x - 1, 3), 1e-12);
+            EXPECT_EQ(lines[i + 1].y, 0);
+            if (i + 2 < lines.size()) EXPECT_EQ(lines[i + 2].x, lines[i + 1].x);
+        }
+    }
 }
 
 TEST(EquationPictureTest, RootMarkedWhereTheRunFoundIt) {

@@ -171,6 +171,78 @@ TEST(RootMethods, SecantsOutrunChords) {
     EXPECT_NEAR(secants.iterates[2].x, 3 - 16.0 / 17, 1e-15);  // 3 − f(3)·(3 − 2) / (f(3) − f(2))
 }
 
+RootResult Solve(RootMethod method, double a, double b, int multiplicity = 0, const CompiledFormula* phi = nullptr) {
+    const MethodContext context(run_control::CurrentRun());
+    return method(ThreadFormula(), {a, b, {}, multiplicity, phi}, context);
+}
+
+// Newton's method for a multiple root against the exact roots (mpmath's findroot agrees): far fewer steps than
+// the plain tangents, which converge linearly there (q = (m − 1)/m), with m given or estimated from u = f/f′
+// (whole-number and decimal ends). At a simple root the estimates settle on m = 1: the plain tangents' steps.
+TEST(RootMethods, MultipleRoot) {
+    const struct {
+        const char* name;
+        const char* formula;
+        double a, b;
+        int given;         // 0: estimated
+        double root;
+        int multiplicity;  // the m the steps end with
+    } cases[] = {
+        {"(x-1)^3, m estimated", "(x-1)^3", 0, 3, 0, 1, 3},
+        {"(x-1)^3, m given", "(x-1)^3", 0, 3, 3, 1, 3},
+        {"(x-2)^2·(x+1), m estimated", "(x-2)^2*(x+1)", 1, 3, 0, 2, 2},
+        {"(x-2)^2·(x+1), m given", "(x-2)^2*(x+1)", 1, 3, 2, 2, 2},
+        {"decimal ends, m estimated", "(x-0.3)^2*(x+1.2)", 0.1, 0.95, 0, 0.3, 2},
+        {"simple root", "x*x-2", 1, 2, 0, std::sqrt(2.0), 1},
+        {"simple root, decimal ends", "x*x-0.5", 0.25, 1.5, 0, std::sqrt(0.5), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        RootResult result;
+        ASSERT_EQ(ErrorOf([&] { result = Solve(NewtonMultipleMethod, c.a, c.b, c.given); }), std::nullopt);
+        EXPECT_NEAR(result.x, c.root, RootEps);
+        EXPECT_EQ(result.multiplicity, c.multiplicity);
+        EXPECT_EQ(result.multiplicitySettledAt > 0, c.given == 0);
+        const RootResult tangents = Solve(TangentMethod, c.a, c.b);
+        if (c.multiplicity > 1) {
+            EXPECT_LT(2 * result.iterations, tangents.iterations);
+        } else {
+            EXPECT_EQ(result.x, tangents.x);
+            EXPECT_NEAR(result.x, c.root, 1e-10);
+        }
+    }
+}
+
+// x = φ(x) with the student's φ from A, against mpmath: a linear and a quadratic φ, and one that leaves [A; B].
+TEST(RootMethods, OwnPhi) {
+    const struct {
+        const char* name;
+        const char* formula;
+        const char* phi;
+        double a, b, root, tolerance;
+    } cases[] = {
+        // |φ′(ξ)| = sin ξ ≈ 0.674: the last change of at most ε leaves q/(1 − q)·ε ≈ 2.07e-4.
+        {"cos", "x-cos(x)", "cos(x)", 0, 1, 0.739085133215160641655, 2.1e-4},
+        // Heron's φ has φ′(ξ) = 0: the error after a change of ε is about ε²/(2ξ).
+        {"Heron, decimal ends", "x*x-0.5", "(x+0.5/x)/2", 0.5, 1.2, 0.707106781186547524400844, 1e-8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFormula(c.formula);
+        const CompiledFormula phi(c.phi);
+        RootResult result;
+        ASSERT_EQ(ErrorOf([&] { result = Solve(SimpleIterationMethod, c.a, c.b, 0, &phi); }), std::nullopt);
+        EXPECT_NEAR(result.x, c.root, c.tolerance);
+        EXPECT_EQ(result.iterates.front().x, c.a);  // x₀ = A
+    }
+    // 0 → 1 → 2: the second iterate is off [0; 1].
+    UseFormula("x-(x*x+1)");
+    const CompiledFormula leaving("x*x+1");
+    EXPECT_EQ(ErrorOf([&] { Solve(SimpleIterationMethod, 0, 1, 0, &leaving); }),
+              ErrorText(ErrorKind::IterationLeftInterval, "2 ітерацій\n2\n0\n1"));
+}
+
 TEST(RootMethods, Errors) {
     const struct {
         const char* name;
@@ -199,6 +271,11 @@ TEST(RootMethods, Errors) {
         // f(−2) = f(2): the first secant is parallel to the axis.
         {"secant: equal values of f", "x*x-1", SecantMethod, -2, 2, ErrorText(ErrorKind::SecantFlat, "-2\n2")},
         {"secant on a constant", "5", SecantMethod, 0, 10, ErrorText(ErrorKind::SecantFlat, "0\n10")},
+        // The multiple root's tangents: a horizontal one where f is not 0 (the start A: no end meets Fourier's
+        // condition on a constant and f′ is 0 at both).
+        {"multiple root: f′ = 0", "5", NewtonMultipleMethod, 0, 10, ErrorText(ErrorKind::TangentFlat, "0")},
+        {"multiple root: f′ = 0, decimal ends", "2.5", NewtonMultipleMethod, 0.5, 1.5,
+         ErrorText(ErrorKind::TangentFlat, "0.5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

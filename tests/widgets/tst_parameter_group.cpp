@@ -17,6 +17,7 @@
 #include "PageTestSupport.h"
 #include "pages/linear_systems_page.h"
 #include "pages/ode_page.h"
+#include "pages/page_inputs.h"
 #include "pages/parameter_group.h"
 #include "pages/quadrature_page.h"
 #include "pages/roots_page.h"
@@ -187,6 +188,45 @@ private slots:
         QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, найбільша кількість ітерацій 100000"));
         QVERIFY2(lines.value(2).endsWith("x1=-0.25 x2=0.75"), qPrintable(lines.value(2)));
         QVERIFY(messages.isEmpty());
+    }
+
+    // The equations page's own fields: "Кратність m" for the multiple root's tangents and "φ(x)=" for simple
+    // iteration, each enabled only for its method (also after a run), its text reaching the run and kept with
+    // the page's inputs.
+    void ownFieldsOfTheEquationsPage() {
+        RootsPage page;
+        auto* multiplicity = page.findChild<QLineEdit*>("multiplicityEdit");
+        auto* phi = page.findChild<QLineEdit*>("phiEdit");
+        QVERIFY(multiplicity && phi);
+        QCOMPARE(page.findChild<QLabel*>("phiLabel")->text(), QStringLiteral("φ(x)="));
+        const struct {
+            const char* method;
+            bool multiplicity, phi;
+        } rows[] = {{"хорд", false, false}, {"дотичних для кратного кореня", true, false}, {"простої ітерації", false, true}};
+        for (const auto& row : rows) {
+            page.methodList->setCurrentIndex(page.methodList->findText(row.method));
+            QVERIFY2(page.methodList->currentIndex() >= 0, row.method);
+            QCOMPARE(multiplicity->isEnabled(), row.multiplicity);
+            QCOMPARE(phi->isEnabled(), row.phi);
+        }
+
+        page.formulaEdit->setText("x-cos(x)");
+        page.bEdit->setText("1");
+        phi->setText("cos(x)");
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox).value(1), QStringLiteral("  з φ(x)=cos(x), x₀=A"));
+        QVERIFY(phi->isEnabled() && !multiplicity->isEnabled());  // as before the run
+        QCOMPARE(CapturePageInputs(&page).value("phiEdit").toString(), QStringLiteral("cos(x)"));
+
+        page.methodList->setCurrentIndex(page.methodList->findText("дотичних для кратного кореня"));
+        page.formulaEdit->setText("(x-1)^3");
+        page.bEdit->setText("3");
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(Lines(page.outputBox).value(6), QStringLiteral("  з оціненою кратністю m=3"));
+        multiplicity->setText("2.5");
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{"Кратність m: «2.5» — потрібне ціле число від 1 до 100"});
+        QVERIFY(!phi->isEnabled() && multiplicity->isEnabled());
     }
 
     void aBadValueIsRefusedAndNothingIsWritten() {
