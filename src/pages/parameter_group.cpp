@@ -16,6 +16,8 @@ QByteArray Named(const char* prefix, ParameterKind kind) {
     switch (kind) {
     case ParameterKind::Eps: return QByteArray(prefix) + "Eps";
     case ParameterKind::Step: return QByteArray(prefix) + "Step";
+    case ParameterKind::Relaxation: return QByteArray(prefix) + "Omega";
+    case ParameterKind::Pivoting: return QByteArray(prefix) + "Pivoting";
     case ParameterKind::MaxIterations: break;
     }
     return QByteArray(prefix) + "MaxIter";
@@ -35,7 +37,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
     Toggle = new QToolButton(page);
     Toggle->setObjectName("ParametersToggle");
     Toggle->setText(QStringLiteral("Параметри"));
-    Toggle->setToolTip(QStringLiteral("Точність, крок і найбільша кількість ітерацій методу"));
+    Toggle->setToolTip(QStringLiteral("Точність, крок, найбільша кількість ітерацій та інші параметри методу"));
     Toggle->setCheckable(true);
     Toggle->setAutoRaise(true);
     Toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
