@@ -220,9 +220,12 @@ std::optional<std::string> TopicHelp(const std::string& topic) {
             aliasWidth = std::max(aliasWidth, Columns(alias(i)));
             itemWidth = std::max(itemWidth, Columns(list->items[i]));
         }
+        // Positions right-aligned, so that a list of ten or more keeps its columns.
+        const std::size_t positionWidth = std::to_string(list->items.size() - 1).size();
         for (std::size_t i = 0; i < list->items.size(); ++i) {
             const std::string parameters = ParameterColumn(list->parameters, static_cast<int>(i));
-            help << "  " << i << "  " << Padded(alias(i), aliasWidth) << "  "
+            const std::string position = std::to_string(i);
+            help << "  " << std::string(positionWidth - position.size(), ' ') << position << "  " << Padded(alias(i), aliasWidth) << "  "
                  << (parameters.empty() ? list->items[i] : Padded(list->items[i], itemWidth) + "  " + parameters) << "\n";
         }
     }

@@ -93,7 +93,8 @@ inline const std::string kLuTitle = "LU-розклад";
 inline const std::string kLowerTitle = "LU-розклад: матриця L (одинична нижня трикутна)";
 inline std::string UpperTitle(const std::string& exchanges) {
     return exchanges.empty() ? "LU-розклад: матриця U (верхня трикутна), A = L·U"
-                             : "LU-розклад: матриця U (верхня трикутна), P·A = L·U, де P переставляє рядки " + exchanges;
+                             : "LU-розклад: матриця U (верхня трикутна), P·A = L·U, де в P·A рівняння в порядку " +
+                                   exchanges;
 }
 inline const std::string kLuDeterminantTitle = "LU-розклад: визначник з U";
 inline const std::vector<std::string> kLuDeterminantHeadings = {"величина", "значення"};

@@ -164,7 +164,7 @@ TEST(LuDecomposition, StepsShowTheFactorsThenBothSolves) {
     const std::vector<StepTable> steps = tables.Tables();
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].title, step_texts::kLowerTitle);
-    EXPECT_EQ(steps[1].title, "LU-розклад: матриця U (верхня трикутна), P·A = L·U, де P переставляє рядки 2, 1");
+    EXPECT_EQ(steps[1].title, "LU-розклад: матриця U (верхня трикутна), P·A = L·U, де в P·A рівняння в порядку 2, 1");
     EXPECT_EQ(steps[2].title, step_texts::kLuDeterminantTitle);
     EXPECT_EQ(steps[3].title, "LU-розклад: прямий хід, L·y = P·b");
     EXPECT_EQ(steps[4].title, "LU-розклад: зворотний хід, U·x = y");
