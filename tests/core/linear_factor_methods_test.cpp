@@ -196,15 +196,16 @@ TEST(SquareRoot, RefusesWithTheReason) {
         {"minor of order 2 negative", {{1, 2}, {2, 1}}, PartsError(ErrorKind::NotPositiveDefinite, {"2", negative, "-3"})},
         {"minor of order 2 zero", {{1, 1}, {1, 1}}, PartsError(ErrorKind::NotPositiveDefinite, {"2", zero, "0"})},
         {"order 1", {{-4}}, PartsError(ErrorKind::NotPositiveDefinite, {"1", negative, "-4"})},
-        // Minors 2, 2·3 − 1 = 5, and det = 2·(3·1 − 4) − (1 − 2) + (4 − 3) = 0.
-        {"minor of order 3 zero", {{2, 1, 1}, {1, 3, 2}, {1, 2, 1.4}}, ""},
+        // Minors 2, 5 and 5·a₃₃ − 7, which is −4.4·10⁻¹⁶ for the double nearest 1.4 (fractions): 0 within
+        // rounding, whatever the sign the computation gives it (the message goes on with the value computed).
+        {"minor of order 3 zero within rounding", {{2, 1, 1}, {1, 3, 2}, {1, 2, 1.4}},
+         "Матриця не додатно визначена: головний мінор порядку 3 " + zero + " (обчислено "},
     };
     for (const auto& c : cases) {
         const auto error = ErrorOf([&] { Solve(CholeskyMethod, c.rows, Values(c.rows.size(), 1.0)); });
         ASSERT_TRUE(error) << c.name;
-        if (!c.error.empty()) {
-            EXPECT_EQ(*error, c.error) << c.name;
-        }
+        // The whole message, or its start where the rest is a computed value.
+        EXPECT_EQ(error->substr(0, c.error.size()), c.error) << c.name;
     }
 }
 
