@@ -131,9 +131,12 @@ private slots:
             ShowPage(group.page);
             QVERIFY(CurrentPage);
             const PageInputs shown = CapturePageInputs(CurrentPage);
-            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it)
+            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it) {
+                // A saved list item is found by its text; its position is the current list's, which may have grown.
+                if (it.key() == "Metod/index" && group.inputs.contains("Metod/text")) continue;
                 QVERIFY2(shown.contains(it.key()) && Text(shown.value(it.key())) == Text(it.value()),
                          qPrintable(QStringLiteral("%1/%2: %3").arg(group.was, it.key(), Text(shown.value(it.key())))));
+            }
         }
         // A few fields read straight from their widgets, not through the capture above.
         ShowPage(0);
@@ -163,8 +166,10 @@ private slots:
         for (const FormerGroup& group : FormerFile()) {
             const QString now = QString::fromStdString(PageRegistry[group.page]);
             expectedGroups << now;
-            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it)
+            for (auto it = group.inputs.cbegin(); it != group.inputs.cend(); ++it) {
+                if (it.key() == "Metod/index" && group.inputs.contains("Metod/text")) continue;  // as above
                 QCOMPARE(Text(moved.value(now + '/' + it.key())), Text(it.value()));
+            }
         }
         QStringList groups = moved.childGroups();
         groups.sort();
