@@ -337,10 +337,10 @@ std::vector<TableCase> TableCases() {
     std::vector<TableCase> cases;
     const std::pair<const char*, SystemMethod> systems[] = {
         {"cramer", CramerMethod}, {"gauss-jordan", GaussJordanMethod}, {"gauss", GaussMethod},
-        {"inverse", InverseMatrixMethod}, {"seidel", SeidelMethod}, {"iteration", SystemSimpleIterationMethod}};
+        {"inverse", InverseMatrixMethod}, {"seidel", SeidelMethod}, {"iteration", SystemSimpleIterationMethod},
+        {"gauss-pivot", GaussPivotMethod}, {"lu", LuMethod}, {"cholesky", CholeskyMethod}, {"sor", RelaxationMethod}};
     for (const int n : {3, 10})
         for (const auto& [name, solve] : systems) {
-            if (solve == CramerMethod && n > 3) continue;  // n! terms
             cases.push_back({"linear/" + std::string(name) + "/" + std::to_string(n), [n, solve = solve] {
                                  const Vector2D A = Coefficients(n);
                                  const Vector1D B = RightSide(n);

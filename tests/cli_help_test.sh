@@ -27,7 +27,8 @@ for topic in "${topics[@]}"; do
   example="$(sed -n '/^Example:/{n;p}' <<<"$help")"
   (tervalan-cli() { "$cli" "$@"; }; eval "$example") >/dev/null 2>&1 </dev/null || fail "$topic: the example '$example' fails"
 
-  # Each method row: position, alias, list text, then the parameters it takes with their defaults.
+  # Each method row: position (right-aligned), alias, list text, then the parameters it takes with their
+  # defaults.
   while IFS=$'\t' read -r position alias text parameters; do
     [ -n "$position" ] || continue
     byPosition="$("$cli" "$topic" -m "$position" </dev/null 2>&1)"
@@ -35,7 +36,7 @@ for topic in "${topics[@]}"; do
       [ "$("$cli" "$topic" -m "$name" </dev/null 2>&1)" = "$byPosition" ] ||
         fail "$topic: -m '$name' does not run the method at position $position"
     done
-    for option in --eps --step --max-iter; do
+    for option in --eps --step --max-iter --omega --pivoting; do
       value="$(grep -o -- "$option [0-9.]*" <<<"$parameters" | cut -d' ' -f2)"
       "$cli" "$topic" -m "$alias" "$option" "${value:-1}" </dev/null >/dev/null 2>&1
       status=$?
@@ -46,12 +47,12 @@ for topic in "${topics[@]}"; do
         fail "$topic -m $alias: $option $value is not the default"
       fi
     done
-  done < <(sed -n '/^Methods/,/^$/p' <<<"$help" | sed -n 's/^  \([0-9]\+\)  \+/\1\t/p' | sed 's/  \+/\t/g')
+  done < <(sed -n '/^Methods/,/^$/p' <<<"$help" | sed -n 's/^ \+\([0-9]\+\)  \+/\1\t/p' | sed 's/  \+/\t/g')
 done
 
 # Rows were found where a topic has a method list.
 for topic in equation linear interpolate integral ode; do
-  rows="$("$cli" "$topic" --help | sed -n '/^Methods/,/^$/p' | grep -c '^  [0-9]')"
+  rows="$("$cli" "$topic" --help | sed -n '/^Methods/,/^$/p' | grep -c '^ \+[0-9]')"
   [ "$rows" -ge 3 ] || fail "$topic --help lists $rows methods"
 done
 

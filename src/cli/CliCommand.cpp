@@ -51,7 +51,9 @@ int ResolveMethod(const std::string& method, const std::vector<std::string>& ite
 
 ParameterTexts ParameterOptions(const CliOptions& options, ParameterTable table, int method) {
     static const std::map<ParameterKind, std::string> names = {
-        {ParameterKind::Eps, "--eps"}, {ParameterKind::Step, "--step"}, {ParameterKind::MaxIterations, "--max-iter"}};
+        {ParameterKind::Eps, "--eps"},           {ParameterKind::Step, "--step"},
+        {ParameterKind::MaxIterations, "--max-iter"}, {ParameterKind::Relaxation, "--omega"},
+        {ParameterKind::Pivoting, "--pivoting"}};
     for (const ParameterKind kind : kParameterKinds)
         if (options.parameters[kind] && !(table && table(kind, method)))
             throw CliUsageError(names.at(kind) + " не стосується теми " + options.topic +

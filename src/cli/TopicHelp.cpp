@@ -68,7 +68,9 @@ const std::map<std::string, TopicText>& Topics() {
           Join({kMethodOption,
                 {{"--row \"C1 C2 ... B\"", "one equation: its coefficients, then the right-hand side; one per "
                                            "equation (default: the page's 3×3 system)"},
-                 {"--eps X, --max-iter N", "the method's tolerance and bound of sweeps (below)"}},
+                 {"--eps X, --max-iter N", "the method's tolerance and bound of sweeps (below)"},
+                 {"--omega X", "the relaxation factor ω of -m sor, in (0; 2) (below)"},
+                 {"--pivoting 1|0", "-m lu: the largest pivot of each column (1) or the diagonal order (0) (below)"}},
                 kReportOptions, kCompareOption, kSeparatorOption}),
           "tervalan-cli linear -m gauss --row \"2 1 3\" --row \"1 3 5\""}},
         {"interpolate",
@@ -125,14 +127,17 @@ const std::map<std::string, TopicText>& Topics() {
 std::string ParameterColumn(ParameterTable table, int method) {
     if (!table) return "";
     static const std::map<ParameterKind, std::string> names = {
-        {ParameterKind::Eps, "--eps"}, {ParameterKind::Step, "--step"}, {ParameterKind::MaxIterations, "--max-iter"}};
+        {ParameterKind::Eps, "--eps"},           {ParameterKind::Step, "--step"},
+        {ParameterKind::MaxIterations, "--max-iter"}, {ParameterKind::Relaxation, "--omega"},
+        {ParameterKind::Pivoting, "--pivoting"}};
     const std::string separator = DecimalSeparator();
     SetDecimalSeparator(".");
     std::string column;
     for (const ParameterKind kind : kParameterKinds)
         if (const auto parameter = table(kind, method))
             column += (column.empty() ? "" : ", ") + names.at(kind) + " " + DefaultText(*parameter) +
-                      (kind == ParameterKind::MaxIterations ? " (" + parameter->label + ")" : "");
+                      (kind == ParameterKind::MaxIterations || kind == ParameterKind::Pivoting ? " (" + parameter->label + ")"
+                                                                                          : "");
     SetDecimalSeparator(separator);
     return column;
 }
@@ -221,9 +226,12 @@ std::optional<std::string> TopicHelp(const std::string& topic) {
             aliasWidth = std::max(aliasWidth, Columns(alias(i)));
             itemWidth = std::max(itemWidth, Columns(list->items[i]));
         }
+        // Positions right-aligned, so that a list of ten or more keeps its columns.
+        const std::size_t positionWidth = std::to_string(list->items.size() - 1).size();
         for (std::size_t i = 0; i < list->items.size(); ++i) {
             const std::string parameters = ParameterColumn(list->parameters, static_cast<int>(i));
-            help << "  " << i << "  " << Padded(alias(i), aliasWidth) << "  "
+            const std::string position = std::to_string(i);
+            help << "  " << std::string(positionWidth - position.size(), ' ') << position << "  " << Padded(alias(i), aliasWidth) << "  "
                  << (parameters.empty() ? list->items[i] : Padded(list->items[i], itemWidth) + "  " + parameters) << "\n";
         }
     }

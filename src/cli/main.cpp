@@ -43,14 +43,17 @@ const char* const kUsage =
     "                             number from 1 to 100 (default: estimated from the steps)\n"
     "  --phi TEXT                 with equation -m iteration: your own φ(x), iterated as x = φ(x) from A\n"
     "                             (default: φ(x) = x - f(x)/f'(A) from the midpoint of [A; B])\n"
-    "  --eps X                    the tolerance: equation (default 0.0001), linear -m seidel|iteration\n"
+    "  --eps X                    the tolerance: equation (default 0.0001), linear -m seidel|iteration|sor\n"
     "                             (0.001), integral -m simpson|double-recount (0.0002)\n"
     "  --step X                   the step: integral -m left|right|middle|trapezoid|monte-carlo (0.0002),\n"
     "                             ode (0.1); at most 100000000 steps on [A; B]\n"
-    "  --max-iter N               the bound of passes: equation (1000000), linear -m seidel|iteration\n"
+    "  --max-iter N               the bound of passes: equation (1000000), linear -m seidel|iteration|sor\n"
     "                             (100000), integral -m simpson (24) or double-recount (25), lp\n"
     "                             (10000 pivots);\n"
     "                             with integral -m monte-carlo the number of points (50000)\n"
+    "  --omega X                  with linear -m sor: the relaxation factor ω, in (0; 2) (default 1.25)\n"
+    "  --pivoting 1|0             with linear -m lu: the largest pivot of each column (1, the default) or\n"
+    "                             the diagonal order (0)\n"
     "  --row \"C1 C2 ...\"          one equation of a linear system (repeat per equation)\n"
     "  --max, --min               with lp: maximise (default) or minimise the objective\n"
     "  --objective \"C1 C2 ...\"    with lp: the objective's coefficients\n"
@@ -109,7 +112,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         }
         static const std::set<std::string> withValue = {
             "-f", "--formula", "-m", "--method", "-a", "-b", "--y0", "--exact-solution", "--multiplicity", "--phi",
-            "--eps", "--step", "--max-iter", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--data-error", "--exact",
+            "--eps", "--step", "--max-iter", "--omega", "--pivoting", "--row", "--steps-csv", "--objective", "--x", "--y", "--at", "--data-error", "--exact",
             "--decimal-separator"};
         if (!withValue.contains(option)) throw CliUsageError("невідомий параметр «" + option + "»");
         if (i + 1 >= args.size()) throw CliUsageError("після " + option + " потрібне значення");
@@ -132,6 +135,8 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
         else if (option == "--eps") options.parameters.eps = value;
         else if (option == "--step") options.parameters.step = value;
         else if (option == "--max-iter") options.parameters.maxIterations = value;
+        else if (option == "--omega") options.parameters.relaxation = value;
+        else if (option == "--pivoting") options.parameters.pivoting = value;
         else if (option == "--row") options.rows.push_back(value);
         else if (option == "--steps-csv") options.stepsCsv = value;
         else if (option == "--objective") options.objective = value;

@@ -81,7 +81,6 @@ inline std::string StepTitle(const std::string& method, int k, Extended pivot, i
 }
 inline std::string PivotsTitle(const std::string& method) { return method + ": ведучі елементи"; }
 inline const std::vector<std::string> kPivotHeadings = {"крок", "ведучий елемент", "переставлено з рядком"};
-inline std::string BackSubstitutionTitle() { return "Метод Гаусса: зворотний хід"; }
 inline const std::vector<std::string> kBackSubstitutionHeadings = {"i", "xᵢ"};
 inline std::string InverseMatrixTitle(const std::string& exchanges) {
     return exchanges.empty() ? "Обернена матриця A⁻¹"
@@ -94,6 +93,36 @@ inline const std::string kCramerDeterminantsTitle = "Метод Крамера: 
 inline const std::vector<std::string> kCramerDeterminantHeadings = {"визначник", "значення", "xⱼ = Δⱼ/Δ"};
 inline const std::string kMainDeterminant = "Δ";
 inline std::string ColumnDeterminant(int j) { return "Δ" + std::to_string(j); }
+inline const std::string kGaussPivotTitle = "Метод Гаусса з вибором головного елемента";
+inline std::string BackSubstitutionTitle(const std::string& method) { return method + ": зворотний хід"; }
+inline const std::string kCramerEliminationNote =
+    "визначники Δ і Δ₁ … Δₙ обчислено виключенням Гаусса з вибором головного елемента: розклад за рядком має n! "
+    "доданків і понад порядок 8 триває задовго";
+inline const std::string kLuTitle = "LU-розклад";
+inline const std::string kLowerTitle = "LU-розклад: матриця L (одинична нижня трикутна)";
+inline std::string UpperTitle(const std::string& exchanges) {
+    return exchanges.empty() ? "LU-розклад: матриця U (верхня трикутна), A = L·U"
+                             : "LU-розклад: матриця U (верхня трикутна), P·A = L·U, де в P·A рівняння в порядку " +
+                                   exchanges;
+}
+inline const std::string kLuDeterminantTitle = "LU-розклад: визначник з U";
+inline const std::vector<std::string> kLuDeterminantHeadings = {"величина", "значення"};
+inline const std::string kExchangeCount = "перестановок рядків s";
+inline const std::string kDiagonalProduct = "u₁₁·u₂₂·…·uₙₙ";
+inline const std::string kLuDeterminant = "det A = (−1)ˢ·u₁₁·…·uₙₙ";
+inline std::string ForwardTitle(const std::string& method, const std::string& system) {
+    return method + ": прямий хід, " + system;
+}
+inline const std::vector<std::string> kForwardHeadings = {"i", "yᵢ"};
+inline const std::string kCholeskyTitle = "Метод квадратного кореня";
+inline const std::string kCholeskyLowerTitle = "Метод квадратного кореня: матриця L, A = L·Lᵀ";
+inline const std::string kThomasTitle = "Метод прогонки";
+inline const std::vector<std::string> kThomasHeadings = {"i", "aᵢ", "bᵢ", "cᵢ", "dᵢ", "αᵢ", "βᵢ"};
+inline std::string RelaxationTitle(Extended omega) { return "Метод верхньої релаксації, ω = " + Number(omega); }
+// The parts of a refusal: an entry named as a_ij.
+inline std::string EntryName(int i, int j) {
+    return "a" + Subscript(i) + (i > 9 || j > 9 ? "," : "") + Subscript(j);
+}
 inline const std::string kSeidelTitle = "Метод Зейделя";
 inline const std::string kSimpleIterationSystemTitle = "Метод простої ітерації";
 inline const std::string kLargestChangeHeading = "max |xᵢ⁽ᵏ⁾ − xᵢ⁽ᵏ⁻¹⁾|";

@@ -74,17 +74,19 @@ bool Negligible(double pivot, const RoundingBounds& bounds, int row) {
     return std::fabs(pivot) <= bounds.bound[static_cast<std::size_t>(row)];
 }
 
-// A pivot T[k][k] that is 0 within rounding: rows k and r > k of the table and of the working vector change
-// places, r being the row with the largest |T[r][k]| (the first one on ties) among those not 0 within their
-// own rounding. The rows below k have so far met only the pivot rows above them, so this is the same as
-// having written equation r before equation k. When no row below will do, the matrix is singular: exactly
-// (every entry 0) or within rounding. Returns r, or 0 when the pivot is not negligible.
-int ExchangeNegligiblePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, int k, std::int32_t n) {
-    if (!Negligible(T[k][k], bounds, k)) return 0;
+// The pivot of step k. In diagonal order (`partial` false) T[k][k] stays unless it is 0 within rounding; then
+// rows k and r > k of the table and of the working vector change places, r being the row with the largest
+// |T[r][k]| (the first one on ties) among those not 0 within their own rounding. The rows below k have so
+// far met only the pivot rows above them, so this is the same as having written equation r before equation
+// k. With partial pivoting every row from k down is a candidate, row k included, and the largest one is
+// taken in any case. When no row will do, the matrix is singular: exactly (every entry 0) or within
+// rounding. Returns r, or 0 when row k keeps its place.
+int ChoosePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, int k, std::int32_t n, bool partial = false) {
+    if (!partial && !Negligible(T[k][k], bounds, k)) return 0;
     int r = 0;
     double largest = 0;
     bool allZero = T[k][k] == 0;
-    for (int i = k + 1; i <= n; ++i) {
+    for (int i = partial ? k : k + 1; i <= n; ++i) {
         const double size = std::fabs(T[i][k]);
         if (size != 0) allZero = false;
         if (size > largest && !Negligible(size, bounds, i)) {
@@ -94,16 +96,27 @@ int ExchangeNegligiblePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, in
     }
     if (r == 0) {
         if (allZero) Raise(ErrorKind::SingularSystem);
-        const int equation = bounds.equation[static_cast<std::size_t>(k)];
+        // The pivot named is the one the method would have divided by: row k's, or with partial pivoting the
+        // largest of the column.
+        int shown = k;
+        if (partial)
+            for (int i = k + 1; i <= n; ++i)
+                if (std::fabs(T[i][k]) > std::fabs(T[shown][k])) shown = i;
+        const std::size_t at = static_cast<std::size_t>(shown);
         Raise(ErrorKind::SingularSystem,
-              step_texts::PivotName(k) + "\n" + FloatToStr(T[k][k]) + "\n" +
-                  step_texts::PivotRoundingName(equation) + "\n" + FloatToStr(bounds.bound[static_cast<std::size_t>(k)]));
+              step_texts::PivotName(k) + "\n" + FloatToStr(T[shown][k]) + "\n" +
+                  step_texts::PivotRoundingName(bounds.equation[at]) + "\n" + FloatToStr(bounds.bound[at]));
     }
+    if (r == k) return 0;
     std::swap(T[k], T[r]);
     std::swap(W[k], W[r]);
     std::swap(bounds.bound[static_cast<std::size_t>(k)], bounds.bound[static_cast<std::size_t>(r)]);
     std::swap(bounds.equation[static_cast<std::size_t>(k)], bounds.equation[static_cast<std::size_t>(r)]);
     return r;
+}
+
+int ExchangeNegligiblePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, int k, std::int32_t n) {
+    return ChoosePivot(T, W, bounds, k, n);
 }
 
 // Matrices are shown step by step up to this order; a larger system shows its pivots only.
@@ -236,6 +249,42 @@ Extended DeterminantRoundingBound(const Vector2D& A, std::int32_t n) {
 }
 }  // namespace
 
+namespace {
+// The determinant by Gauss's elimination with the largest pivot of each column, in Extended throughout and
+// rounded once: (−1)^exchanges times the product of the pivots. Each column is a cancellation point.
+double EliminationDeterminant(const Vector2D& A, int n, const MethodContext& context, ProgressSpan span) {
+    std::vector<std::vector<Extended>> m(static_cast<std::size_t>(n), std::vector<Extended>(static_cast<std::size_t>(n)));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) m[i][j] = A[i + 1][j + 1];
+    Extended det = 1;
+    for (int k = 0; k < n; ++k) {
+        context.CheckStop();
+        if (span.width > 0) context.ReportProgress(span.from + span.width * k / n, 1);
+        int p = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(m[i][k]) > std::fabs(m[p][k])) p = i;
+        if (m[p][k] == 0) return 0;
+        if (p != k) {
+            std::swap(m[p], m[k]);
+            det = -det;
+        }
+        det *= m[k][k];
+        for (int i = k + 1; i < n; ++i) {
+            const Extended factor = m[i][k] / m[k][k];
+            if (factor == 0) continue;
+            for (int j = k + 1; j < n; ++j) m[i][j] -= factor * m[k][j];
+        }
+    }
+    return StoreDouble(det);
+}
+
+// Cramer's determinants: by the first row up to kMaxCofactorOrder, by elimination above it.
+double CramerDeterminant(const Vector2D& A, int n, const MethodContext& context, ProgressSpan span, bool traceMinors) {
+    if (n > kMaxCofactorOrder) return EliminationDeterminant(A, n, context, span);
+    return ExpandDeterminant(A, n, context, span, traceMinors);
+}
+}  // namespace
+
 SystemResult CramerMethod(const SystemProblem& problem, const MethodContext& context) {
     const Vector2D& A = problem.a;
     const Vector1D& B = problem.b;
@@ -248,9 +297,10 @@ SystemResult CramerMethod(const SystemProblem& problem, const MethodContext& con
     // Progress by minors done: n + 1 determinants of n first-row minors each.
     const double share = 1.0 / (n + 1);
     const bool tracing = context.Tracing();
-    // Orders 1 and 2 are computed without minors.
-    if (tracing && n > 2) context.BeginTable(step_texts::kCramerMinorsTitle, step_texts::kCramerMinorHeadings);
-    const double D = ExpandDeterminant(A, n, context, {0, share}, tracing && n > 2);
+    // Orders 1 and 2 are computed without minors, orders above kMaxCofactorOrder by elimination.
+    const bool minors = tracing && n > 2 && n <= kMaxCofactorOrder;
+    if (minors) context.BeginTable(step_texts::kCramerMinorsTitle, step_texts::kCramerMinorHeadings);
+    const double D = CramerDeterminant(A, n, context, {0, share}, minors);
     if (tracing) {
         context.BeginTable(step_texts::kCramerDeterminantsTitle, step_texts::kCramerDeterminantHeadings);
         context.Row({step_texts::kMainDeterminant, D, trace::Cell()});
@@ -262,12 +312,13 @@ SystemResult CramerMethod(const SystemProblem& problem, const MethodContext& con
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);
-        const double Dj = Determinant(M, n, context, {j * share, share});
+        const double Dj = CramerDeterminant(M, n, context, {j * share, share}, false);
         X[j] = StoreDouble(E(Dj) / D);
         if (tracing) context.Row({step_texts::ColumnDeterminant(j), Dj, X[j]});
     }
     result.work = n + 1;
     result.x = std::move(X);
+    result.determinantsByElimination = n > kMaxCofactorOrder;
     return result;
 }
 
@@ -317,7 +368,10 @@ SystemResult GaussJordanMethod(const SystemProblem& problem, const MethodContext
     return result;
 }
 
-SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& context) {
+namespace {
+// Gauss's elimination and back substitution; `partial`: the largest pivot of each column (ChoosePivot).
+SystemResult Gauss(const SystemProblem& problem, const MethodContext& context, bool partial,
+                   const std::string& title) {
     const Vector2D& A = problem.a;
     const Vector1D& B = problem.b;
     const std::int32_t n = problem.n;
@@ -325,13 +379,13 @@ SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& cont
     Vector2D T = A;
     Vector1D W = B;
     for (int i = 1; i <= n; ++i) W[i] = -W[i];
-    if (context.Tracing()) TraceSystem(context, step_texts::kGaussTitle, A, B, n);
+    if (context.Tracing()) TraceSystem(context, title, A, B, n);
     RoundingBounds bounds = PivotBounds(A, n);
     for (int k = 1; k <= n; ++k) {
         // Step k works on the (n − k + 1)² corner left by the steps before, so the work done grows as a cube.
         const double left = static_cast<double>(n - k + 1) / n;
         PivotStep(context, 1 - left * left * left);
-        const int exchangedWith = ExchangeNegligiblePivot(T, W, bounds, k, n);
+        const int exchangedWith = ChoosePivot(T, W, bounds, k, n, partial);
         const double p = T[k][k];
         // Rows below the pivot first, while the pivot row and W[k] still hold their old values.
         for (int i = k + 1; i <= n; ++i) {
@@ -340,11 +394,10 @@ SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& cont
         }
         ScalePivotRow(T, W, k, p, n);
         T[k][k] = 0;
-        if (context.Tracing())
-            TraceEliminationStep(context, step_texts::kGaussTitle, T, W, k, n, p, exchangedWith, false);
+        if (context.Tracing()) TraceEliminationStep(context, title, T, W, k, n, p, exchangedWith, false);
     }
     if (context.Tracing())
-        context.BeginTable(step_texts::BackSubstitutionTitle(), step_texts::kBackSubstitutionHeadings);
+        context.BeginTable(step_texts::BackSubstitutionTitle(title), step_texts::kBackSubstitutionHeadings);
     // T[i][i] is 0, so the term j = i adds nothing; W[j] for j > i already holds x_j.
     for (int i = n; i >= 1; --i) {
         for (int j = i; j <= n; ++j) W[i] = StoreDouble(E(T[i][j]) * W[j] + W[i]);
@@ -354,6 +407,15 @@ SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& cont
     result.work = n;
     result.x = std::move(W);
     return result;
+}
+}  // namespace
+
+SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& context) {
+    return Gauss(problem, context, false, step_texts::kGaussTitle);
+}
+
+SystemResult GaussPivotMethod(const SystemProblem& problem, const MethodContext& context) {
+    return Gauss(problem, context, true, step_texts::kGaussPivotTitle);
 }
 
 SystemResult InverseMatrixMethod(const SystemProblem& problem, const MethodContext& context) {
@@ -410,6 +472,201 @@ SystemResult InverseMatrixMethod(const SystemProblem& problem, const MethodConte
     result.work = n;
     result.x = std::move(V);
     result.scaledInverse = std::move(A);
+    return result;
+}
+
+namespace {
+// A square table of rows and columns 1..n under a title, one row per i.
+void TraceMatrix(const MethodContext& context, const std::string& title, const Vector2D& M, std::int32_t n) {
+    std::vector<std::string> headings{step_texts::kRowHeading};
+    for (int j = 1; j <= n; ++j) headings.push_back(std::to_string(j));
+    context.BeginTable(title, headings);
+    std::vector<trace::Cell> cells;
+    for (int i = 1; i <= n; ++i) {
+        cells.assign({i});
+        for (int j = 1; j <= n; ++j) cells.emplace_back(M[i][j]);
+        context.Row(cells);
+    }
+}
+
+// L·y = c for a lower triangular L (`unit`: ones on its diagonal, not read), each yᵢ a sum in Extended
+// rounded once; the rows go to a table titled `title` when tracing.
+Vector1D ForwardSubstitution(const Vector2D& L, const Vector1D& c, std::int32_t n, bool unit,
+                             const MethodContext& context, const std::string& title) {
+    if (context.Tracing()) context.BeginTable(title, step_texts::kForwardHeadings);
+    Vector1D y(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        E sum = c[i];
+        for (int j = 1; j < i; ++j) sum -= E(L[i][j]) * y[j];
+        y[i] = StoreDouble(unit ? sum : sum / L[i][i]);
+        if (context.Tracing()) context.Row({i, y[i]});
+    }
+    return y;
+}
+
+// U·x = y for an upper triangular U, given as U itself or (`transposed`) as the lower triangular Uᵀ.
+Vector1D BackSubstitution(const Vector2D& U, const Vector1D& y, std::int32_t n, bool transposed,
+                          const MethodContext& context, const std::string& title) {
+    if (context.Tracing()) context.BeginTable(title, step_texts::kBackSubstitutionHeadings);
+    Vector1D x(n + 1);
+    for (int i = n; i >= 1; --i) {
+        E sum = y[i];
+        for (int j = i + 1; j <= n; ++j) sum -= E(transposed ? U[j][i] : U[i][j]) * x[j];
+        x[i] = StoreDouble(sum / U[i][i]);
+        if (context.Tracing()) context.Row({i, x[i]});
+    }
+    return x;
+}
+
+std::string OrderText(const std::vector<int>& order, std::int32_t n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) text += (i > 1 ? ", " : "") + std::to_string(order[static_cast<std::size_t>(i)]);
+    return text;
+}
+}  // namespace
+
+SystemResult LuMethod(const SystemProblem& problem, const MethodContext& context) {
+    const std::int32_t n = problem.n;
+    if (EmptySystem(n)) return Unchanged(problem);
+    const bool partial = problem.choices.pivoting;
+    const bool tracing = context.Tracing();
+    // The matrix and the right-hand side in the order the exchanges leave the equations.
+    Vector2D A = problem.a;
+    Vector1D b = problem.b;
+    Vector2D L(n + 1, n + 1), U(n + 1, n + 1);
+    RoundingBounds bounds = PivotBounds(A, n);
+    if (tracing && n > kTracedMatrixOrder) TraceSystem(context, step_texts::kLuTitle, A, b, n);
+    int exchanges = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double left = static_cast<double>(n - k + 1) / n;
+        PivotStep(context, 1 - left * left * left);
+        // Column k of what is left, s_i = a_ik − Σ_{m<k} l_im·u_mk for i ≥ k: the candidates for u_kk. It is
+        // kept in the column of A (not read again) so that the pivot is chosen among it as the eliminations
+        // choose theirs.
+        for (int i = k; i <= n; ++i) {
+            E sum = A[i][k];
+            for (int m = 1; m < k; ++m) sum -= E(L[i][m]) * U[m][k];
+            A[i][k] = StoreDouble(sum);
+        }
+        const int exchangedWith = ChoosePivot(A, b, bounds, k, n, partial);
+        if (exchangedWith) {
+            std::swap(L[k], L[exchangedWith]);
+            ++exchanges;
+        }
+        if (tracing && n > kTracedMatrixOrder)
+            context.Row({k, A[k][k], exchangedWith ? trace::Cell(exchangedWith) : trace::Cell()});
+        U[k][k] = A[k][k];
+        for (int j = k + 1; j <= n; ++j) {
+            E sum = A[k][j];
+            for (int m = 1; m < k; ++m) sum -= E(L[k][m]) * U[m][j];
+            U[k][j] = StoreDouble(sum);
+        }
+        L[k][k] = 1;
+        for (int i = k + 1; i <= n; ++i) L[i][k] = StoreDouble(E(A[i][k]) / U[k][k]);
+    }
+    E product = 1;
+    for (int k = 1; k <= n; ++k) product *= U[k][k];
+    const double diagonalProduct = StoreDouble(product);
+    const double determinant = exchanges % 2 ? -diagonalProduct : diagonalProduct;
+    if (tracing && n <= kTracedMatrixOrder) {
+        TraceMatrix(context, step_texts::kLowerTitle, L, n);
+        TraceMatrix(context, step_texts::UpperTitle(exchanges ? OrderText(bounds.equation, n) : ""), U, n);
+    }
+    if (tracing) {
+        context.BeginTable(step_texts::kLuDeterminantTitle, step_texts::kLuDeterminantHeadings);
+        context.Row({step_texts::kExchangeCount, exchanges});
+        context.Row({step_texts::kDiagonalProduct, diagonalProduct});
+        context.Row({step_texts::kLuDeterminant, determinant});
+    }
+    const Vector1D y = ForwardSubstitution(L, b, n, true, context,
+                                           step_texts::ForwardTitle(step_texts::kLuTitle, "L·y = P·b"));
+    SystemResult result;
+    result.x = BackSubstitution(U, y, n, false, context,
+                                step_texts::BackSubstitutionTitle(step_texts::kLuTitle) + ", U·x = y");
+    result.work = n;
+    result.lower = std::move(L);
+    result.upper = std::move(U);
+    result.order = std::move(bounds.equation);
+    result.exchanges = exchanges;
+    result.determinant = determinant;
+    return result;
+}
+
+SystemResult CholeskyMethod(const SystemProblem& problem, const MethodContext& context) {
+    const Vector2D& A = problem.a;
+    const std::int32_t n = problem.n;
+    if (EmptySystem(n)) return Unchanged(problem);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (A[i][j] != A[j][i])
+                Raise(ErrorKind::NotSymmetric, step_texts::EntryName(i, j) + "\n" + FloatToStr(A[i][j]) + "\n" +
+                                                   step_texts::EntryName(j, i) + "\n" + FloatToStr(A[j][i]));
+    const RoundingBounds bounds = PivotBounds(A, n);
+    Vector2D L(n + 1, n + 1);
+    // Δₖ₋₁ = l₁₁²·…·lₖ₋₁,ₖ₋₁², the leading minor of the order before, for the message.
+    E minorBefore = 1;
+    for (int k = 1; k <= n; ++k) {
+        const double left = static_cast<double>(n - k + 1) / n;
+        PivotStep(context, 1 - left * left * left);
+        E d = A[k][k];
+        for (int m = 1; m < k; ++m) d -= E(L[k][m]) * L[k][m];
+        // d = Δₖ/Δₖ₋₁: a value within the rounding of the typed numbers of 0 may be 0, one below it is negative.
+        if (d <= bounds.bound[static_cast<std::size_t>(k)])
+            Raise(ErrorKind::NotPositiveDefinite,
+                  std::to_string(k) + "\n" +
+                      (d < -E(bounds.bound[static_cast<std::size_t>(k)]) ? "від'ємний" : "дорівнює нулю з точністю до округлення") +
+                      "\n" + FloatToStr(minorBefore * d));
+        L[k][k] = StoreDouble(std::sqrt(d));
+        minorBefore *= d;
+        for (int i = k + 1; i <= n; ++i) {
+            E sum = A[i][k];
+            for (int m = 1; m < k; ++m) sum -= E(L[i][m]) * L[k][m];
+            L[i][k] = StoreDouble(sum / L[k][k]);
+        }
+    }
+    if (context.Tracing() && n <= kTracedMatrixOrder) TraceMatrix(context, step_texts::kCholeskyLowerTitle, L, n);
+    const Vector1D y = ForwardSubstitution(L, problem.b, n, false, context,
+                                           step_texts::ForwardTitle(step_texts::kCholeskyTitle, "L·y = b"));
+    SystemResult result;
+    result.x = BackSubstitution(L, y, n, true, context,
+                                step_texts::BackSubstitutionTitle(step_texts::kCholeskyTitle) + ", Lᵀ·x = y");
+    result.work = n;
+    result.lower = std::move(L);
+    return result;
+}
+
+SystemResult ThomasMethod(const SystemProblem& problem, const MethodContext& context) {
+    const Vector2D& A = problem.a;
+    const Vector1D& D = problem.b;
+    const std::int32_t n = problem.n;
+    if (EmptySystem(n)) return Unchanged(problem);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if ((j < i - 1 || j > i + 1) && A[i][j] != 0)
+                Raise(ErrorKind::NotTridiagonal, step_texts::EntryName(i, j) + "\n" + FloatToStr(A[i][j]));
+    const bool tracing = context.Tracing();
+    if (tracing) context.BeginTable(step_texts::ForwardTitle(step_texts::kThomasTitle, "прогінні коефіцієнти"),
+                                    step_texts::kThomasHeadings);
+    Vector1D alpha(n + 1), beta(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        if (i % 4096 == 1) PivotStep(context, static_cast<double>(i - 1) / n);
+        const double a = i > 1 ? A[i][i - 1] : 0, b = A[i][i], c = i < n ? A[i][i + 1] : 0;
+        const E denominator = i > 1 ? E(b) + E(a) * alpha[i - 1] : E(b);
+        if (denominator == 0) Raise(ErrorKind::SweepZeroDenominator, std::to_string(i));
+        alpha[i] = c == 0 ? 0.0 : StoreDouble(-E(c) / denominator);
+        beta[i] = StoreDouble((E(D[i]) - (i > 1 ? E(a) * beta[i - 1] : E(0))) / denominator);
+        if (tracing) context.Row({i, a, b, c, D[i], alpha[i], beta[i]});
+    }
+    if (tracing) context.BeginTable(step_texts::BackSubstitutionTitle(step_texts::kThomasTitle),
+                                    step_texts::kBackSubstitutionHeadings);
+    Vector1D x(n + 1);
+    for (int i = n; i >= 1; --i) {
+        x[i] = i == n ? beta[n] : StoreDouble(E(alpha[i]) * x[i + 1] + beta[i]);
+        if (tracing) context.Row({i, x[i]});
+    }
+    SystemResult result;
+    result.x = std::move(x);
+    result.work = n;
     return result;
 }
 
@@ -494,7 +751,10 @@ Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t 
     return C;
 }
 
-SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& context) {
+namespace {
+// Seidel's sweeps, each new component over-relaxed by ω unless ω is 1.
+SystemResult RelaxedSweeps(const SystemProblem& problem, const MethodContext& context, double omega,
+                           const std::string& title) {
     const std::int32_t n = problem.n;
     const IterationParameters& parameters = problem.parameters;
     if (EmptySystem(n)) return Unchanged(problem);
@@ -502,8 +762,9 @@ SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& con
     SystemResult result;
     SweepKeeper kept(result.sweeps, problem.keptSweeps);
     Vector1D X = problem.b;
-    if (context.Tracing()) TraceSweep(context, step_texts::kSeidelTitle, 0, X, X, n);
+    if (context.Tracing()) TraceSweep(context, title, 0, X, X, n);
     if (kept.Keeping()) kept.Take(0, X, X, n);
+    const bool relaxed = omega != 1;
     for (int sweep = 1;; ++sweep) {
         if (sweep > parameters.maxSweeps) RaiseNoConvergence(parameters);
         context.CountIteration();
@@ -513,10 +774,11 @@ SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& con
             // X[j] for j < i already holds this sweep's value.
             double s = 0;
             for (int j = 1; j <= n; ++j) s = StoreDouble(E(C[i][j]) * X[j] + s);
-            X[i] = StoreDouble(E(s) + C[i][n + 1]);
+            const double seidel = StoreDouble(E(s) + C[i][n + 1]);
+            X[i] = relaxed ? StoreDouble(E(1 - omega) * XOld[i] + E(omega) * seidel) : seidel;
             if (!(std::fabs(E(XOld[i]) - X[i]) < parameters.eps)) settled = false;
         }
-        if (context.Tracing()) TraceSweep(context, step_texts::kSeidelTitle, sweep, X, XOld, n);
+        if (context.Tracing()) TraceSweep(context, title, sweep, X, XOld, n);
         if (kept.Keeping()) kept.Take(sweep, X, XOld, n);
         if (settled) {
             result.work = sweep;
@@ -526,6 +788,16 @@ SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& con
     kept.Close();
     result.x = std::move(X);
     return result;
+}
+}  // namespace
+
+SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& context) {
+    return RelaxedSweeps(problem, context, 1, step_texts::kSeidelTitle);
+}
+
+SystemResult RelaxationMethod(const SystemProblem& problem, const MethodContext& context) {
+    const double omega = problem.choices.relaxation;
+    return RelaxedSweeps(problem, context, omega, step_texts::RelaxationTitle(omega));
 }
 
 SystemResult SystemSimpleIterationMethod(const SystemProblem& problem, const MethodContext& context) {

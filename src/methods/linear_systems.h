@@ -87,6 +87,9 @@ void ReplaceColumn(Vector2D& M, const Vector1D& V, int col, std::int32_t n);
 // The largest order CramerMethod takes (its determinants take the order as a byte); a larger one raises
 // CountTooLarge before anything is allocated.
 inline constexpr int kMaxCramerOrder = 255;
+// The largest order whose determinants Cramer's rule expands by the first row (n! terms, about a second at
+// this order); above it they come by elimination with the largest pivot of each column.
+inline constexpr int kMaxCofactorOrder = 8;
 
 // The tolerance of both iterative methods' stopping tests.
 inline constexpr double SystemEps = 0.001;
@@ -101,6 +104,19 @@ struct IterationParameters {
     int maxSweeps = MaxSystemSweeps;
 };
 
+// The relaxation factor ω of SOR: x_i := (1 − ω)·x_i + ω·(Seidel's value of x_i); 1 is Seidel's method.
+inline constexpr double kDefaultRelaxation = 1.25;
+// The factor must lie in (0; 2): outside it SOR diverges for every matrix (ρ ≥ |ω − 1| ≥ 1, Kahan).
+inline constexpr double kRelaxationBelow = 2;
+
+// The choices of a method that a student may change besides the iterations': ω of SOR, and whether LU
+// decomposition takes the largest entry of each column as its pivot (else the diagonal order, exchanging
+// rows only for a pivot that is 0 within rounding, as the plain eliminations do).
+struct DirectParameters {
+    double relaxation = kDefaultRelaxation;
+    bool pivoting = true;
+};
+
 // A·x = b in rows and columns 1..n of `a` and elements 1..n of `b`, which the methods only read.
 // `keptSweeps`: how many sweeps of an iterative method the result keeps for a picture (0: none; see
 // SystemResult::sweeps).
@@ -110,6 +126,7 @@ struct SystemProblem {
     std::int32_t n = 0;
     IterationParameters parameters = {};
     std::size_t keptSweeps = 0;
+    DirectParameters choices = {};
 };
 
 // One sweep of an iterative method as its step table lists it: k (0 the start, b), the first two components
@@ -129,6 +146,16 @@ struct SystemResult {
     // The iterative methods' sweeps when problem.keptSweeps > 0: the start, then every s-th sweep and the
     // last, s doubling whenever 2·keptSweeps of them are kept (the same rows a picture keeps of a long table).
     std::vector<SweepRecord> sweeps;
+    // Cramer's rule above kMaxCofactorOrder: its determinants came by elimination, not by expansion.
+    bool determinantsByElimination = false;
+    // LU decomposition and the square-root method: the factors (L unit lower triangular and U upper for LU,
+    // L lower with L·Lᵀ = A for the square-root method) in rows and columns 1..n, the equations in the order
+    // the factors hold them (order[i]: the typed equation in row i; 1..n without exchanges) and, for LU,
+    // det A = (−1)^exchanges·u₁₁·…·uₙₙ. Empty and 0 for the other methods.
+    Vector2D lower, upper;
+    std::vector<int> order;
+    int exchanges = 0;
+    double determinant = 0;
 };
 
 using SystemMethod = SystemResult (*)(const SystemProblem& problem, const MethodContext& context);
@@ -149,6 +176,31 @@ SystemResult GaussJordanMethod(const SystemProblem& problem, const MethodContext
 SystemResult GaussMethod(const SystemProblem& problem, const MethodContext& context);
 SystemResult InverseMatrixMethod(const SystemProblem& problem, const MethodContext& context);
 
+// Gauss's method with partial pivoting: before step k the row (from k down) whose entry in column k is the
+// largest in magnitude among those above their rounding bound takes the pivot's place (the first such row
+// on ties, so row k stays where it is as large as any); no such row means a singular matrix, as above.
+// Every multiplier is then at most 1 in magnitude. The step table names each exchange.
+SystemResult GaussPivotMethod(const SystemProblem& problem, const MethodContext& context);
+
+// LU decomposition by Doolittle's scheme, P·A = L·U with L unit lower triangular: row k of U, then column k
+// of L, each entry a sum in Extended rounded once. problem.choices.pivoting picks the pivot as Gauss's method
+// with partial pivoting does, else as the plain eliminations do. Then L·y = P·b forward and U·x = y back;
+// det A comes from U with the sign of the exchanges.
+SystemResult LuMethod(const SystemProblem& problem, const MethodContext& context);
+
+// The square-root (Cholesky) method for a symmetric positive definite A = L·Lᵀ: l_kk = √(a_kk − Σ l_km²),
+// l_ik = (a_ik − Σ l_im·l_km)/l_kk, then L·y = b and Lᵀ·x = y. A matrix that is not symmetric raises
+// NotSymmetric naming the first pair a_ij ≠ a_ji (by rows); one whose leading minor of order k is not
+// positive (the value under the root ≤ its rounding bound n·2⁻⁵²·Σⱼ|a_kj|) raises NotPositiveDefinite
+// naming k and the minor Δₖ = l₁₁²·…·lₖ₋₁,ₖ₋₁²·d.
+SystemResult CholeskyMethod(const SystemProblem& problem, const MethodContext& context);
+
+// The Thomas algorithm (прогонка) for a tridiagonal A (aᵢ below the diagonal, bᵢ on it, cᵢ above):
+// αᵢ = −cᵢ/(bᵢ + aᵢαᵢ₋₁), βᵢ = (dᵢ − aᵢβᵢ₋₁)/(bᵢ + aᵢαᵢ₋₁), then xₙ = βₙ, xᵢ = αᵢxᵢ₊₁ + βᵢ. An entry off
+// the three diagonals that is not 0 raises NotTridiagonal naming the first one (by rows); a denominator that
+// is exactly 0 raises SweepZeroDenominator naming its step. Work: the n steps of the forward sweep.
+SystemResult ThomasMethod(const SystemProblem& problem, const MethodContext& context);
+
 // The table C of x = C·x + d: rows 1..n, columns 1..n+1 (d in column n+1), zero diagonal.
 Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t n);
 
@@ -157,3 +209,7 @@ Vector2D BuildIterationTable(const Vector2D& A, const Vector1D& B, std::int32_t 
 // that whole sweep. Each sweep is a counted pass.
 SystemResult SeidelMethod(const SystemProblem& problem, const MethodContext& context);
 SystemResult SystemSimpleIterationMethod(const SystemProblem& problem, const MethodContext& context);
+// Successive over-relaxation with ω = problem.choices.relaxation: Seidel's value of each component, then
+// x_i := (1 − ω)·x_i + ω·value, each rounded once; it stops as Seidel's method does. At ω = 1 it gives
+// Seidel's iterates bit for bit.
+SystemResult RelaxationMethod(const SystemProblem& problem, const MethodContext& context);

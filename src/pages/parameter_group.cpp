@@ -17,19 +17,24 @@ QByteArray Named(ParameterKind kind, const char* suffix) {
     switch (kind) {
     case ParameterKind::Eps: return QByteArray("eps") + suffix;
     case ParameterKind::Step: return QByteArray("step") + suffix;
+    case ParameterKind::Relaxation: return QByteArray("omega") + suffix;
+    case ParameterKind::Pivoting: return QByteArray("pivoting") + suffix;
     case ParameterKind::MaxIterations: break;
     }
     return QByteArray("maxIterations") + suffix;
 }
 
-// The objectName a field had in the versions that saved it under "Edit" and the parameter's name.
-QByteArray FormerName(ParameterKind kind) {
+// The objectName a field had in the versions that saved it under "Edit" and the parameter's name; none for
+// the parameters that came later.
+const char* FormerName(ParameterKind kind) {
     switch (kind) {
     case ParameterKind::Eps: return "EditEps";
     case ParameterKind::Step: return "EditStep";
-    case ParameterKind::MaxIterations: break;
+    case ParameterKind::MaxIterations: return "EditMaxIter";
+    case ParameterKind::Relaxation:
+    case ParameterKind::Pivoting: break;
     }
-    return "EditMaxIter";
+    return nullptr;
 }
 }  // namespace
 
@@ -46,7 +51,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
     Toggle = new QToolButton(page);
     Toggle->setObjectName("ParametersToggle");
     Toggle->setText(QStringLiteral("Параметри"));
-    Toggle->setToolTip(QStringLiteral("Точність, крок і найбільша кількість ітерацій методу"));
+    Toggle->setToolTip(QStringLiteral("Точність, крок, найбільша кількість ітерацій та інші параметри методу"));
     Toggle->setCheckable(true);
     Toggle->setAutoRaise(true);
     Toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -72,7 +77,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
         r.label = label;
         r.label->setMinimumWidth(widest + 2 * r.label->margin() + 2);
         r.field = page_look::Edit(band, Named(kind, "Edit"), QString::fromStdString(DefaultText(*first)));
-        KeepFormerName(r.field, FormerName(kind));
+        if (const char* was = FormerName(kind)) KeepFormerName(r.field, was);
         band->AddRow(r.label, r.field);
     }
     hide();

@@ -129,7 +129,25 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
         return Substitute("Кількість змінних має дорівнювати кількості рівнянь: %s. Змініть таблицю", argument);
     case ErrorKind::ParameterNotPositive: return SubstituteParts("%s — потрібне число, більше за нуль", argument);
     case ErrorKind::ParameterNotWhole:
-        return SubstituteParts("%s — потрібне ціле число від 1 до %s", argument);
+        return SubstituteParts("%s — потрібне ціле число від %s до %s", argument);
+    case ErrorKind::ParameterNotBelow:
+        return SubstituteParts("%s — потрібне число, більше за нуль і менше за %s", argument);
+    case ErrorKind::NotSymmetric:
+        return SubstituteParts("Матриця не симетрична: %s = %s, а %s = %s. Метод квадратного кореня розв'язує лише "
+                               "системи з симетричною додатно визначеною матрицею",
+                               argument);
+    case ErrorKind::NotPositiveDefinite:
+        return SubstituteParts("Матриця не додатно визначена: головний мінор порядку %s %s (обчислено %s). Метод "
+                               "квадратного кореня розв'язує лише системи з симетричною додатно визначеною матрицею",
+                               argument);
+    case ErrorKind::NotTridiagonal:
+        return SubstituteParts("Матриця не тридіагональна: %s = %s, а поза головною діагоналлю і двома сусідніми "
+                               "мають бути нулі. Метод прогонки розв'язує лише тридіагональні системи",
+                               argument);
+    case ErrorKind::SweepZeroDenominator:
+        return Substitute("Прогонка зупинилася: на кроці %s знаменник прогінних коефіцієнтів дорівнює нулю. Переставте рівняння "
+                          "або оберіть метод Гаусса з вибором головного елемента",
+                          argument);
     case ErrorKind::TooManySteps:
         return SubstituteParts("%s дає %s на відрізку [A; B], а допустимо не більше %s: збільште крок",
                                argument);
@@ -138,10 +156,6 @@ std::string ErrorText(ErrorKind kind, const std::string& argument) {
                                "і сітки з таким кроком немає; збільште крок",
                                argument);
     case ErrorKind::FileNotWritten: return Substitute("Не вдалося записати файл %s", argument);
-    case ErrorKind::CompareSkipped:
-        return Substitute("Пропущено: визначник порядку %s розкладом за рядком має факторіал порядку доданків, "
-                          "це задовго",
-                          argument);
     case ErrorKind::ZeroDenominator: return Substitute("%s: знаменник дробу дорівнює нулю", argument);
     case ErrorKind::LpRowLength:
         return SubstituteParts("Обмеження %s має %s, а %s: у кожному обмеженні по одному коефіцієнту на змінну",

@@ -46,11 +46,11 @@ enum class ErrorKind {
     SystemNotSquare,   // a linear system with more or fewer unknowns than equations (argument: both counts)
     // A page's parameters; the argument's parts, separated by '\n', fill the text's %s in order.
     ParameterNotPositive,  // a tolerance or step not above 0 (argument: the field, and the text in «»)
-    ParameterNotWhole,     // a count not whole or outside 1..largest (argument: the field and text; largest)
+    ParameterNotWhole,     // a count not whole or outside its bounds (argument: the field and text; smallest;
+                           // largest)
     TooManySteps,          // a step giving too many steps (argument: "Крок h=…"; "5000 кроків"; the most allowed)
     StepBelowResolution,   // a step below the spacing of the numbers, x + h = x (argument: "Крок h=…"; x; spacing)
     FileNotWritten,    // the output could not be saved to a file (argument: the file's name)
-    CompareSkipped,    // a method left out of the comparison as too slow for the input (argument: the order)
     ZeroDenominator,   // a cell typed as a fraction p/q with q = 0 (argument: where, and the text in «»)
     LpRowLength,       // a constraint with more or fewer coefficients than the objective (argument: the row;
                        // its count; what it differs from with that count)
@@ -58,6 +58,14 @@ enum class ErrorKind {
     SecantFlat,        // the secant method's last two iterates with one value of f (argument: both iterates)
     TangentFlat,       // f′ = 0 at an iterate where f is not 0: a tangent parallel to the axis (argument: the iterate)
     IterationLeftInterval,  // x = φ(x) with the student's φ left [A; B] (argument: the pass, the iterate, A, B)
+    ParameterNotBelow, // a real parameter not inside (0; bound) (argument: the field and text; the bound)
+    NotSymmetric,      // the square-root method on a matrix that is not symmetric (argument: a_ij, its value,
+                       // a_ji, its value)
+    NotPositiveDefinite,  // the square-root method meets a leading minor that is not positive (argument: its
+                          // order, then "від'ємний" or "нуль з точністю до округлення", then the value computed)
+    NotTridiagonal,    // the Thomas algorithm on a matrix with an entry off the three diagonals (argument: a_ij,
+                       // its value)
+    SweepZeroDenominator,  // the Thomas algorithm meets bᵢ + aᵢαᵢ₋₁ = 0 (argument: the step)
     Unknown,           // anything raised that is none of ours; stays last, so tests can walk every kind
 };
 

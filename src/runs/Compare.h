@@ -38,9 +38,6 @@ struct CompareTable {
 
 // `exact`: the "Точне значення" field, a number or a constant formula; empty or nothing: none. A text that
 
-// The largest order at which Cramer's rule takes part (its determinants cost n! products).
-inline constexpr int kMaxCompareCramerOrder = 9;
-
 // What a topic's comparison is built of.
 namespace compare {
 

@@ -22,10 +22,14 @@ double ReadValue(const std::string& text, const MethodParameter& parameter) {
     const double value = ReadNumberField(text, parameter.label);
     if (!IsCount(parameter)) {
         if (!(value > 0)) Raise(ErrorKind::ParameterNotPositive, Quoted(parameter, text));
+        if (parameter.below > 0 && !(value < parameter.below))
+            Raise(ErrorKind::ParameterNotBelow, Quoted(parameter, text) + "\n" + FloatToStr(parameter.below));
         return value;
     }
-    if (value != std::trunc(value) || value < 1 || value > static_cast<double>(parameter.largest))
-        Raise(ErrorKind::ParameterNotWhole, Quoted(parameter, text) + "\n" + std::to_string(parameter.largest));
+    if (value != std::trunc(value) || value < static_cast<double>(parameter.smallest) ||
+        value > static_cast<double>(parameter.largest))
+        Raise(ErrorKind::ParameterNotWhole, Quoted(parameter, text) + "\n" + std::to_string(parameter.smallest) + "\n" +
+                                                std::to_string(parameter.largest));
     return value;
 }
 
@@ -40,6 +44,8 @@ std::optional<std::string>& ParameterTexts::operator[](ParameterKind kind) {
     switch (kind) {
     case ParameterKind::Eps: return eps;
     case ParameterKind::Step: return step;
+    case ParameterKind::Relaxation: return relaxation;
+    case ParameterKind::Pivoting: return pivoting;
     case ParameterKind::MaxIterations: break;
     }
     return maxIterations;
@@ -53,6 +59,8 @@ double& ParameterValues::operator[](ParameterKind kind) {
     switch (kind) {
     case ParameterKind::Eps: return eps;
     case ParameterKind::Step: return step;
+    case ParameterKind::Relaxation: return relaxation;
+    case ParameterKind::Pivoting: return pivoting;
     case ParameterKind::MaxIterations: break;
     }
     return maxIterations;
@@ -64,6 +72,18 @@ MethodParameter Tolerance(double defaultValue) { return {"Точність ε", 
 MethodParameter Step(double defaultValue) { return {"Крок h", "h", defaultValue}; }
 MethodParameter IterationBound(std::int64_t defaultValue, std::int64_t largest) {
     return {"Найбільша кількість ітерацій", "найбільша кількість ітерацій", static_cast<double>(defaultValue), largest};
+}
+
+MethodParameter RelaxationFactor(double defaultValue, double below) {
+    MethodParameter parameter{"Параметр релаксації ω", "ω", defaultValue};
+    parameter.below = below;
+    return parameter;
+}
+MethodParameter PivotingChoice(bool defaultValue) {
+    MethodParameter parameter{"Вибір головного елемента (1 — так, 0 — ні)", "вибір головного елемента",
+                              defaultValue ? 1.0 : 0.0, 1};
+    parameter.smallest = 0;
+    return parameter;
 }
 
 std::string DefaultText(const MethodParameter& parameter) {

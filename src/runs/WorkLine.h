@@ -9,6 +9,8 @@
 inline const std::string kIterationsWord = "Ітерацій";            // roots; sweeps of the iterative linear methods
 inline const std::string kDeterminantsWord = "Визначників";       // Cramer
 inline const std::string kEliminationStepsWord = "Кроків виключення";
+inline const std::string kDecompositionStepsWord = "Кроків розкладу";  // LU, square-root method
+inline const std::string kSweepStepsWord = "Кроків прогонки";           // Thomas algorithm
 inline const std::string kStepsWord = "Кроків";                    // fixed-step integrals, ODE marches
 inline const std::string kPointsWord = "Точок";                    // Monte Carlo
 inline const std::string kPassesWord = "Проходів";                 // Simpson, double recount

@@ -167,13 +167,17 @@ Check DeterminantCheck(const Matrix& m, const Factors& f) {
     return check;
 }
 
-Check DiagonalCheck(const Matrix& m, bool iterative) {
-    Check check{"Діагональна перевага (за рядками)", CheckStatus::Met,
-                iterative ? "Якщо в кожному рядку |aᵢᵢ| більше за суму модулів інших коефіцієнтів, ітерації "
-                            "гарантовано збігаються."
-                          : "Діагональна перевага робить виключення в порядку діагоналі стійким: ведучі елементи не "
-                            "бувають малими.",
-                "", CheckStage::Before};
+std::string DominanceMeaning(const LinearCheckPlan& plan) {
+    if (plan.relaxation)
+        return "Якщо в кожному рядку |aᵢᵢ| більше за суму модулів інших коефіцієнтів, релаксація з 0 < ω ≤ 1 "
+               "гарантовано збігається; для ω > 1 це не гарантовано (див. спектральний радіус).";
+    if (plan.iteration)
+        return "Якщо в кожному рядку |aᵢᵢ| більше за суму модулів інших коефіцієнтів, ітерації гарантовано збігаються.";
+    return "Діагональна перевага робить виключення в порядку діагоналі стійким: ведучі елементи не бувають малими.";
+}
+
+Check DiagonalCheck(const Matrix& m, const LinearCheckPlan& plan) {
+    Check check{"Діагональна перевага (за рядками)", CheckStatus::Met, DominanceMeaning(plan), "", CheckStage::Before};
     int worst = 0;
     Extended worstRatio = -1, worstDiagonal = 0, worstOthers = 0;
     for (int i = 0; i < static_cast<int>(m.size()); ++i) {
@@ -238,6 +242,38 @@ Check PivotCheck(Matrix m) {
     return check;
 }
 
+// The Thomas algorithm's condition of stability: |bᵢ| ≥ |aᵢ| + |cᵢ| in every row and > in at least one;
+// then every |αᵢ| ≤ 1, no denominator is 0 and rounding does not grow from step to step.
+Check SweepStabilityCheck(const Matrix& m) {
+    Check check{"Стійкість прогонки: |bᵢ| ≥ |aᵢ| + |cᵢ|", CheckStatus::Met,
+                "Якщо в кожному рядку |bᵢ| ≥ |aᵢ| + |cᵢ| і хоч в одному строго, то всі |αᵢ| ≤ 1, знаменники не "
+                "дорівнюють нулю, а похибки округлення від кроку до кроку не зростають.",
+                "", CheckStage::Before};
+    const int n = static_cast<int>(m.size());
+    if (n == 0) return check;
+    int worst = 0;
+    Extended worstMargin = INFINITY;
+    bool strict = false;
+    for (int i = 0; i < n; ++i) {
+        const Extended sides = (i > 0 ? std::fabs(m[i][i - 1]) : 0) + (i + 1 < n ? std::fabs(m[i][i + 1]) : 0);
+        const Extended margin = std::fabs(m[i][i]) - sides;
+        if (margin > 0) strict = true;
+        if (margin < worstMargin) worst = i, worstMargin = margin;
+    }
+    const int row = worst + 1;
+    const Extended sides = (worst > 0 ? std::fabs(m[worst][worst - 1]) : 0) +
+                           (worst + 1 < n ? std::fabs(m[worst][worst + 1]) : 0);
+    check.numbers = "найслабший рядок " + std::to_string(row) + ": |b" + std::to_string(row) + "|=" +
+                    Text(std::fabs(m[worst][worst])) + ", |a" + std::to_string(row) + "| + |c" + std::to_string(row) +
+                    "|=" + Text(sides);
+    if (worstMargin < 0) check.status = CheckStatus::NotMet;
+    else if (!strict) {
+        check.status = CheckStatus::NotMet;
+        check.numbers += "; у жодному рядку нерівність не строга";
+    }
+    return check;
+}
+
 Matrix Multiply(const Matrix& p, const Matrix& q) {
     const int n = static_cast<int>(p.size());
     Matrix r(n, std::vector<Extended>(n, 0));
@@ -252,8 +288,9 @@ Matrix Multiply(const Matrix& p, const Matrix& q) {
 }
 
 // The iteration matrix: C with c_ij = −a_ij / a_ii for simple iteration; (I − L)⁻¹·U of its lower and upper
-// parts for Seidel, which uses each new component at once.
-Matrix IterationMatrix(const Matrix& a, bool seidel) {
+// parts for Seidel, which uses each new component at once; (I − ωL)⁻¹·((1 − ω)I + ωU) for SOR (ω = 1:
+// Seidel's).
+Matrix IterationMatrix(const Matrix& a, bool seidel, Extended omega = 1) {
     const int n = static_cast<int>(a.size());
     Matrix c(n, std::vector<Extended>(n, 0));
     for (int i = 0; i < n; ++i)
@@ -263,10 +300,10 @@ Matrix IterationMatrix(const Matrix& a, bool seidel) {
     Matrix m(n, std::vector<Extended>(n, 0));
     for (int j = 0; j < n; ++j) {
         run_control::CheckStop();
-        // Column j of M solves (I − L)·m = column j of U by forward substitution.
+        // Column j of M solves (I − ωL)·m = column j of (1 − ω)I + ωU by forward substitution.
         for (int i = 0; i < n; ++i) {
-            Extended v = i < j ? c[i][j] : 0;
-            for (int k = 0; k < i; ++k) v += c[i][k] * m[k][j];
+            Extended v = i < j ? omega * c[i][j] : i == j ? 1 - omega : 0;
+            for (int k = 0; k < i; ++k) v += omega * c[i][k] * m[k][j];
             m[i][j] = v;
         }
     }
@@ -292,7 +329,8 @@ double SpectralRadiusEstimate(Matrix m) {
     return static_cast<double>(std::exp((logScale + std::log(norm)) / std::ldexp(Extended(1), squarings)));
 }
 
-Check ConvergenceCheck(const Matrix& a, bool seidel) {
+Check ConvergenceCheck(const Matrix& a, const LinearCheckPlan& plan, double omega) {
+    const bool seidel = plan.seidel;
     Check check{"Збіжність ітерацій", CheckStatus::Met,
                 "Ітерації x = Cx + d збігаються з будь-якого початку тоді й лише тоді, коли спектральний радіус "
                 "ρ(C) < 1; достатньо, щоб якась норма ‖C‖ < 1.",
@@ -304,15 +342,23 @@ Check ConvergenceCheck(const Matrix& a, bool seidel) {
                             "відносно x" + std::to_string(i + 1);
             return check;
         }
-    const Matrix c = IterationMatrix(a, seidel);
+    const Matrix c = IterationMatrix(a, seidel, plan.relaxation ? omega : 1);
     const double norm = static_cast<double>(RowNorm(c));
-    check.numbers = std::string(seidel ? "матриця ітерацій Зейделя" : "C") + ": ‖C‖∞=" + Num(norm);
-    if (norm < 1) {
+    check.numbers = std::string(plan.relaxation ? "матриця ітерацій релаксації з ω=" + Num(omega)
+                                : seidel        ? "матриця ітерацій Зейделя"
+                                                : "C") +
+                    ": ‖C‖∞=" + Num(norm);
+    if (norm < 1 && !plan.relaxation) {
         check.numbers += " < 1: збіжність гарантована";
         return check;
     }
+    // The estimate lies above ρ and tends to it: below 1 it proves convergence.
     const double rho = SpectralRadiusEstimate(c);
-    check.numbers += ", ρ(C)≈" + Num(rho);
+    check.numbers += ", ρ(C)≈" + Num(rho) + (plan.relaxation ? " (оцінка зверху)" : "");
+    if (norm < 1) {
+        check.numbers += "; ‖C‖∞ < 1: збіжність гарантована";
+        return check;
+    }
     if (rho < 1) check.numbers += " < 1: збіжність гарантована";
     else if (rho > kDivergenceMargin) check.status = CheckStatus::NotMet, check.numbers += " > 1: ітерації розбігаються";
     else check.status = CheckStatus::Unknown, check.numbers += ": надто близько до 1, щоб судити";
@@ -322,7 +368,7 @@ Check ConvergenceCheck(const Matrix& a, bool seidel) {
 }  // namespace
 
 LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::int32_t n, const LinearCheckPlan& plan,
-                                    double eps) {
+                                    double eps, double omega) {
     LinearCheckState state;
     if (!CollectingChecks() || n <= 0) return state;
     state = {true, A, B, n, plan, eps};
@@ -331,7 +377,8 @@ LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::i
     const Factors f = Factorise(m);
 
     AddCheck(DeterminantCheck(m, f));
-    AddCheck(DiagonalCheck(m, plan.iteration));
+    if (plan.sweep) AddCheck(SweepStabilityCheck(m));
+    else AddCheck(DiagonalCheck(m, plan));
 
     Check condition{"Число обумовленості cond∞(A)", CheckStatus::Unknown,
                     "cond(A) = ‖A‖·‖A⁻¹‖ показує, у скільки разів відносна похибка даних може зрости у відповіді: "
@@ -351,7 +398,7 @@ LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::i
     }
     AddCheck(condition);
     if (plan.pivots) AddCheck(PivotCheck(m));
-    if (plan.iteration) AddCheck(ConvergenceCheck(m, plan.seidel));
+    if (plan.iteration) AddCheck(ConvergenceCheck(m, plan, omega));
     return state;
 }
 

@@ -19,12 +19,15 @@ struct MethodEntry {
     std::optional<MethodParameter> eps = std::nullopt, step = std::nullopt, maxIterations = std::nullopt;
     std::string work;   // the closing line's word: "Ітерацій"
     double order = 0;   // the order of convergence or of accuracy; 0 where it has none
+    std::optional<MethodParameter> relaxation = std::nullopt, pivoting = std::nullopt;
 
     std::optional<MethodParameter> Parameter(ParameterKind kind) const {
         switch (kind) {
         case ParameterKind::Eps: return eps;
         case ParameterKind::Step: return step;
         case ParameterKind::MaxIterations: return maxIterations;
+        case ParameterKind::Relaxation: return relaxation;
+        case ParameterKind::Pivoting: return pivoting;
         }
         return std::nullopt;
     }

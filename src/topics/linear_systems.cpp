@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "methods/StepTexts.h"
 #include "methods/Trace.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -108,11 +109,21 @@ MethodEntry Iterative(std::string name, std::string alias) {
             IterationBound(MaxSystemSweeps, kMaxRunSteps), kIterationsWord, 1};
 }
 
+MethodEntry WithPivoting(MethodEntry entry) {
+    entry.pivoting = PivotingChoice(DirectParameters{}.pivoting);
+    return entry;
+}
+
+MethodEntry WithRelaxation(MethodEntry entry) {
+    entry.relaxation = RelaxationFactor(kDefaultRelaxation, kRelaxationBelow);
+    return entry;
+}
+
 const std::vector<LinearSystemsMethod>& Rows() {
-    // Built on first use: the entries copy the work words.
+    // Built on first use: the entries copy the work words. New methods go after the older ones, so that a
+    // position given to -m keeps its method.
     static const std::vector<LinearSystemsMethod> rows = {
-        {Direct("Крамера", "cramer", kDeterminantsWord), CramerMethod, {}, SystemPicture::Solution,
-         kMaxCompareCramerOrder},
+        {Direct("Крамера", "cramer", kDeterminantsWord), CramerMethod, {}, SystemPicture::Solution},
         {Direct("Жордана–Гаусса", "gauss-jordan", kEliminationStepsWord, "Жордано-Гауса"), GaussJordanMethod,
          {.pivots = true}, SystemPicture::Solution},
         {Direct("Гаусса", "gauss", kEliminationStepsWord, "Гауса"), GaussMethod, {.pivots = true},
@@ -123,6 +134,15 @@ const std::vector<LinearSystemsMethod>& Rows() {
          SystemPicture::Iterations},
         {Iterative("простої ітерації", "iteration"), SystemSimpleIterationMethod, {.iteration = true},
          SystemPicture::Iterations},
+        {Direct("Гаусса з вибором головного елемента", "gauss-pivot", kEliminationStepsWord), GaussPivotMethod, {},
+         SystemPicture::Solution},
+        {WithPivoting(Direct("LU-розкладу", "lu", kDecompositionStepsWord)), LuMethod, {.pivots = true},
+         SystemPicture::Solution},
+        {Direct("квадратного кореня", "cholesky", kDecompositionStepsWord), CholeskyMethod, {},
+         SystemPicture::Solution},
+        {Direct("прогонки", "thomas", kSweepStepsWord), ThomasMethod, {.sweep = true}, SystemPicture::Solution},
+        {WithRelaxation(Iterative("верхньої релаксації", "sor")), RelaxationMethod,
+         {.iteration = true, .seidel = true, .relaxation = true}, SystemPicture::Iterations},
     };
     return rows;
 }
@@ -144,6 +164,14 @@ IterationParameters IterationOf(const ParameterValues& used) {
     return {used.eps, static_cast<int>(used.maxIterations)};
 }
 
+// The choices of the methods that take them; the defaults for the others.
+DirectParameters ChoicesOf(const LinearSystemsMethod& method, const ParameterValues& used) {
+    DirectParameters choices;
+    if (method.entry.relaxation) choices.relaxation = used.relaxation;
+    if (method.entry.pivoting) choices.pivoting = used.pivoting != 0;
+    return choices;
+}
+
 }  // namespace
 
 std::span<const LinearSystemsMethod> LinearSystemsMethods() { return Rows(); }
@@ -151,6 +179,12 @@ std::span<const LinearSystemsMethod> LinearSystemsMethods() { return Rows(); }
 const MethodList& LinearSystemsMethodList() {
     static const MethodList list = ListOf(LinearSystemsMethods());
     return list;
+}
+
+int LinearSystemsMethodAt(const std::string& alias) {
+    const std::vector<std::string>& aliases = LinearSystemsMethodList().aliases;
+    const auto found = std::find(aliases.begin(), aliases.end(), alias);
+    return found == aliases.end() ? -1 : static_cast<int>(found - aliases.begin());
 }
 
 std::optional<MethodParameter> LinearSystemsParameter(ParameterKind kind, int method) {
@@ -166,15 +200,20 @@ void RunLinearSystems(const LinearSystemsInput& input) {
     std::int32_t n = 0;
     ReadSystem(input.grid, A, B, n);
     const ParameterValues used = ReadParameters(input.parameters, LinearSystemsParameter, input.method);
-    const LinearCheckState checked = LinearChecksBefore(A, B, n, method.checks, used.eps);
+    LinearCheckPlan plan = method.checks;
+    const DirectParameters choices = ChoicesOf(method, used);
+    // LU with the largest pivot of each column meets no small pivot to warn of.
+    if (method.entry.pivoting && choices.pivoting) plan.pivots = false;
+    const LinearCheckState checked = LinearChecksBefore(A, B, n, plan, used.eps, choices.relaxation);
     // A picture draws the iterates of a long iteration thinned as it draws a long broken line.
     const std::size_t keptSweeps = CollectingPicture() ? kMostLinePoints : 0;
     const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
-    const SystemResult result = method.solve({A, B, n, IterationOf(used), keptSweeps}, context);
+    const SystemResult result = method.solve({A, B, n, IterationOf(used), keptSweeps, choices}, context);
     std::string line;
     for (int i = 1; i <= n; ++i) line += " x" + std::to_string(i) + "=" + FloatToStr(result.x[i]);
     LogLine("Метод " + input.methodText);
     if (!used.note.empty()) LogLine(used.note);
+    if (result.determinantsByElimination) LogLine("  " + step_texts::kCramerEliminationNote);
     LogLine(kLinearResultPrefix + line);
     LogWork(method.entry.work, result.work);
     LinearChecksAfter(checked, result.x);
@@ -190,11 +229,10 @@ CompareTable CompareLinearSystems(const LinearSystemsInput& input) {
     for (std::size_t m = 0; m < methods.size(); ++m) {
         const LinearSystemsMethod& method = methods[m];
         table.rows.push_back(compare::Measure(method.entry.name, {compare::CellWord(method.entry.work)}, [&](CompareRow& row) {
-            if (method.mostComparedOrder > 0 && n > method.mostComparedOrder)
-                Raise(ErrorKind::CompareSkipped, std::to_string(n));
             const ParameterValues used = compare::ComparedParameters(input.parameters, LinearSystemsParameter,
                                                                      input.method, static_cast<int>(m), methods.size());
-            const SystemResult result = method.solve({system.a, system.b, n, IterationOf(used)}, context);
+            const SystemResult result =
+                method.solve({system.a, system.b, n, IterationOf(used), 0, ChoicesOf(method, used)}, context);
             row.count = result.work;
             for (int i = 1; i <= n; ++i) {
                 row.values.push_back(result.x[i]);

@@ -17,21 +17,22 @@
 #include "runs/linear_systems_picture.h"
 #include "runs/topic.h"
 
-// One method: what the front ends show of it, its function, what its checks test, its picture, and the
-// largest order at which it takes part in the comparison (0: any).
+// One method: what the front ends show of it, its function, what its checks test and its picture.
 struct LinearSystemsMethod {
     MethodEntry entry;
     SystemMethod solve;
     LinearCheckPlan checks;
     SystemPicture picture;
-    int mostComparedOrder = 0;
 };
 
 // The methods in the page's list order.
 std::span<const LinearSystemsMethod> LinearSystemsMethods();
 const MethodList& LinearSystemsMethodList();
-// Seidel and simple iteration take the tolerance ε (SystemEps) and the bound of sweeps (MaxSystemSweeps, at
-// most kMaxRunSteps); the direct methods take none.
+// The position in the list of the method with this command-line alias; -1 for none.
+int LinearSystemsMethodAt(const std::string& alias);
+// Seidel, simple iteration and SOR take the tolerance ε (SystemEps) and the bound of sweeps (MaxSystemSweeps,
+// at most kMaxRunSteps), SOR also ω (kDefaultRelaxation, in (0; 2)); LU decomposition takes the choice of
+// pivots (1: the largest of each column, the default; 0: the diagonal order); the other direct methods none.
 std::optional<MethodParameter> LinearSystemsParameter(ParameterKind kind, int method);
 
 inline const std::string kLinearDefaultCount = "3";        // variableCountEdit and equationCountEdit at start
@@ -94,6 +95,6 @@ struct LinearSystemsInput {
 // inside the method raises its error and writes nothing.
 void RunLinearSystems(const LinearSystemsInput& input);
 
-// Every method on the same system, measured from the refined solution; Cramer's rule only up to
-// kMaxCompareCramerOrder.
+// Every method on the same system, measured from the refined solution (Cramer's rule above its order of
+// expansion by elimination; a method that refuses the system shows its message in its row).
 CompareTable CompareLinearSystems(const LinearSystemsInput& input);

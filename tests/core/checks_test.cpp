@@ -77,7 +77,7 @@ std::function<void()> LinearRun(int method, const Rows& rows) {
 TEST(Checks, EachConditionMetAndNotMet) {
     const SeparatorScope separator(".");
     constexpr int kChord = 0, kTangent = 1, kIteration = 4;
-    constexpr int kGauss = 2, kSeidel = 4;
+    const int kGauss = LinearSystemsMethodAt("gauss"), kSeidel = LinearSystemsMethodAt("seidel");
     constexpr CheckStatus kMet = CheckStatus::Met, kNotMet = CheckStatus::NotMet;
     const CheckCase cases[] = {
         {"root bracketed", "x*x-2", Equation("x*x-2", kChord, "0", "2"), "f(A)·f(B) < 0", kMet},

@@ -93,22 +93,30 @@ TEST(Compare, IntegralRules) {
     EXPECT_LE(std::fabs(*table.rows[5].difference), 1000 / 3.0 * 4 * std::numeric_limits<double>::epsilon());
 }
 
-// Cramer's n! products are left out of a large system with their own message; the others solve it.
-TEST(Compare, LinearLeavesOutCramerOnLargeSystems) {
+// Above its order of expansion Cramer's rule takes its determinants by elimination and joins the comparison
+// of a large system; beyond its largest order its row carries its refusal, and the others solve the system.
+TEST(Compare, LinearCramerOnLargeSystems) {
     const SeparatorScope separator(".");
-    LinearSystemsInput input;
-    const int n = kMaxCompareCramerOrder + 1;
-    BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
-    for (int i = 1; i <= n; ++i) {
-        input.grid.SetCell(i, i, "4");
-        input.grid.SetCell(n + 1, i, "4");
-    }
-    const CompareTable table = CompareLinearSystems(input);
-    EXPECT_FALSE(table.rows[0].ok);
-    EXPECT_EQ(table.rows[0].result, ErrorText(ErrorKind::CompareSkipped, std::to_string(n)));
-    for (std::size_t k = 1; k < table.rows.size(); ++k) {
-        ASSERT_TRUE(table.rows[k].ok) << table.rows[k].result;
-        EXPECT_EQ(table.rows[k].values, std::vector<double>(n, 1.0));
+    for (const int n : {kMaxCofactorOrder + 2, kMaxCramerOrder + 1}) {
+        LinearSystemsInput input;
+        BuildSystemGrid(input.grid, std::to_string(n), std::to_string(n));
+        for (int i = 1; i <= n; ++i) {
+            input.grid.SetCell(i, i, "4");
+            input.grid.SetCell(n + 1, i, "4");
+        }
+        const CompareTable table = CompareLinearSystems(input);
+        const bool cramerRuns = n <= kMaxCramerOrder;
+        EXPECT_EQ(table.rows[0].ok, cramerRuns) << n;
+        if (!cramerRuns) {
+            EXPECT_EQ(table.rows[0].result, ErrorText(ErrorKind::CountTooLarge,
+                                                      std::to_string(kMaxCramerOrder) + " рівнянь для методу Крамера"));
+        }
+        for (std::size_t k = cramerRuns ? 0 : 1; k < table.rows.size(); ++k) {
+            ASSERT_TRUE(table.rows[k].ok) << n << ": " << table.rows[k].method << ": " << table.rows[k].result;
+            // SOR's x := (1 − ω)·x + ω·1 settles within ε of 1; every other method lands on 1 exactly.
+            const double off = table.rows[k].method == "верхньої релаксації" ? SystemEps : 0;
+            for (const double x : table.rows[k].values) EXPECT_NEAR(x, 1.0, off) << table.rows[k].method;
+        }
     }
 }
 
@@ -282,7 +290,9 @@ TEST(Compare, EachMethodKeepsItsOwnParameters) {
 TEST(Compare, LinearWorkForEveryMethod) {
     const CompareTable table = CompareLinearSystems(DecimalSystem());
     EXPECT_EQ(table.rows[0].work, "визначників: 4");
-    for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_FALSE(table.rows[k].work.empty()) << k;
+    // A method that refuses the system (the square-root method and the Thomas algorithm here) has no work.
+    for (std::size_t k = 0; k < table.rows.size(); ++k)
+        EXPECT_EQ(table.rows[k].work.empty(), !table.rows[k].ok) << k << " " << table.rows[k].result;
     const std::vector<std::string> lines = CompareLines(table);
     EXPECT_EQ(lines.back().rfind("Різниця = результат − еталон; еталон (метод Гаусса", 0), 0u) << lines.back();
 }

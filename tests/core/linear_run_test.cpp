@@ -13,6 +13,8 @@
 
 namespace {
 
+int At(const std::string& alias) { return LinearSystemsMethodAt(alias); }
+
 using Table = std::vector<std::vector<std::string>>;
 
 // The visible part of the grid, row by row.
@@ -177,20 +179,20 @@ TEST_F(LinearRunTest, Lines) {
     const std::string singular = "error: Система вироджена: визначник дорівнює нулю, розв'язок не єдиний або не існує";
     const struct { const char* name; SystemGrid grid; int method; std::vector<std::string> lines; } cases[] = {
         {"fresh page, Cramer", NewSystemGrid(), 0, {"Метод Крамера", "  видає такий результат  x1=1 x2=1 x3=1", "  Визначників: 4"}},
-        {"fresh page, inverse", NewSystemGrid(), 3, {"Метод оберненої матриці", "  видає такий результат  x1=1 x2=1 x3=1",
+        {"fresh page, inverse", NewSystemGrid(), At("inverse"), {"Метод оберненої матриці", "  видає такий результат  x1=1 x2=1 x3=1",
                                                  "  Кроків виключення: 3"}},
         {"singular: Cramer's determinant 0", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 0, {singular}},
-        {"singular: inverse", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 3, {singular}},
+        {"singular: inverse", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), At("inverse"), {singular}},
         {"singular, Gauss", GridWith(2, 2, {{"1", "2", "3"}, {"2", "4", "6"}}), 2, {singular}},
         {"Cramer", system, 0, {"Метод Крамера", x12, determinants3}},
         {"Gauss-Jordan", system, 1, {"Метод Жордана–Гаусса", x12, eliminations2}},
         {"Gauss", system, 2, {"Метод Гаусса", x12, eliminations2}},
-        {"inverse", system, 3, {"Метод оберненої матриці", x12, eliminations2}},
-        {"Seidel", system, 4, {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001", "  Ітерацій: 6"}},
-        {"simple iteration", system, 5,
+        {"inverse", system, At("inverse"), {"Метод оберненої матриці", x12, eliminations2}},
+        {"Seidel", system, At("seidel"), {"Метод Зейделя", "  видає такий результат  x1=0.999975 x2=2.00001", "  Ітерацій: 6"}},
+        {"simple iteration", system, At("iteration"),
          {"Метод простої ітерації", "  видає такий результат  x1=1.00005 x2=2.0001", "  Ітерацій: 10"}},
         {"zero equations", GridWith(5, 0, {}), 2, {"Метод Гаусса", "  видає такий результат "}},
-        {"zero equations, iteration", GridWith(5, 0, {}), 5, {"Метод простої ітерації", "  видає такий результат "}},
+        {"zero equations, iteration", GridWith(5, 0, {}), At("iteration"), {"Метод простої ітерації", "  видає такий результат "}},
         {"zero pivot: the rows exchanged", GridWith(2, 2, {{"0", "1", "2"}, {"1", "0", "3"}}), 2,
          {"Метод Гаусса", "  видає такий результат  x1=3 x2=2", eliminations2}},
         {"Cramer above its order", GridWith(kMaxCramerOrder + 1, kMaxCramerOrder + 1, {}), 0,
@@ -200,8 +202,9 @@ TEST_F(LinearRunTest, Lines) {
         {"fewer unknowns than equations", GridWith(1, 2, {{"1", "2"}, {"3", "4"}}), 0,
          {"error: Кількість змінних має дорівнювати кількості рівнянь: змінних 1, рівнянь 2. Змініть таблицю"}},
         {"no item selected", system, -1, {"error: Оберіть метод зі списку"}},
-        {"position past the list", system, 6, {"error: Оберіть метод зі списку"}},
-        {"cycling iteration", GridWith(2, 2, {{"1", "1", "1"}, {"-1", "1", "1"}}), 5,
+        {"position past the list", system, static_cast<int>(LinearSystemsMethods().size()),
+         {"error: Оберіть метод зі списку"}},
+        {"cycling iteration", GridWith(2, 2, {{"1", "1", "1"}, {"-1", "1", "1"}}), At("iteration"),
          {"error: Метод не збігається: розв'язок не знайдено за " + std::to_string(MaxSystemSweeps) + " ітерацій"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Run(c.grid, c.method), c.lines) << c.name;
@@ -230,7 +233,7 @@ TEST_F(LinearRunTest, CommaSeparator) {
     const SystemGrid system = GridWith(2, 2, {{"2", "1", "3"}, {"1", "3", "5"}});
     EXPECT_EQ(Run(system, 1), (std::vector<std::string>{"Метод Жордана–Гаусса", "  видає такий результат  x1=0,8 x2=1,4",
                                         "  Кроків виключення: 2"}));
-    EXPECT_EQ(Run(system, 4),
+    EXPECT_EQ(Run(system, At("seidel")),
               (std::vector<std::string>{"Метод Зейделя", "  видає такий результат  x1=0,799961419753086 x2=1,4000128600823",
                                         "  Ітерацій: 7"}));
     // Cells take either separator, whatever the output writes.

@@ -55,7 +55,7 @@ const Topic kTopics[] = {
      [](int m, const ParameterTexts& t) { RunQuadrature(Page("sin(x)", m, "0", "3", t)); }},
     {"ode", "x+y", OdeParameter, 4,
      [](int m, const ParameterTexts& t) { RunOde(Page("x+y", m, "0", "1", t, "1")); }},
-    {"linear", "x", LinearSystemsParameter, 6, [](int m, const ParameterTexts& t) { RunLinearSystems(System(m, t)); }},
+    {"linear", "x", LinearSystemsParameter, static_cast<int>(LinearSystemsMethods().size()), [](int m, const ParameterTexts& t) { RunLinearSystems(System(m, t)); }},
 };
 
 // The lines of one run from the start of the random generator (Monte Carlo draws).
@@ -106,9 +106,9 @@ TEST(MethodParameters, ChangedValuesChangeTheResult) {
         {"ε with a decimal comma, a bound in exponent form", "x*x-2", equation("x*x-2", 3, {.eps = "0,25", .maxIterations = "1e3"}),
          "  з параметрами: ε=0.25, найбільша кількість ітерацій 1000", "x=1.375"},
         // From x = b = (1, 2): x1 = (1 - 2)/4, then Seidel's x2 = (2 - x1)/3, simple iteration's (2 - 1)/3.
-        {"Seidel stops after one sweep", "x", linear(4, {.eps = "10"}), "  з параметрами: ε=10, найбільша кількість ітерацій 100000",
+        {"Seidel stops after one sweep", "x", linear(LinearSystemsMethodAt("seidel"), {.eps = "10"}), "  з параметрами: ε=10, найбільша кількість ітерацій 100000",
          "x1=-0.25 x2=0.75"},
-        {"simple iteration stops after one sweep", "x", linear(5, {.eps = "10"}),
+        {"simple iteration stops after one sweep", "x", linear(LinearSystemsMethodAt("iteration"), {.eps = "10"}),
          "  з параметрами: ε=10, найбільша кількість ітерацій 100000", "x1=-0.25 x2=0.333333333333333"},
         // 0.25 * (0 + 0.25 + 0.5 + 0.75) and 0.5 * ((0 + 1)/2 + 0.25).
         {"left rectangles on 4 cells", "x", integral("x", 0, {.step = "0.25"}), "  з параметрами: h=0.25", "S=0.375"},
@@ -147,7 +147,7 @@ TEST(MethodParameters, BoundsOfPassesAndPoints) {
         // x - (x*x+1)/(2x) never settles.
         {"tangents without a root", "x*x+1", [] { RunRoots(Page("x*x+1", 1, "1", "2", {.maxIterations = "5"})); },
          noConvergence + "5 ітерацій"},
-        {"one Seidel sweep does not settle", "x", [] { RunLinearSystems(System(4, {.maxIterations = "1"})); },
+        {"one Seidel sweep does not settle", "x", [] { RunLinearSystems(System(LinearSystemsMethodAt("seidel"), {.maxIterations = "1"})); },
          noConvergence + "1 ітерацію"},
         {"Simpson's first pass has nothing to compare with", "x",
          [] { RunQuadrature(Page("x", 5, "0", "1", {.maxIterations = "1"})); }, noConvergence + "1 ітерацію"},
@@ -197,7 +197,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"ε zero", equation({.eps = "0"}), "Точність ε: «0»" + notPositive},
         {"ε negative", equation({.eps = "-0.001"}), "Точність ε: «-0.001»" + notPositive},
         {"ε beyond the range", equation({.eps = "1e400"}), "Точність ε: «1e400»" + outOfRange},
-        {"ε of Seidel", [] { RunLinearSystems(System(4, {.eps = "-1"})); }, "Точність ε: «-1»" + notPositive},
+        {"ε of Seidel", [] { RunLinearSystems(System(LinearSystemsMethodAt("seidel"), {.eps = "-1"})); }, "Точність ε: «-1»" + notPositive},
         {"step negative", integral(0, {.step = "-0.1"}), "Крок h: «-0.1»" + notPositive},
         {"step zero", ode({.step = "0"}), "Крок h: «0»" + notPositive},
         {"bound zero", equation({.maxIterations = "0"}),
@@ -206,7 +206,7 @@ TEST(MethodParameters, BadValuesAreRefusedBeforeAnythingIsWritten) {
          "Найбільша кількість ітерацій: «1.5» — потрібне ціле число від 1 до 100000000"},
         {"bound beyond 10^8", equation({.maxIterations = "100000001"}),
          "Найбільша кількість ітерацій: «100000001» — потрібне ціле число від 1 до 100000000"},
-        {"bound not a number", [] { RunLinearSystems(System(5, {.maxIterations = "сто"})); }, "Найбільша кількість ітерацій: «сто» не є числом"},
+        {"bound not a number", [] { RunLinearSystems(System(LinearSystemsMethodAt("iteration"), {.maxIterations = "сто"})); }, "Найбільша кількість ітерацій: «сто» не є числом"},
         // Simpson's 24 passes (2^26 cells) and the double recount's 25 already compute f about 10^8 times.
         {"Simpson's passes", integral(5, {.maxIterations = "25"}),
          "Найбільша кількість проходів: «25» — потрібне ціле число від 1 до 24"},

@@ -319,7 +319,8 @@ LinearSystemsInput System(int method, const std::vector<std::vector<std::string>
 
 TEST(LinearPictureTest, TwoUnknownsDrawTheirLinesAndTheIteratesPath) {
     // 4x1 + x2 = 5, x1 + 3x2 = 4: the solution (1; 1).
-    for (int method : {2, 4}) {
+    const int seidel = LinearSystemsMethodAt("seidel");
+    for (int method : {LinearSystemsMethodAt("gauss"), seidel}) {
         SCOPED_TRACE(method);
         const Picture p = PictureOf("x", [=] { RunLinearSystems(System(method, {{"4", "1", "5"}, {"1", "3", "4"}})); });
         const double rows[2][3] = {{4, 1, 5}, {1, 3, 4}};
@@ -333,7 +334,7 @@ TEST(LinearPictureTest, TwoUnknownsDrawTheirLinesAndTheIteratesPath) {
                 EXPECT_NEAR(rows[i][0] * end.x + rows[i][1] * end.y, rows[i][2], 1e-12);
         }
         ExpectPoints(Series(p, "Розв'язок").points, {{1, 1}}, 1e-4);
-        if (method == 4) {
+        if (method == seidel) {
             // Seidel from the right-hand side (5; 4): x1 = (5 − 4)/4 = 1/4, then x2 = (4 − 1/4)/3 = 5/4.
             ExpectPoints(Series(p, "Наближення").points, {{5, 4}, {0.25, 1.25}}, 1e-15);
         } else {
@@ -344,7 +345,7 @@ TEST(LinearPictureTest, TwoUnknownsDrawTheirLinesAndTheIteratesPath) {
 
 TEST(LinearPictureTest, LargerIterativeSystemDrawsTheChangePerSweepOnALogAxis) {
     const Picture p = PictureOf("x", [] {
-        RunLinearSystems(System(4, {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}}));
+        RunLinearSystems(System(LinearSystemsMethodAt("seidel"), {{"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}}));
     });
     EXPECT_TRUE(p.logY);
     const auto& changes = Series(p, "Найбільша зміна за ітерацію").points;

@@ -571,10 +571,10 @@ TEST(StepsChangeNothing, LinearMethods) {
         {Matrix(large), Column(largeRight), 25},
     };
     const InPlaceMethod methods[] = {InPlace<CramerMethod>, InPlace<GaussJordanMethod>, InPlace<GaussMethod>, InPlace<InverseMatrixMethod>, InPlace<SeidelMethod>,
-                                    InPlace<SystemSimpleIterationMethod>};
+                                    InPlace<SystemSimpleIterationMethod>, InPlace<GaussPivotMethod>, InPlace<LuMethod>,
+                                    InPlace<CholeskyMethod>, InPlace<ThomasMethod>, InPlace<RelaxationMethod>};
     for (std::size_t s = 0; s < std::size(systems); ++s)
         for (std::size_t m = 0; m < std::size(methods); ++m) {
-            if (m == 0 && systems[s].n > 10) continue;  // Cramer's n! terms
             const auto solve = [&](Vector2D& A, Vector1D& B) {
                 A = systems[s].A;
                 B = systems[s].B;

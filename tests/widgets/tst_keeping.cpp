@@ -17,6 +17,7 @@
 #include "PageTestSupport.h"
 #include "pages/formula_page.h"
 #include "pages/linear_systems_page.h"
+#include "topics/linear_systems.h"
 #include "pages/page_inputs.h"
 #include "pages/page_modules.h"
 #include "platform/NumberText.h"
@@ -296,7 +297,7 @@ private slots:
             return Snapshot(&page);
         }();
         linear->variableCountEdit->setText("3");
-        linear->methodList->setCurrentIndex(4);
+        linear->methodList->setCurrentIndex(LinearSystemsMethodAt("seidel"));
         linear->matrixGrid->SetCell(1, 1, "9");
         linear->outputBox->setPlainText("kept");
         QAction* reset = window->findChild<QAction*>("actResetInputs");
@@ -330,7 +331,7 @@ private slots:
         QTest::mouseClick(linear->changeSizeButton, Qt::LeftButton);
         linear->matrixGrid->SetCell(4, 2, "b2");
         linear->matrixGrid->SetCell(2, 3, "2,5");
-        linear->methodList->setCurrentIndex(4);
+        linear->methodList->setCurrentIndex(LinearSystemsMethodAt("seidel"));
         linear->outputBox->setPlainText("not kept");
         ode->y0Edit->setText("1.5");
         // A parameter of the method chosen: the method is put back before it, or the field would be refilled.
@@ -360,7 +361,7 @@ private slots:
         }
         auto* restored = ShowAs<LinearSystemsPage>(kLinearPage);
         QCOMPARE(Row(restored->matrixGrid, 2), QStringList({"2", "2", "10", "1", "b2"}));  // on the worked example
-        QCOMPARE(restored->methodList->currentIndex(), 4);
+        QCOMPARE(restored->methodList->currentIndex(), LinearSystemsMethodAt("seidel"));
         QCOMPARE(Show(kEquationsPage)->findChild<QLineEdit*>("epsEdit")->text(), QStringLiteral("0.00001"));
         QVERIFY(messages.isEmpty());
     }

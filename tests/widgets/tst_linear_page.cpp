@@ -13,6 +13,7 @@
 
 #include "PageTestSupport.h"
 #include "pages/linear_systems_page.h"
+#include "topics/linear_systems.h"
 #include "platform/NumberText.h"
 #include "shell/page_host.h"
 #include "widgets/error_handler.h"
@@ -64,7 +65,8 @@ private slots:
         QStringList items;
         for (int i = 0; i < page.methodList->count(); ++i) items << page.methodList->itemText(i);
         QCOMPARE(items, QStringList({"Крамера", "Жордана–Гаусса", "Гаусса", "оберненої матриці", "Зейделя",
-                                     "простої ітерації"}));
+                                     "простої ітерації", "Гаусса з вибором головного елемента", "LU-розкладу",
+                                     "квадратного кореня", "прогонки", "верхньої релаксації"}));
         QCOMPARE(page.methodList->currentText(), QStringLiteral("Крамера"));
         QVERIFY(page.outputBox->toPlainText().isEmpty());
 
@@ -173,8 +175,12 @@ private slots:
         QTest::addColumn<QString>("work");
         QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2" << "  Визначників: 3";
         QTest::newRow("Гаусса") << 2 << "  видає такий результат  x1=1 x2=2" << "  Кроків виключення: 2";
-        QTest::newRow("Зейделя") << 4 << "  видає такий результат  x1=0.999975 x2=2.00001" << "  Ітерацій: 6";
-        QTest::newRow("простої ітерації") << 5 << "  видає такий результат  x1=1.00005 x2=2.0001" << "  Ітерацій: 10";
+        QTest::newRow("Зейделя") << LinearSystemsMethodAt("seidel") << "  видає такий результат  x1=0.999975 x2=2.00001"
+                                 << "  Ітерацій: 6";
+        QTest::newRow("простої ітерації") << LinearSystemsMethodAt("iteration")
+                                          << "  видає такий результат  x1=1.00005 x2=2.0001" << "  Ітерацій: 10";
+        QTest::newRow("прогонки") << LinearSystemsMethodAt("thomas") << "  видає такий результат  x1=1 x2=2"
+                                  << "  Кроків прогонки: 2";
     }
 
     void runWritesTheLinesAndClearEmptiesTheBox() {
@@ -269,7 +275,7 @@ private slots:
     // методи" puts one row per method into "Кроки" and keeps the checks of the last run.
     void stepsChecksAndCompare() {
         LinearSystemsPage page;
-        page.methodList->setCurrentIndex(4);  // Seidel on the help page's 3×3 system
+        page.methodList->setCurrentIndex(LinearSystemsMethodAt("seidel"));  // Seidel on the help page's 3×3 system
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY(!page.Running());
         QCOMPARE(page.Steps()->Tables().size(), 1u);

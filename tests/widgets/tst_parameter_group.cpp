@@ -16,6 +16,7 @@
 
 #include "PageTestSupport.h"
 #include "pages/linear_systems_page.h"
+#include "topics/linear_systems.h"
 #include "pages/ode_page.h"
 #include "pages/page_inputs.h"
 #include "pages/parameter_group.h"
@@ -64,7 +65,9 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("equations") << 0 << QStringList{"Точність ε", "Найбільша кількість ітерацій"};
-        QTest::newRow("linear systems") << 1 << QStringList{"Точність ε", "Найбільша кількість ітерацій"};
+        QTest::newRow("linear systems") << 1 << QStringList{"Точність ε", "Найбільша кількість ітерацій",
+                                                            "Параметр релаксації ω",
+                                                            "Вибір головного елемента (1 — так, 0 — ні)"};
         QTest::newRow("integrals") << 3 << QStringList{"Точність ε", "Крок h", "Кількість точок"};
         QTest::newRow("ode") << 6 << QStringList{"Крок h"};
     }
@@ -181,7 +184,7 @@ private slots:
         const char* cells[2][3] = {{"4", "1", "1"}, {"1", "3", "2"}};
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 3; ++j) Type(linear.matrixGrid, j + 1, i + 1, cells[i][j]);
-        linear.methodList->setCurrentIndex(4);
+        linear.methodList->setCurrentIndex(LinearSystemsMethodAt("seidel"));
         linear.Parameters->Field(ParameterKind::Eps)->setText("10");
         QTest::mouseClick(linear.runButton, Qt::LeftButton);
         lines = Lines(linear.outputBox);
