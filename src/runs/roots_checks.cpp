@@ -411,8 +411,8 @@ Check OrderCheck(const RootCheckPlan& plan, const RootResult& result, double ord
     check.numbers = "p≈" + Rounded(p, 0.01) + " за змінами " + series + ": " + Num(e1) + ", " + Num(e2) + ", " + Num(e3) +
                     (p < 1 + kOrderSlack ? ", знаменник eₖ₊₁/eₖ≈" + Rounded(q, 0.001) : "") + nominal;
     if (p >= order - kOrderSlack) {
-        check.status = CheckStatus::Met;
-        if (p > order + kOrderSlack) check.numbers += "; збіжність тут навіть швидша";
+        // An estimate that agrees proves nothing: the mark stays "?", the words say it agrees.
+        check.numbers += p > order + kOrderSlack ? "; збіжність тут навіть швидша" : "; узгоджується з порядком методу";
         return check;
     }
     check.status = CheckStatus::NotMet;
