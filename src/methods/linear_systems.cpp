@@ -96,8 +96,8 @@ int ExchangeNegligiblePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, in
         if (allZero) Raise(ErrorKind::SingularSystem);
         const int equation = bounds.equation[static_cast<std::size_t>(k)];
         Raise(ErrorKind::SingularSystem,
-              step_texts::PivotName(k) + "\n" + FloatToStr(T[k][k]) + "\n" +
-                  step_texts::PivotRoundingName(equation) + "\n" + FloatToStr(bounds.bound[static_cast<std::size_t>(k)]));
+              step_texts::PivotName(k) + "\n" + ValueText(T[k][k]) + "\n" +
+                  step_texts::PivotRoundingName(equation) + "\n" + ValueText(bounds.bound[static_cast<std::size_t>(k)]));
     }
     std::swap(T[k], T[r]);
     std::swap(W[k], W[r]);
@@ -257,8 +257,8 @@ SystemResult CramerMethod(const SystemProblem& problem, const MethodContext& con
     }
     if (D == 0) Raise(ErrorKind::SingularSystem);
     if (const Extended bound = DeterminantRoundingBound(A, n); std::fabs(E(D)) <= bound)
-        Raise(ErrorKind::SingularSystem, step_texts::kDeterminantName + "\n" + FloatToStr(D) + "\n" +
-                                             step_texts::kHadamardRoundingName + "\n" + FloatToStr(bound));
+        Raise(ErrorKind::SingularSystem, step_texts::kDeterminantName + "\n" + ValueText(D) + "\n" +
+                                             step_texts::kHadamardRoundingName + "\n" + ValueText(bound));
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);

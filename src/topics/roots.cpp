@@ -67,8 +67,8 @@ void RunRoots(const RootsInput& input, const CompiledFormula& f) {
     LogLine("Метод " + method.entry.name);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
-    LogLine("  видає такий корінь x=" + FloatToStr(result.x));
-    LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(f(result.x)));
+    LogAnswer("  видає такий корінь x=" + ValueText(result.x));
+    LogLine("  для рівняння: " + input.formula + " = " + ValueText(f(result.x)));
     LogWork(method.entry.work, result.iterations);
     RootChecksAfter(f, a, b, method.checks, used.eps, result.x);
     DrawRootPicture(f, a, b, method.picture, result);
@@ -94,7 +94,7 @@ CompareTable CompareRoots(const RootsInput& input, const CompiledFormula& f,
                                                                      static_cast<int>(m), methods.size());
             const RootResult result = methods[m].solve(f, ProblemOf(ends, used), context);
             row.values = {result.x};
-            row.result = FloatToStr(result.x);
+            row.result = ValueText(result.x);
             row.count = result.iterations;
             residual = std::fabs(f(result.x));
         }));
