@@ -302,16 +302,18 @@ std::string ReadingText(Extended value, Rounding rounding) {
     return Compose(value < 0, ReadingDigits(value, rounding), kDerivedFixedFrom, kDerivedFixedTo, StyleCell());
 }
 
-// The reading text, or every digit (ValueText) where the reading text's value would not compare with
-// `other` as `value` does.
+// The reading text with as many digits (3 … 15) as it takes for its value to compare with `other` as `value`
+// does.
 std::string ReadingTextBeside(Extended value, Extended other, Rounding rounding) {
     if (!std::isfinite(value) || value == 0 || !std::isfinite(other)) return ReadingText(value, rounding);
-    const Decimal decimal = ReadingDigits(value, rounding);
-    const std::string text = std::string(value < 0 ? "-" : "") + decimal.digits.substr(0, 1) + "." +
-                             decimal.digits.substr(1) + "e" + std::to_string(decimal.exponent);
-    const Extended shown = strtold_l(text.c_str(), nullptr, CLocale());
     const auto order = [](Extended a, Extended b) { return a < b ? -1 : a > b ? 1 : 0; };
-    if (order(shown, other) != order(value, other)) return GeneralText(value, StyleCell());
+    Decimal decimal;
+    for (int digits = kDerivedDigits; digits <= kGeneralDigits; ++digits) {
+        decimal = ReadingDigits(value, rounding, digits);
+        const std::string text = std::string(value < 0 ? "-" : "") + decimal.digits.substr(0, 1) + "." +
+                                 decimal.digits.substr(1) + "e" + std::to_string(decimal.exponent);
+        if (order(strtold_l(text.c_str(), nullptr, CLocale()), other) == order(value, other)) break;
+    }
     return Compose(value < 0, decimal, kDerivedFixedFrom, kDerivedFixedTo, StyleCell());
 }
 

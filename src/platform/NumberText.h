@@ -69,7 +69,7 @@ std::string DerivedText(Extended value);
 // text is still a bound.
 std::string BoundText(Extended value);
 // DerivedText or BoundText beside a value it is compared with ("|aᵢᵢ| … сума інших …", "… ≤ q < 1"): where
-// the 3 digits would read equal to `other` or on its other side, every digit (ValueText) instead.
+// 3 digits would read equal to `other` or on its other side, as many more (up to 15) as it takes.
 std::string DerivedTextBeside(Extended value, Extended other);
 std::string BoundTextBeside(Extended value, Extended other);
 // The ends of a short range (a neighbourhood of an answer) as derived quantities, with as many digits

@@ -255,11 +255,13 @@ TEST(ReadingForms, DerivedQuantitiesToThreeDigits) {
     }
 }
 
-// Beside the value it is compared with, a derived quantity shows every digit where 3 would blur the comparison.
+// Beside the value it is compared with, a derived quantity shows the digits it takes not to blur the comparison.
 TEST(ReadingForms, DigitsEnoughToCompare) {
     const SeparatorScope scope(".");
     const NumberStyleScope plain(NumberStyle::Plain);
     EXPECT_EQ(DerivedTextBeside(1.50000001, 1.5), "1.50000001");
+    EXPECT_EQ(DerivedTextBeside(0.99977639320225, 1), "0.9998");
+    EXPECT_EQ(DerivedTextBeside(4.9992639320225, 5), "4.999");
     EXPECT_EQ(DerivedTextBeside(0.9999, 1), "0.9999");
     EXPECT_EQ(DerivedTextBeside(2.0004, 2.0001), "2.0004");  // 2.00 would read as less
     EXPECT_EQ(DerivedTextBeside(1.9999, 2.0001), "2.00");    // still less: three digits do
