@@ -283,6 +283,12 @@ std::string GeneralText(Extended value, NumberStyle style) {
 // A derived quantity's digits: three, or the whole part within the fixed notation; the shortest digits
 // when they read back exactly.
 Decimal ReadingDigits(Extended value, Rounding rounding, int digits = kDerivedDigits) {
+    // From the value's 15 digits, as the general format writes it: the noise beyond them is no part of a
+    // quantity the program states (so a bound of 0.05000000000000004 is 0.05, not 0.0501).
+    const Decimal general = RoundedDigits(value, kGeneralDigits, Rounding::Nearest);
+    const std::string generalText = general.digits.substr(0, 1) + "." + general.digits.substr(1) + "e" +
+                                    std::to_string(general.exponent);
+    value = strtold_l(generalText.c_str(), nullptr, CLocale());
     Decimal decimal = RoundedDigits(value, digits, rounding);
     int count = digits;
     // Within the fixed notation every digit of the whole part is written: 1235, not 1230.

@@ -60,7 +60,7 @@ void SetNumberStyle(NumberStyle style);
 std::string ValueText(Extended value);
 
 // A derived quantity (a bound, an estimate, a difference, a norm, a ratio, a residual): 3 significant
-// digits, rounded to nearest, ties away from zero; fixed notation for 0.001 <= |v| < 1e6 (with every
+// digits of its 15-digit value (the general format's), rounded to nearest, ties away from zero; fixed notation for 0.001 <= |v| < 1e6 (with every
 // digit of the whole part there: 1235, 123457), otherwise the style's power of ten. A value that a
 // shorter text reads back exactly keeps that text (-1, 16, 5E-5); otherwise the zeros of the 3 digits
 // stay ("10.0", "25.0"). Never "-0".

@@ -231,7 +231,8 @@ TEST(ReadingForms, DerivedQuantitiesToThreeDigits) {
         {0.0001 / 2, "5E-5", "5E-5"},
         {1.0 / 3, "0.333", "0.334"},
         {2.0 / 3, "0.667", "0.667"},
-        {0.1 + 0.2, "0.300", "0.301"},
+        {0.1 + 0.2, "0.3", "0.3"},        // from the 15 digits the general format writes: 0.3
+        {0.05 + 4e-17, "0.05", "0.05"},   // 0.05000000000000004: its noise no part of the bound
         {0.125, "0.125", "0.125"},
         {1.0625, "1.06", "1.07"},        // a tie at the fourth digit rounds away from zero
         {1234.5, "1235", "1235"},        // the whole part whole, its tie away from zero

@@ -172,8 +172,11 @@ private slots:
         auto page = MakePage(0);
         page->Metod->setCurrentIndex(3);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->outputBox), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
-                                                  "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}));
+        // The window's style: powers of ten as 10⁻⁵, and after the root the digits its checks trust: the root 0
+        // is bracketed within ε/2 = 5·10⁻⁵, so 4 decimal places are right (the answer is 3.8·10⁻⁵ off).
+        QCOMPARE(Lines(page->outputBox),
+                 QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625·10⁻⁵ (4 вірні знаки після коми)",
+                              "  для рівняння: x*x = 1.45519152283669·10⁻⁹", "  Ітерацій: 17"}));
         QTest::mouseClick(page->clearButton, Qt::LeftButton);
         QVERIFY(page->outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page->runButton, Qt::LeftButton);
