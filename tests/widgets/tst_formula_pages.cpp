@@ -105,9 +105,11 @@ private slots:
     void odePageReadsYOfA_data() {
         QTest::addColumn<QString>("y0");
         QTest::addColumn<QString>("result");
-        QTest::newRow("default") << "0" << "  видає таке значення y(B)=1";
-        QTest::newRow("fraction") << "2.5" << "  видає таке значення y(B)=3.5";
-        QTest::newRow("negative") << "-4" << "  видає таке значення y(B)=-3";
+        // y′ = 1 from y(0) = y0: y(1) = y0 + 1 exactly; Runge's estimate (a rounding's size) trusts 14 digits.
+        const QString trusted = " (приблизно 14 вірних цифр, за оцінкою)";
+        QTest::newRow("default") << "0" << "  видає таке значення y(B)=1" + trusted;
+        QTest::newRow("fraction") << "2.5" << "  видає таке значення y(B)=3.5" + trusted;
+        QTest::newRow("negative") << "-4" << "  видає таке значення y(B)=-3" + trusted;
     }
 
     void odePageReadsYOfA() {
