@@ -22,7 +22,7 @@ expect() {
 }
 
 expect "the page's lines come first" 0 "  видає такий корінь x=1.41421356237544" -- equation -f "x*x-2" -a 0 -b 2 -m tangent --checks
-expect "a check line" 0 "✗ Умова Фур'є для початку дотичних: x₀=1, f(x₀)=0.841470984807897, f″(x₀)≈-0.841470994055271 — Дотичні, проведені з кінця, де f(x₀)·f″(x₀) > 0, наближаються до кореня з одного боку й не виходять за відрізок." -- equation -f "sin(x)" -a 1 -b 5 -m tangent --checks
+expect "a check line" 0 "✗ Умова Фур'є для початку дотичних: x₀=1, f(x₀)=0.841, f″(x₀)≈-0.841 — Дотичні, проведені з кінця, де f(x₀)·f″(x₀) > 0, наближаються до кореня з одного боку й не виходять за відрізок." -- equation -f "sin(x)" -a 1 -b 5 -m tangent --checks
 expect "a refused run shows its checks" 1 "✗ f(A)·f(B) < 0: f(A)=1, f(B)=5 — Метод шукає корінь між кінцями A і B: різні знаки f на кінцях гарантують, що корінь там є." -- equation -f "x*x+1" -a 0 -b 2 --checks
 expect "no checks without --checks" 0 "" -- linear
 if "$cli" linear </dev/null | grep -q "^[✓✗?] "; then failed=$((failed + 1)); echo "FAILED: checks printed without --checks"; fi
@@ -31,7 +31,7 @@ expect "the compare heading" 0 "$(printf 'Метод\tРезультат\tОбс
 expect "the compare reference" 0 "Різниця = результат − точне значення 1000/3 (=333.333333333333)" -- integral --compare --exact 1000/3
 expect "interpolation compares its three formulas" 0 "Різниця = результат − результат методу Лагранжа" -- interpolate --compare
 # Without --exact, a reference outside the list: e − 1 = 1.718281828459045… (mpmath), with its accuracy.
-expect "the computed reference" 0 "Різниця = результат − еталон; еталон (адаптивна квадратура Гаусса–Кронрода G7–K15) = 1.71828182845905, обчислений з точністю ≈ 2E-16" -- integral -f "exp(x)" -a 0 -b 1 --compare
+expect "the computed reference" 0 "Різниця = результат − еталон; еталон (адаптивна квадратура Гаусса–Кронрода G7–K15) = 1.71828182845905, обчислений з точністю ≈ 1.95E-16" -- integral -f "exp(x)" -a 0 -b 1 --compare
 # Monte Carlo's count of points is its own: Simpson and the double recount keep their bounds and answer.
 out="$("$cli" integral -f "exp(x)" -a 0 -b 1 -m monte-carlo --max-iter 1000 --compare --decimal-separator . </dev/null 2>/dev/null)"
 status=$?

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     application.setDesktopFileName(QStringLiteral("org.tervalan.Tervalan"));
     application.setWindowIcon(QIcon::fromTheme(QStringLiteral("tervalan")));
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    SetNumberStyle(NumberStyle::Window);  // 3,34·10⁻⁵: the window writes powers of ten for reading
     KeepInputsInProgramSettings();
     // Qt's own texts (a field's context menu, the standard buttons) in Ukrainian, whatever the locale.
     QTranslator qtTexts;

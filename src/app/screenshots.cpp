@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     RegisterPageModules();
     TervalanApplication application(argc, argv);
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    SetNumberStyle(NumberStyle::Window);  // 3,34·10⁻⁵: the window writes powers of ten for reading
     const QStringList args = application.arguments().mid(1);
     if (args.isEmpty()) return 2;
     const QDir out(args[0]);

@@ -11,7 +11,7 @@
 
 namespace {
 std::string StepText(std::int32_t i, Extended step) {
-    return "x" + std::to_string(i + 1) + " − x" + std::to_string(i) + " = " + FloatToStr(step);
+    return "x" + std::to_string(i + 1) + " − x" + std::to_string(i) + " = " + ValueText(step);
 }
 }  // namespace
 
@@ -44,5 +44,5 @@ void CheckDistinctNodes(const std::vector<Extended>& xs, std::int32_t n) {
         }
     if (first.first != 0)
         Raise(ErrorKind::EqualNodes, std::to_string(first.first) + "\n" + std::to_string(first.second) + "\n" +
-                                         FloatToStr(xs[static_cast<std::size_t>(first.first)]));
+                                         ValueText(xs[static_cast<std::size_t>(first.first)]));
 }

@@ -1,5 +1,5 @@
 // The titles and column headings of the methods' step tables, in one place. Numbers in titles are
-// written with FloatToStr (the program's decimal separator); numbers in rows stay numbers.
+// written with ValueText (the program's decimal separator and style); numbers in rows stay numbers.
 #pragma once
 
 #include <string>
@@ -11,24 +11,12 @@
 namespace step_texts {
 
 // "²", "¹⁰": a power or an order written as a superscript.
-inline std::string Superscript(long long value) {
-    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    const std::string plain = std::to_string(value);
-    std::string text;
-    for (const char c : plain) text += c == '-' ? std::string("⁻") : std::string(kDigits[c - '0']);
-    return text;
-}
+inline std::string Superscript(long long value) { return SuperscriptNumber(value); }
 
 // "₁", "₁₂": an index written as a subscript.
-inline std::string Subscript(long long value) {
-    static const char* const kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    const std::string plain = std::to_string(value);
-    std::string text;
-    for (const char c : plain) text += c == '-' ? std::string("₋") : std::string(kDigits[c - '0']);
-    return text;
-}
+inline std::string Subscript(long long value) { return SubscriptNumber(value); }
 
-inline std::string Number(Extended value) { return FloatToStr(value); }
+inline std::string Number(Extended value) { return ValueText(value); }
 
 // Roots.
 inline const std::vector<std::string> kRootHeadings = {"k", "xₖ", "f(xₖ)", "|xₖ − xₖ₋₁|"};

@@ -104,8 +104,8 @@ int ChoosePivot(Vector2D& T, Vector1D& W, RoundingBounds& bounds, int k, std::in
                 if (std::fabs(T[i][k]) > std::fabs(T[shown][k])) shown = i;
         const std::size_t at = static_cast<std::size_t>(shown);
         Raise(ErrorKind::SingularSystem,
-              step_texts::PivotName(k) + "\n" + FloatToStr(T[shown][k]) + "\n" +
-                  step_texts::PivotRoundingName(bounds.equation[at]) + "\n" + FloatToStr(bounds.bound[at]));
+              step_texts::PivotName(k) + "\n" + ValueText(T[shown][k]) + "\n" +
+                  step_texts::PivotRoundingName(bounds.equation[at]) + "\n" + ValueText(bounds.bound[at]));
     }
     if (r == k) return 0;
     std::swap(T[k], T[r]);
@@ -307,8 +307,8 @@ SystemResult CramerMethod(const SystemProblem& problem, const MethodContext& con
     }
     if (D == 0) Raise(ErrorKind::SingularSystem);
     if (const Extended bound = DeterminantRoundingBound(A, n); std::fabs(E(D)) <= bound)
-        Raise(ErrorKind::SingularSystem, step_texts::kDeterminantName + "\n" + FloatToStr(D) + "\n" +
-                                             step_texts::kHadamardRoundingName + "\n" + FloatToStr(bound));
+        Raise(ErrorKind::SingularSystem, step_texts::kDeterminantName + "\n" + ValueText(D) + "\n" +
+                                             step_texts::kHadamardRoundingName + "\n" + ValueText(bound));
     for (int j = 1; j <= n; ++j) {
         Vector2D M = A;
         ReplaceColumn(M, B, j, n);

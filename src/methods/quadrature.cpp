@@ -181,8 +181,8 @@ GridRange RangeOnGrid(const CompiledFormula& f, double a, double b, double step,
         const double widest = std::max(std::fabs(a), std::fabs(b));
         if (static_cast<double>(Extended(widest) + step) == widest)
             Raise(ErrorKind::StepBelowResolution,
-                  "Крок h=" + FloatToStr(step) + "\n" + FloatToStr(widest) + "\n" +
-                      FloatToStr(std::nextafter(widest, INFINITY) - widest));
+                  "Крок h=" + ValueText(step) + "\n" + ValueText(widest) + "\n" +
+                      ValueText(std::nextafter(widest, INFINITY) - widest));
     }
     const std::int64_t n = a == b ? 0 : FixedStepCells(a, b, step);
     const Cells cells(a, b, std::max<std::int64_t>(n, 1));

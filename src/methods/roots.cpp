@@ -304,7 +304,7 @@ RootResult SecantMethod(const CompiledFormula& f, const RootProblem& problem, co
     for (int pass = 1;; ++pass) {
         const Extended fx = f(x);
         if (fx == 0) return Found(result, x, pass - 1);  // an iterate on the root: the next secant would divide 0 by 0
-        if (fx == fPrevious) Raise(ErrorKind::SecantFlat, FloatToStr(previous) + "\n" + FloatToStr(x));
+        if (fx == fPrevious) Raise(ErrorKind::SecantFlat, ValueText(previous) + "\n" + ValueText(x));
         const double next = StoreDouble(x - fx * (Extended(x) - previous) / (fx - fPrevious));
         previous = x;
         fPrevious = fx;

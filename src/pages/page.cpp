@@ -4,6 +4,7 @@
 
 #include "pages/page_inputs.h"
 #include "platform/Errors.h"
+#include "runs/Checks.h"
 #include "runs/Compare.h"
 #include "runs/StepTables.h"
 #include "widgets/error_handler.h"
@@ -18,8 +19,18 @@ void MemoLines::Add(const std::string& line) {
         memo_->appendPlainText(QString::fromStdString(line));
 }
 
+void MemoLines::AddAnswer(const std::string& line) {
+    if (holding_) answer_ = held_.size();
+    Add(line);
+}
+
+void MemoLines::NoteAnswer(const std::string& note) {
+    if (answer_ && !note.empty()) held_[*answer_] += " (" + note + ")";
+}
+
 void MemoLines::ReleaseLines(bool append) {
     holding_ = false;
+    answer_.reset();
     if (append)
         for (const auto& line : held_) memo_->appendPlainText(QString::fromStdString(line));
     held_.clear();
@@ -107,6 +118,7 @@ void Page::RunFinished(std::exception_ptr failure) {
     if (checksView_ && !comparing_) checksView_->Show(runChecks_);
     if (plotView_ && !comparing_) plotView_->Show(std::move(runPicture_));
     if (comparing_ && stepsView_) emit stepsView_->attention();
+    const bool comparing = comparing_;
     comparing_ = false;
     bool cancelled = false;
     if (failure) {
@@ -118,6 +130,8 @@ void Page::RunFinished(std::exception_ptr failure) {
         }
     }
     if (resultLines_) {
+        // The answer line with the digits its checks trust, when they know.
+        if (!failure && !comparing && checksView_) resultLines_->NoteAnswer(AnswerNote(runChecks_));
         resultLines_->ReleaseLines(!cancelled);
         if (cancelled) resultLines_->Add(ErrorText(ErrorKind::Cancelled));
     }

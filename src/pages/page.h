@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,20 @@ public:
     ~MemoLines() override { ReleaseResultLog(*this); }
     void Clear() override { memo_->clear(); }
     void Add(const std::string& line) override;
+    void AddAnswer(const std::string& line) override;
 
     // Set and read on the window's thread only, before the worker starts and after it has ended.
     void HoldLines() { holding_ = true; }
     // Ends holding; appends the held lines to the box, or drops them.
     void ReleaseLines(bool append);
+    // Adds " (note)" to the held answer line, if the run wrote one.
+    void NoteAnswer(const std::string& note);
 
 private:
     QPlainTextEdit* memo_;
     bool holding_ = false;
     std::vector<std::string> held_;
+    std::optional<std::size_t> answer_;  // the answer line among the held ones
 };
 
 // The tabs of the window's side panel.

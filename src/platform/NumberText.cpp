@@ -1,5 +1,6 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -152,49 +153,97 @@ Extended StrToExtended(const std::string& text) {
     return value;
 }
 
-std::string FloatToStr(Extended value) {
-    constexpr int kDigits = 15;
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
+namespace {
 
-    // Sixteen significant digits truncated (exact: printf honours the rounding mode), then the
-    // sixteenth decides: the exact value is at or past the midpoint exactly when it is 5 or more,
-    // and ties round away from zero.
-    char buffer[64];
+NumberStyle& StyleCell() {
+    static NumberStyle style = NumberStyle::Plain;
+    return style;
+}
+
+// |v| = d₁.d₂d₃… · 10^exponent, the digits rounded to a given count.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+enum class Rounding { Nearest, Up };
+
+// |value| (finite, not 0) to `count` significant digits: to nearest with ties away from zero, or up.
+// printf honours the rounding mode, so both are exact for 64- and 80-bit values.
+Decimal RoundedDigits(Extended value, int count, Rounding rounding) {
+    char buffer[96];
     const int savedRounding = std::fegetround();
-    std::fesetround(FE_TOWARDZERO);
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kDigits, std::fabs(value));
+    if (rounding == Rounding::Up) {
+        std::fesetround(FE_UPWARD);
+        std::snprintf(buffer, sizeof buffer, "%.*Le", count - 1, std::fabs(value));
+    } else {
+        // One digit more truncated, then that digit decides: the exact value is at or past the midpoint
+        // exactly when it is 5 or more.
+        std::fesetround(FE_TOWARDZERO);
+        std::snprintf(buffer, sizeof buffer, "%.*Le", count, std::fabs(value));
+    }
     std::fesetround(savedRounding);
 
-    std::string digits;
+    Decimal decimal;
     const char* p = buffer;
     for (; *p && *p != 'e'; ++p)
-        if (IsDigit(*p)) digits += *p;
-    int exponent = std::atoi(p + 1);  // of the first digit: v = d.ddd * 10^exponent
+        if (IsDigit(*p)) decimal.digits += *p;
+    decimal.exponent = std::atoi(p + 1);
+    if (rounding == Rounding::Up) return decimal;
 
-    const bool roundUp = digits[kDigits] >= '5';
-    digits.resize(kDigits);
+    std::string& digits = decimal.digits;
+    const bool roundUp = digits[static_cast<std::size_t>(count)] >= '5';
+    digits.resize(static_cast<std::size_t>(count));
     if (roundUp) {
-        int i = kDigits - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        int i = count - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {
-            ++digits[i];
+            ++digits[static_cast<std::size_t>(i)];
         } else {
             digits.insert(digits.begin(), '1');
             digits.pop_back();
-            ++exponent;
+            ++decimal.exponent;
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return decimal;
+}
 
+void DropTrailingZeros(Decimal& decimal) {
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+}
+
+// The fewest digits (at most `most`) whose text reads back to `value` as a 64-bit real; empty digits when
+// none does.
+Decimal ShortestDigits(Extended value, int most) {
+    const double stored = static_cast<double>(value);
+    for (int count = 1; count <= most; ++count) {
+        Decimal decimal = RoundedDigits(stored, count, Rounding::Nearest);
+        const std::string text = decimal.digits.substr(0, 1) + "." + decimal.digits.substr(1) + "e" +
+                                 std::to_string(decimal.exponent);
+        if (strtod_l(text.c_str(), nullptr, CLocale()) == std::fabs(stored)) {
+            DropTrailingZeros(decimal);
+            return decimal;
+        }
+    }
+    return {};
+}
+
+std::string PowerOfTen(int exponent, NumberStyle style) {
+    if (style == NumberStyle::Plain) return "E" + std::to_string(exponent);
+    return "·10" + SuperscriptNumber(exponent);
+}
+
+// The text of ±decimal: fixed notation while fixedFrom <= exponent < fixedTo, otherwise a power of ten.
+std::string Compose(bool negative, const Decimal& decimal, int fixedFrom, int fixedTo, NumberStyle style) {
     const std::string& separator = SeparatorCell();
-    std::string text = value < 0 ? "-" : "";
-    if (exponent >= -4 && exponent < kDigits) {
+    const std::string& digits = decimal.digits;
+    const int exponent = decimal.exponent;
+    std::string text = negative ? "-" : "";
+    if (exponent >= fixedFrom && exponent < fixedTo) {
         if (exponent < 0) {
-            text += "0" + separator + std::string(-exponent - 1, '0') + digits;
+            text += "0" + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
         } else {
-            const std::size_t whole = exponent + 1;
+            const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() <= whole) {
                 text += digits + std::string(whole - digits.size(), '0');
             } else {
@@ -204,7 +253,116 @@ std::string FloatToStr(Extended value) {
     } else {
         text += digits.substr(0, 1);
         if (digits.size() > 1) text += separator + digits.substr(1);
-        text += "E" + std::to_string(exponent);
+        text += PowerOfTen(exponent, style);
     }
     return text;
 }
+
+// "NAN", "INF", "-INF" or "0" for the values that have no digits; empty for the others.
+std::string SpecialText(Extended value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+    return "";
+}
+
+constexpr int kGeneralDigits = 15;
+// The general format's fixed notation: 0.0001 <= |v| < 1e15.
+constexpr int kGeneralFixedFrom = -4, kGeneralFixedTo = kGeneralDigits;
+// A derived quantity's digits, and its fixed notation: 0.001 <= |v| < 1e6.
+constexpr int kDerivedDigits = 3;
+constexpr int kDerivedFixedFrom = -3, kDerivedFixedTo = 6;
+
+std::string GeneralText(Extended value, NumberStyle style) {
+    if (std::string special = SpecialText(value); !special.empty()) return special;
+    Decimal decimal = RoundedDigits(value, kGeneralDigits, Rounding::Nearest);
+    DropTrailingZeros(decimal);
+    return Compose(value < 0, decimal, kGeneralFixedFrom, kGeneralFixedTo, style);
+}
+
+// A derived quantity's digits: three, or the whole part within the fixed notation; the shortest digits
+// when they read back exactly.
+Decimal ReadingDigits(Extended value, Rounding rounding, int digits = kDerivedDigits) {
+    // From the value's 15 digits, as the general format writes it: the noise beyond them is no part of a
+    // quantity the program states (so a bound of 0.05000000000000004 is 0.05, not 0.0501).
+    const Decimal general = RoundedDigits(value, kGeneralDigits, Rounding::Nearest);
+    const std::string generalText = general.digits.substr(0, 1) + "." + general.digits.substr(1) + "e" +
+                                    std::to_string(general.exponent);
+    value = strtold_l(generalText.c_str(), nullptr, CLocale());
+    Decimal decimal = RoundedDigits(value, digits, rounding);
+    int count = digits;
+    // Within the fixed notation every digit of the whole part is written: 1235, not 1230.
+    if (decimal.exponent >= kDerivedFixedFrom && decimal.exponent < kDerivedFixedTo && decimal.exponent + 1 > count) {
+        const Decimal whole = RoundedDigits(value, decimal.exponent + 1, rounding);
+        if (whole.exponent == decimal.exponent) {  // not when three digits carried into the next power: 999.7
+            decimal = whole;
+            count = decimal.exponent + 1;
+        }
+    }
+    if (const Decimal shortest = ShortestDigits(value, count); !shortest.digits.empty()) decimal = shortest;
+    return decimal;
+}
+
+std::string ReadingText(Extended value, Rounding rounding) {
+    if (std::string special = SpecialText(value); !special.empty()) return special;
+    return Compose(value < 0, ReadingDigits(value, rounding), kDerivedFixedFrom, kDerivedFixedTo, StyleCell());
+}
+
+// The reading text with as many digits (3 … 15) as it takes for its value to compare with `other` as `value`
+// does.
+std::string ReadingTextBeside(Extended value, Extended other, Rounding rounding) {
+    if (!std::isfinite(value) || value == 0 || !std::isfinite(other)) return ReadingText(value, rounding);
+    const auto order = [](Extended a, Extended b) { return a < b ? -1 : a > b ? 1 : 0; };
+    Decimal decimal;
+    for (int digits = kDerivedDigits; digits <= kGeneralDigits; ++digits) {
+        decimal = ReadingDigits(value, rounding, digits);
+        const std::string text = std::string(value < 0 ? "-" : "") + decimal.digits.substr(0, 1) + "." +
+                                 decimal.digits.substr(1) + "e" + std::to_string(decimal.exponent);
+        if (order(strtold_l(text.c_str(), nullptr, CLocale()), other) == order(value, other)) break;
+    }
+    return Compose(value < 0, decimal, kDerivedFixedFrom, kDerivedFixedTo, StyleCell());
+}
+
+}  // namespace
+
+std::string SuperscriptNumber(long long value) {
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (const char c : std::to_string(value)) text += c == '-' ? std::string("⁻") : std::string(kDigits[c - '0']);
+    return text;
+}
+
+std::string SubscriptNumber(long long value) {
+    static const char* const kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string text;
+    for (const char c : std::to_string(value)) text += c == '-' ? std::string("₋") : std::string(kDigits[c - '0']);
+    return text;
+}
+
+std::string FloatToStr(Extended value) { return GeneralText(value, NumberStyle::Plain); }
+
+NumberStyle CurrentNumberStyle() { return StyleCell(); }
+void SetNumberStyle(NumberStyle style) { StyleCell() = style; }
+
+std::string ValueText(Extended value) { return GeneralText(value, StyleCell()); }
+std::string DerivedText(Extended value) { return ReadingText(value, Rounding::Nearest); }
+std::string BoundText(Extended value) { return ReadingText(value, Rounding::Up); }
+std::pair<std::string, std::string> RangeTexts(Extended lo, Extended hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi) || lo == hi) return {DerivedText(lo), DerivedText(hi)};
+    // Digits down to a unit no greater than the range's width: the width is then seen to a digit.
+    const Extended width = std::fabs(hi - lo), largest = std::max(std::fabs(lo), std::fabs(hi));
+    const int leading = static_cast<int>(std::floor(std::log10(largest)));
+    int digits = kDerivedDigits;
+    while (digits < kGeneralDigits && std::pow(10.0L, leading - digits + 1) > width) ++digits;
+    const auto text = [digits](Extended value) {
+        if (value == 0) return std::string("0");
+        return Compose(value < 0, ReadingDigits(value, Rounding::Nearest, digits), kDerivedFixedFrom, kDerivedFixedTo,
+                       StyleCell());
+    };
+    return {text(lo), text(hi)};
+}
+
+std::string DerivedTextBeside(Extended value, Extended other) {
+    return ReadingTextBeside(value, other, Rounding::Nearest);
+}
+std::string BoundTextBeside(Extended value, Extended other) { return ReadingTextBeside(value, other, Rounding::Up); }

@@ -7,6 +7,7 @@
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/Plural.h"
 #include "platform/RunControl.h"
 
 namespace {
@@ -37,6 +38,18 @@ std::string CheckLine(const Check& check) {
     if (!check.why.empty()) line += " — " + check.why;
     return line;
 }
+
+std::string AnswerNote(const CheckList& checks) {
+    for (const Check& check : checks)
+        if (!check.answerNote.empty()) return check.answerNote;
+    return "";
+}
+
+namespace {
+
+std::string DigitsNote(int digits) { return CountText(digits, "вірна цифра", "вірні цифри", "вірних цифр"); }
+
+}  // namespace
 
 namespace checks {
 
@@ -83,14 +96,15 @@ Check DigitsCheck(double value, double error, const std::string& source) {
         check.name = "Вірні цифри відповіді";
         check.stage = CheckStage::After;
         check.status = CheckStatus::Met;
-        check.numbers = "відповідь 0 відома з похибкою ≤ " + Num(error) + " (" + source + ")";
+        check.numbers = "відповідь 0 відома з похибкою ≤ " + Bound(error) + " (" + source + ")";
         check.why = "Вікно виводу завжди друкує 15 цифр, але довіряти можна лише стільком, скільки дозволяє похибка.";
         return check;
     }
     check.name = "Вірні цифри відповіді";
     check.stage = CheckStage::After;
     check.status = digits > 0 ? CheckStatus::Met : CheckStatus::NotMet;
-    check.numbers = "похибка ≤ " + Num(error) + " (" + source + "), тож вірних значущих цифр приблизно " +
+    if (digits > 0) check.answerNote = DigitsNote(digits);
+    check.numbers = "похибка ≤ " + Bound(error) + " (" + source + "), тож вірних значущих цифр приблизно " +
                     std::to_string(digits) + " з 15 надрукованих";
     check.why = "Вікно виводу завжди друкує 15 цифр, але довіряти можна лише стільком, скільки дозволяє похибка.";
     return check;
@@ -110,7 +124,8 @@ Check DigitsOrPlacesCheck(double value, double error, const std::string& source)
     check.name = "Вірні цифри відповіді";
     check.stage = CheckStage::After;
     check.status = CheckStatus::Met;
-    check.numbers = "похибка ≤ " + Num(error) + " (" + source + "): відповідь близька до 0, тож значущих цифр " +
+    check.answerNote = CountText(places, "вірний знак", "вірні знаки", "вірних знаків") + " після коми";
+    check.numbers = "похибка ≤ " + Bound(error) + " (" + source + "): відповідь близька до 0, тож значущих цифр " +
                     "не гарантовано, але вірних знаків після коми приблизно " + std::to_string(places);
     check.why = "Біля нуля точність відповіді вимірюють абсолютною похибкою: скільки знаків після коми вірні.";
     return check;
@@ -126,6 +141,8 @@ Check DigitsUnknown(const std::string& reason) {
     return check;
 }
 
-std::string Num(double value) { return FloatToStr(value); }
+std::string Num(double value) { return DerivedText(value); }
+std::string Bound(double value) { return BoundText(value); }
+std::string Value(double value) { return ValueText(value); }
 
 }  // namespace checks

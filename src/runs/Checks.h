@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class CheckStatus { Met, NotMet, Unknown };
@@ -14,11 +15,19 @@ enum class CheckStatus { Met, NotMet, Unknown };
 enum class CheckStage { Before, After };
 
 struct Check {
+    Check() = default;
+    Check(std::string checkName, CheckStatus checkStatus, std::string checkWhy, std::string checkNumbers,
+          CheckStage checkStage)
+        : name(std::move(checkName)), status(checkStatus), why(std::move(checkWhy)), numbers(std::move(checkNumbers)),
+          stage(checkStage) {}
+
     std::string name;     // short: "f(A)·f(B) < 0"
     CheckStatus status = CheckStatus::Unknown;
     std::string why;      // one sentence for a student
     std::string numbers;  // the numbers behind the status: "f(A)=-1, f(B)=3"
     CheckStage stage = CheckStage::Before;
+    // For the check of the answer's digits when it holds: what the answer line may add, "5 вірних цифр".
+    std::string answerNote;
 };
 
 using CheckList = std::vector<Check>;
@@ -45,6 +54,8 @@ void AddCheck(Check check);
 const char* CheckMark(CheckStatus status);
 // One line of text: mark, name, numbers and why.
 std::string CheckLine(const Check& check);
+// The first answer note among the checks ("" when none holds).
+std::string AnswerNote(const CheckList& checks);
 
 // Helpers of the topics' checks.
 namespace checks {
@@ -74,7 +85,11 @@ Check DigitsOrPlacesCheck(double value, double error, const std::string& source)
 // The same when no bound could be found: status unknown with the reason.
 Check DigitsUnknown(const std::string& reason);
 
-// A real in the output's general format.
+// A derived quantity (a value of f, a derivative, a norm, a residual, an estimate): 3 significant digits.
 std::string Num(double value);
+// An upper bound (after "≤"): 3 digits rounded up, so that the text is still a bound.
+std::string Bound(double value);
+// An input or an answer as computed (an end, a node, a step, x*): up to 15 digits, none of them noise.
+std::string Value(double value);
 
 }  // namespace checks

@@ -97,18 +97,14 @@ void MeasureFrom(CompareTable& table, const std::vector<Extended>& values) {
         if (row.ok) row.difference = LargestDifference(row.values, values);
 }
 
-// An accuracy estimate in two significant digits, rounded up: "4.5E-17".
-std::string AccuracyText(Extended accuracy) {
-    if (!(accuracy > 0)) return FloatToStr(0);
-    const Extended unit = std::pow(10.0L, std::floor(std::log10(accuracy)) - 1);
-    return FloatToStr(std::ceil(accuracy / unit) * unit);
-}
+// An accuracy estimate, a bound: rounded up, "4.47E-17".
+std::string AccuracyText(Extended accuracy) { return accuracy > 0 ? BoundText(accuracy) : BoundText(0); }
 
 std::string ValuesText(const std::vector<Extended>& values) {
-    if (values.size() == 1) return FloatToStr(values[0]);
+    if (values.size() == 1) return ValueText(values[0]);
     std::string text;
     for (std::size_t k = 0; k < values.size(); ++k)
-        text += (k ? " x" : "x") + std::to_string(k + 1) + "=" + FloatToStr(values[k]);
+        text += (k ? " x" : "x") + std::to_string(k + 1) + "=" + ValueText(values[k]);
     return text;
 }
 
@@ -120,7 +116,7 @@ namespace compare {
 void MeasureFromReference(CompareTable& table, const std::optional<double>& exact, const std::string& exactText,
                           const std::function<Reference()>& compute) {
     if (exact) {
-        table.reference = kFromExact + exactText + " (=" + FloatToStr(*exact) + ")";
+        table.reference = kFromExact + exactText + " (=" + ValueText(*exact) + ")";
         MeasureFrom(table, {static_cast<Extended>(*exact)});
         return;
     }
@@ -192,9 +188,9 @@ ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable t
 std::vector<std::string> CompareLines(const CompareTable& table) {
     std::vector<std::string> lines{"Метод\tРезультат\tОбсяг роботи\tЧас, мс\tРізниця"};
     for (const CompareRow& row : table.rows) {
-        const std::string time = FloatToStr(std::round(row.seconds * 1e6) / 1e3);
+        const std::string time = ValueText(std::round(row.seconds * 1e6) / 1e3);
         lines.push_back(row.method + "\t" + row.result + "\t" + row.work + "\t" + (row.ok ? time : "") + "\t" +
-                        (row.difference ? FloatToStr(*row.difference) : row.ok ? kUnknownDifference : ""));
+                        (row.difference ? DerivedText(*row.difference) : row.ok ? kUnknownDifference : ""));
     }
     lines.push_back("Різниця " + table.reference);
     return lines;

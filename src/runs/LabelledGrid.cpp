@@ -125,7 +125,7 @@ void QueryValues::RaiseUnread() const {
 }
 
 std::string ResultEntry(std::int32_t k, Extended value) {
-    return " x" + std::to_string(k) + "=" + FloatToStr(value);
+    return " x" + std::to_string(k) + "=" + ValueText(value);
 }
 
 std::optional<double> ReadDataError(const std::string& text) {

@@ -35,7 +35,7 @@ double ReadValue(const std::string& text, const MethodParameter& parameter) {
 
 std::string NotePart(const MethodParameter& parameter, double value) {
     if (IsCount(parameter)) return parameter.noteName + " " + std::to_string(static_cast<std::int64_t>(value));
-    return parameter.noteName + "=" + FloatToStr(value);
+    return parameter.noteName + "=" + ValueText(value);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void CheckStepCount(double a, double b, double step, const MethodParameter& para
     const Extended steps = RoundedStepCount(a, b, step);
     if (steps <= kMaxRunSteps) return;
     const std::string count = steps < 0x1p63L ? CountText(static_cast<std::int64_t>(steps), "крок", "кроки", "кроків")
-                                              : FloatToStr(steps) + " кроків";
+                                              : ValueText(steps) + " кроків";
     Raise(ErrorKind::TooManySteps,
-          parameter.label + "=" + FloatToStr(step) + "\n" + count + "\n" + std::to_string(kMaxRunSteps));
+          parameter.label + "=" + ValueText(step) + "\n" + count + "\n" + std::to_string(kMaxRunSteps));
 }

@@ -69,7 +69,7 @@ IntervalEnds ReadEnds(const FormulaPageInput& input) {
     ends.b = ReadEndField(input.b, "Поле B", wholeB);
     if (!wholeA || !wholeB) {
         const auto shown = [](const std::string& text, double value, bool whole) {
-            return whole ? FloatToStr(value) : text + " (=" + FloatToStr(value) + ")";
+            return whole ? ValueText(value) : text + " (=" + ValueText(value) + ")";
         };
         ends.note = "  для A=" + shown(input.a, ends.a, wholeA) + ", B=" + shown(input.b, ends.b, wholeB);
     }

@@ -17,6 +17,10 @@ void ReleaseResultLog(const LineList& lines) {
     if (boundLines == &lines) boundLines = nullptr;
 }
 
+void LogAnswer(const std::string& text) {
+    if (boundLines) boundLines->AddAnswer(text);
+}
+
 bool ResultLogBound() { return boundLines != nullptr; }
 
 LineList* RebindResultLog(LineList* lines) {

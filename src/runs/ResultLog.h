@@ -11,12 +11,17 @@ public:
     virtual ~LineList() = default;
     virtual void Clear() = 0;
     virtual void Add(const std::string& line) = 0;
+    // The line with the run's answer: a list that shows it beside the checks may mark it (the window adds
+    // the digits to trust); any other list takes it as a line.
+    virtual void AddAnswer(const std::string& line) { Add(line); }
 };
 
 // Binds the calling thread's log to `lines` and removes every line from it.
 void SetResultLog(LineList& lines);
 // Appends `text` as one line to the list the calling thread's log is bound to; nothing while it is unbound.
 void LogLine(const std::string& text);
+// The same for the line that holds the run's answer.
+void LogAnswer(const std::string& text);
 // Unbinds the calling thread's log if it is bound to `lines` (called when the list's owner goes away).
 void ReleaseResultLog(const LineList& lines);
 bool ResultLogBound();

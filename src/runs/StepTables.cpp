@@ -76,7 +76,7 @@ void StepTables::Clear() {
 
 std::string StepCellText(const StepCell& cell) {
     switch (cell.kind()) {
-    case StepCell::Kind::Number: return FloatToStr(cell.Number());
+    case StepCell::Kind::Number: return ValueText(cell.Number());
     case StepCell::Kind::Text: return cell.Text();
     case StepCell::Kind::Empty: break;
     }
@@ -87,11 +87,13 @@ std::string LeftOutLine(std::int64_t count) { return "… пропущено р�
 
 namespace {
 
-// Writes every table through `field` (one cell's text as written) with `separator` between fields. With
+// Writes every table through `field` (one cell's text as written) with `separator` between fields, a cell
+// as `cellText` writes it. With
 // `rectangular`, every line of a table (its title, headings, rows and left-out lines) has as many fields
 // as its widest line, the missing ones empty, as a spreadsheet expects of a table.
-template <typename Field>
-std::string WriteTables(const std::vector<StepTable>& tables, char separator, bool rectangular, Field field) {
+template <typename Field, typename CellText>
+std::string WriteTables(const std::vector<StepTable>& tables, char separator, bool rectangular, Field field,
+                        CellText cellText) {
     std::string text;
     std::size_t width = 0;  // the fields of each line of the table being written
     const auto end = [&](std::size_t fields) {
@@ -120,7 +122,7 @@ std::string WriteTables(const std::vector<StepTable>& tables, char separator, bo
         line(table.headings, same);
         for (const StepRow& row : table.rows) {
             if (row.leftOutBefore > 0) single(LeftOutLine(row.leftOutBefore));
-            line(row.cells, StepCellText);
+            line(row.cells, cellText);
         }
         if (table.leftOutAtEnd > 0) single(LeftOutLine(table.leftOutAtEnd));
     }
@@ -130,7 +132,7 @@ std::string WriteTables(const std::vector<StepTable>& tables, char separator, bo
 }  // namespace
 
 std::string StepTablesText(const std::vector<StepTable>& tables) {
-    return WriteTables(tables, '\t', false, [](const std::string& s) { return s; });
+    return WriteTables(tables, '\t', false, [](const std::string& s) { return s; }, StepCellText);
 }
 
 std::string StepTablesCsv(const std::vector<StepTable>& tables) {
@@ -140,6 +142,9 @@ std::string StepTablesCsv(const std::vector<StepTable>& tables) {
         std::string quoted = "\"";
         for (const char c : s) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
         return quoted + '"';
+    }, [](const StepCell& cell) {
+        // A file is read back by a spreadsheet: its numbers keep the plain form whatever the window's style.
+        return cell.kind() == StepCell::Kind::Number ? FloatToStr(cell.Number()) : StepCellText(cell);
     });
     // The text version starts every table with an empty line; a file starts with its first title.
     if (!text.empty() && text.front() == '\n') text.erase(0, 1);

@@ -55,7 +55,7 @@ Extended RowNorm(const Matrix& m) {
     return most;
 }
 
-std::string Text(Extended value) { return FloatToStr(value); }
+std::string Text(Extended value) { return DerivedText(value); }
 
 // The rounding of the typed numbers as the methods judge a pivot: n·2⁻⁵²·Σⱼ|aᵢⱼ| for the pivot of equation i.
 std::vector<Extended> PivotBounds(const Matrix& m) {
@@ -159,10 +159,10 @@ Check DeterminantCheck(const Matrix& m, const Factors& f) {
         return check;
     }
     const Extended defect = InverseDefect(f.inverse, m);
-    if (defect < 1) check.numbers += "; ‖I − A⁻¹·A‖∞ ≤ " + Text(defect) + " < 1 для обчисленої A⁻¹, тож A невироджена";
+    if (defect < 1) check.numbers += "; ‖I − A⁻¹·A‖∞ ≤ " + BoundTextBeside(defect, 1) + " < 1 для обчисленої A⁻¹, тож A невироджена";
     else {
         check.status = CheckStatus::Unknown;
-        check.numbers += "; ‖I − A⁻¹·A‖∞ ≤ " + Text(defect) + " для обчисленої A⁻¹: невиродженість не доведено";
+        check.numbers += "; ‖I − A⁻¹·A‖∞ ≤ " + BoundText(defect) + " для обчисленої A⁻¹: невиродженість не доведено";
     }
     return check;
 }
@@ -190,7 +190,7 @@ Check DiagonalCheck(const Matrix& m, const LinearCheckPlan& plan) {
     }
     if (m.empty()) return check;
     check.numbers = "найслабший рядок " + std::to_string(worst + 1) + ": |a" + std::to_string(worst + 1) +
-                    std::to_string(worst + 1) + "|=" + Text(worstDiagonal) + ", сума інших " + Text(worstOthers);
+                    std::to_string(worst + 1) + "|=" + ValueText(worstDiagonal) + ", сума інших " + DerivedTextBeside(worstOthers, worstDiagonal);
     if (!(worstDiagonal > worstOthers)) check.status = CheckStatus::NotMet;
     return check;
 }
@@ -236,7 +236,7 @@ Check PivotCheck(Matrix m) {
         }
     }
     if (n == 0) return check;
-    check.numbers = "крок " + std::to_string(at + 1) + ": ведучий елемент становить " + Text(least) +
+    check.numbers = "крок " + std::to_string(at + 1) + ": ведучий елемент становить " + DerivedTextBeside(least, kSmallPivotRatio) +
                     " від найбільшого в стовпці";
     if (least < kSmallPivotRatio) check.status = CheckStatus::NotMet;
     return check;
@@ -344,17 +344,17 @@ Check ConvergenceCheck(const Matrix& a, const LinearCheckPlan& plan, double omeg
         }
     const Matrix c = IterationMatrix(a, seidel, plan.relaxation ? omega : 1);
     const double norm = static_cast<double>(RowNorm(c));
-    check.numbers = std::string(plan.relaxation ? "матриця ітерацій релаксації з ω=" + Num(omega)
+    check.numbers = std::string(plan.relaxation ? "матриця ітерацій релаксації з ω=" + ValueText(omega)
                                 : seidel        ? "матриця ітерацій Зейделя"
                                                 : "C") +
-                    ": ‖C‖∞=" + Num(norm);
+                    ": ‖C‖∞=" + DerivedTextBeside(norm, 1);
     if (norm < 1 && !plan.relaxation) {
         check.numbers += " < 1: збіжність гарантована";
         return check;
     }
     // The estimate lies above ρ and tends to it: below 1 it proves convergence.
     const double rho = SpectralRadiusEstimate(c);
-    check.numbers += ", ρ(C)≈" + Num(rho) + (plan.relaxation ? " (оцінка зверху)" : "");
+    check.numbers += ", ρ(C)≈" + DerivedTextBeside(rho, 1) + (plan.relaxation ? " (оцінка зверху)" : "");
     if (norm < 1) {
         check.numbers += "; ‖C‖∞ < 1: збіжність гарантована";
         return check;
@@ -389,7 +389,7 @@ LinearCheckState LinearChecksBefore(const Vector2D& A, const Vector1D& B, std::i
         state.inverseNorm = static_cast<double>(RowNorm(f.inverse));
         const double cond = state.normA * state.inverseNorm;
         const long lost = std::max(0L, std::lround(std::log10(cond)));
-        condition.numbers = "‖A‖∞=" + Num(state.normA) + ", ‖A⁻¹‖∞=" + Num(state.inverseNorm) + ", cond∞=" + Num(cond) +
+        condition.numbers = "‖A‖∞=" + Num(state.normA) + ", ‖A⁻¹‖∞=" + Num(state.inverseNorm) + ", cond∞=" + DerivedTextBeside(cond, kIllConditioned) +
                             (lost < kDigits ? ": можна втратити близько " + std::to_string(lost) + " з " +
                                                   std::to_string(kDigits) + " цифр"
                                             : ": жодній цифрі відповіді не можна довіряти");
@@ -421,8 +421,8 @@ void LinearChecksAfter(const LinearCheckState& state, const Vector1D& x) {
     Check check{"Нев'язка ‖Ax − b‖∞", residual <= allowed ? CheckStatus::Met : CheckStatus::NotMet,
                 "Мала нев'язка означає, що x задовольняє рівняння; чи близький x до точного розв'язку, каже ще й "
                 "число обумовленості.",
-                "‖Ax − b‖∞=" + Text(residual) + (iterative ? " (‖A‖∞·ε=" : " (допустимо для округлень ") +
-                    Num(allowed) + ")",
+                "‖Ax − b‖∞=" + DerivedTextBeside(residual, allowed) +
+                    (iterative ? " (‖A‖∞·ε=" : " (допустимо для округлень ") + Num(allowed) + ")",
                 CheckStage::After};
     AddCheck(check);
     if (state.inverseNorm < 0) AddCheck(checks::DigitsUnknown("A вироджена: похибку не оцінити"));

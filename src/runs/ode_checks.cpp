@@ -28,10 +28,12 @@ bool Stable(const OdeCheckPlan& plan, double z) {
 std::string SlopeText(double z) {
     if (z == 0 || !std::isfinite(z)) return Num(z);
     const double scale = std::pow(10.0, 3 - std::floor(std::log10(std::fabs(z))));
-    return Num(std::round(z * scale) / scale);
+    return checks::Value(std::round(z * scale) / scale);
 }
 
-std::string IntervalText(const OdeCheckPlan& plan) { return "[" + Num(plan.stableFrom) + "; " + Num(plan.stableTo) + "]"; }
+std::string IntervalText(const OdeCheckPlan& plan) {
+    return "[" + checks::Value(plan.stableFrom) + "; " + checks::Value(plan.stableTo) + "]";
+}
 
 }  // namespace
 
@@ -74,20 +76,20 @@ void OdeChecksBefore(const CompiledFormula& f, const OdeProblem& problem, const 
                 y = RungeKuttaMethod(f, {x, x + pathStep, y, {std::fabs(pathStep)}}, context.Unheard()).y;
         }
     });
-    const std::string steps = "h=" + Num(h) + ", " + CountText(n, "крок", "кроки", "кроків");
+    const std::string steps = "h=" + checks::Value(h) + ", " + CountText(n, "крок", "кроки", "кроків");
     if (!fault.empty()) {
         check.status = CheckStatus::Unknown;
         check.numbers = steps + "; " + fault;
     } else {
         const std::string range = SlopeText(least) == SlopeText(greatest)
                                       ? "h·∂f/∂y≈" + SlopeText(least)
-                                      : "h·∂f/∂y від " + SlopeText(least) + " (при x≈" + Num(at) + ") до " +
+                                      : "h·∂f/∂y від " + SlopeText(least) + " (при x≈" + checks::Value(at) + ") до " +
                                             SlopeText(greatest);
         check.numbers = steps + "; " + range + ", інтервал стійкості методу " + IntervalText(plan);
         if (!std::isnan(outside)) {
             check.status = CheckStatus::NotMet;
             if (SlopeText(outside) != SlopeText(least) || SlopeText(least) != SlopeText(greatest))
-                check.numbers += "; поза ним h·∂f/∂y≈" + SlopeText(outside) + " при x≈" + Num(outsideAt);
+                check.numbers += "; поза ним h·∂f/∂y≈" + SlopeText(outside) + " при x≈" + checks::Value(outsideAt);
         }
     }
     AddCheck(check);

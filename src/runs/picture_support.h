@@ -13,7 +13,7 @@
 
 namespace picture_support {
 
-inline std::string Num(double value) { return FloatToStr(value); }
+inline std::string Num(double value) { return ValueText(value); }
 
 // A short number for a label: four significant digits in the program's own separator.
 inline std::string Short(double value) {

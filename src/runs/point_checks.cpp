@@ -26,7 +26,7 @@ constexpr int kMostEstimated = 5;
 
 namespace point_checks {
 
-std::string Text(Extended value) { return FloatToStr(value); }
+std::string Text(Extended value) { return ValueText(value); }
 
 bool ReadTable(const LabelledGrid& points, Table& table) {
     return checks::Quietly([&] {
@@ -110,7 +110,7 @@ double DataRounding(const LabelledGrid& points, int n) {
 }  // namespace
 
 DataError ChooseDataError(const LabelledGrid& points, int n, std::optional<double> given) {
-    if (given) return {*given, "похибка даних " + Num(*given) + " (задана)"};
+    if (given) return {*given, "похибка даних " + checks::Value(*given) + " (задана)"};
     const double rounding = DataRounding(points, n);
     return {rounding, rounding == 0 ? "похибка даних 0 (цілі значення y вважаються точними)"
                                     : "похибка даних " + Num(rounding) + " (половина одиниці останньої цифри "

@@ -12,11 +12,13 @@
 
 #include "methods/roots.h"
 #include "platform/Extended.h"
+#include "platform/NumberText.h"
 #include "platform/Plural.h"
 #include "runs/Checks.h"
 #include "runs/roots_checks.h"
 
 using checks::Num;
+using checks::Value;
 
 namespace {
 
@@ -135,7 +137,7 @@ Check SignCheck(const CompiledFormula& f, double a, double b, int order, const s
         }
         const double sign = e.value > 0 ? 1 : -1;
         if (lastSign != 0 && sign != lastSign) {
-            if (++count <= 3) changes += (changes.empty() ? "" : ", ") + Num((lastX + s.xs[k]) / 2);
+            if (++count <= 3) changes += (changes.empty() ? "" : ", ") + Value((lastX + s.xs[k]) / 2);
         }
         lastSign = sign;
         lastX = s.xs[k];
@@ -149,7 +151,7 @@ Check SignCheck(const CompiledFormula& f, double a, double b, int order, const s
     if (unclear > 0) {
         check.status = CheckStatus::Unknown;
         check.numbers += "; у " + PointText(unclear) +
-                         (unclear == 1 ? " (x=" + Num(unclearFrom) + ")" : " (x від " + Num(unclearFrom) + " до " + Num(unclearTo) + ")") +
+                         (unclear == 1 ? " (x=" + Value(unclearFrom) + ")" : " (x від " + Value(unclearFrom) + " до " + Value(unclearTo) + ")") +
                          " значення не більше похибки обчислення, тож знак там невідомий";
     }
     return check;
@@ -209,7 +211,7 @@ Check FourierCheck(const CompiledFormula& f, double a, double b) {
         check.numbers = fault;
         return check;
     }
-    check.numbers = "x₀=" + Num(x0) + ", f(x₀)=" + Num(f0) + ", " + SecondDerivativeText("x₀", d2);
+    check.numbers = "x₀=" + Value(x0) + ", f(x₀)=" + Num(f0) + ", " + SecondDerivativeText("x₀", d2);
     if (f0 == 0) check.numbers += " (x₀ — уже корінь)";
     check.status = ConvexTowards(f0, d2);
     return check;
@@ -236,7 +238,7 @@ Check FixedEndCheck(const CompiledFormula& f, double a, double b) {
         return check;
     }
     const std::string c = end.atB ? "B" : "A";
-    check.numbers = "c=" + c + "=" + Num(end.atB ? b : a) + ", f(" + c + ")=" + Num(fc) + ", " + SecondDerivativeText(c, d2);
+    check.numbers = "c=" + c + "=" + Value(end.atB ? b : a) + ", f(" + c + ")=" + Num(fc) + ", " + SecondDerivativeText(c, d2);
     if (fc == 0) check.numbers += " (корінь на цьому кінці)";
     if (!end.byCondition)
         check.numbers += "; умова не вибирає одного кінця (на обох кінцях виконана або не виконана), тож нерухомим "
@@ -274,8 +276,8 @@ void IterationChecks(const CompiledFormula& f, double a, double b) {
         for (std::size_t k = 0; k < dphi.values.size(); ++k)
             if (std::fabs(dphi.values[k].value) > std::fabs(dphi.values[at].value)) at = k;
         const double q = std::fabs(dphi.values[at].value);
-        contraction.numbers = "φ(x) = x − f(x)/f′(A), f′(A)≈" + Num(slope) + "; найбільше |φ′|≈" + Num(q) +
-                              " при x=" + Num(dphi.xs[at]);
+        contraction.numbers = "φ(x) = x − f(x)/f′(A), f′(A)≈" + Num(slope) + "; найбільше |φ′|≈" + DerivedTextBeside(q, 1) +
+                              " при x=" + Value(dphi.xs[at]);
         if (!(q < 1)) contraction.status = CheckStatus::NotMet;
     }
     const Samples phi = Sample(lo, hi, [&](double x) { return Estimate{x - f(x) / slope, 0}; });
@@ -288,7 +290,7 @@ void IterationChecks(const CompiledFormula& f, double a, double b) {
             least = std::min(least, e.value);
             most = std::max(most, e.value);
         }
-        inside.numbers = "φ на [A; B] від " + Num(least) + " до " + Num(most);
+        inside.numbers = "φ на [A; B] від " + DerivedTextBeside(least, lo) + " до " + DerivedTextBeside(most, hi);
         if (least < lo || most > hi) inside.status = CheckStatus::NotMet;
     }
     AddCheck(contraction);
@@ -577,7 +579,7 @@ void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootChe
     const double root = result.x;
     Check inside{"Корінь лежить на [A; B]", CheckStatus::Met,
                  "Умови, перевірені на [A; B], гарантують лише корінь на цьому відрізку.",
-                 "x*=" + Num(root) + ", [A; B]=[" + Num(std::min(a, b)) + "; " + Num(std::max(a, b)) + "]",
+                 "x*=" + Value(root) + ", [A; B]=[" + Value(std::min(a, b)) + "; " + Value(std::max(a, b)) + "]",
                  CheckStage::After};
     const bool onInterval = !(root < std::min(a, b) || root > std::max(a, b));
     if (!onInterval) inside.status = CheckStatus::NotMet;
@@ -602,15 +604,16 @@ void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootChe
             reason = "корінь поза [A; B], де перевірено f′";
             residualCheck.numbers += "; m₁ невідоме: " + reason;
         } else if (bound.found) {
-            residualCheck.numbers += ", m₁≈" + Num(bound.used.least) + " (найменше |f′| на [" + Num(bound.used.lo) +
-                                     "; " + Num(bound.used.hi) + "]), оцінка похибки " + Num(bound.error);
+            const auto [from, to] = RangeTexts(bound.used.lo, bound.used.hi);
+            residualCheck.numbers += ", m₁≈" + Num(bound.used.least) + " (найменше |f′| на [" + from + "; " + to +
+                                     "]), оцінка похибки " + BoundTextBeside(bound.error, eps);
         } else {
             reason = "f′(x*)≈" + Num(bound.slope) + ": біля x* f′ близька до 0, корінь може бути кратним";
             residualCheck.numbers += "; " + reason + ", і оцінка похибки за нев'язкою невідома";
         }
         if (bound.bracketed)
-            residualCheck.numbers += "; f(x* − ε/2) і f(x* + ε/2) різних знаків: похибка ≤ ε/2=" + Num(eps / 2);
-        residualCheck.numbers += " (ε=" + Num(eps) + ")";
+            residualCheck.numbers += "; f(x* − ε/2) і f(x* + ε/2) різних знаків: похибка ≤ ε/2=" + Value(eps / 2);
+        residualCheck.numbers += " (ε=" + Value(eps) + ")";
     }
     double error = bound.found ? bound.error : kInfinity;
     if (bound.bracketed) error = std::min(error, eps / 2);
@@ -621,7 +624,7 @@ void RootChecksAfter(const CompiledFormula& f, double a, double b, const RootChe
         AddCheck(checks::DigitsOrPlacesCheck(root, error,
                                              bound.found && error == bound.error ? "за нев'язкою"
                                                                                  : "ε/2: корінь між x* − ε/2 і x* + ε/2"));
-    else AddCheck(checks::DigitsUnknown(reason + "; остання зміна наближення менша за ε=" + Num(eps) +
+    else AddCheck(checks::DigitsUnknown(reason + "; остання зміна наближення менша за ε=" + Value(eps) +
                                         ", але це не гарантує похибки"));
     if (plan.multiplicity) AddCheck(MultiplicityCheck(result, multiplicityGiven));
     AddCheck(OrderCheck(plan, result, order));

@@ -40,14 +40,14 @@ Estimate EstimateByRunge(const Grids& grids, int nominal) {
         return static_cast<double>(d1 * power / (power - 1));
     };
     Estimate result;
-    std::string values = "з кроком h: " + Num(grids.coarse) + ", з h/2: " + Num(grids.fine);
+    std::string values = "з кроком h: " + checks::Value(grids.coarse) + ", з h/2: " + checks::Value(grids.fine);
     std::string order;
     double used = nominal;
     if (!grids.finest) {
         result.sure = false;
         order = "порядок p=" + std::to_string(nominal) + " не перевірено: " + grids.finestMissing;
     } else {
-        values += ", з h/4: " + Num(*grids.finest);
+        values += ", з h/4: " + checks::Value(*grids.finest);
         const Extended d2 = std::fabs(static_cast<Extended>(*grids.finest) - grids.fine);
         const double scale = std::max({std::fabs(grids.coarse), std::fabs(grids.fine), std::fabs(*grids.finest)});
         const double rounding = kRoundingUnits * DBL_EPSILON * scale * std::sqrt(std::max(1.0, grids.finestSteps));
@@ -91,6 +91,8 @@ Check EstimatedDigits(double value, double error, const std::string& estimate, b
                                       " з 15 надрукованих";
     if (!sure) digits.numbers += " (порядок не підтверджено)";
     else digits.status = value == 0 || count > 0 ? CheckStatus::Met : CheckStatus::NotMet;
+    if (digits.status == CheckStatus::Met && value != 0)
+        digits.answerNote = "приблизно " + CountText(count, "вірна цифра", "вірні цифри", "вірних цифр") + ", за оцінкою";
     return digits;
 }
 

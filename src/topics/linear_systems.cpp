@@ -172,6 +172,21 @@ DirectParameters ChoicesOf(const LinearSystemsMethod& method, const ParameterVal
     return choices;
 }
 
+// The answer as the front end reads it: the command line's one line " x1=… x2=…"; the window's x₁=… with
+// subscript indices, on that line for a few unknowns, one unknown a line for more.
+void LogAnswerLines(const Vector1D& x, std::int32_t n) {
+    if (CurrentNumberStyle() == NumberStyle::Plain || n <= kMostUnknownsOnOneLine) {
+        const bool subscripts = CurrentNumberStyle() == NumberStyle::Window;
+        std::string line;
+        for (int i = 1; i <= n; ++i)
+            line += " x" + (subscripts ? SubscriptNumber(i) : std::to_string(i)) + "=" + ValueText(x[i]);
+        LogLine(kLinearResultPrefix + line);
+        return;
+    }
+    LogLine(kLinearColumnHeading);
+    for (int i = 1; i <= n; ++i) LogLine("    x" + SubscriptNumber(i) + " = " + ValueText(x[i]));
+}
+
 }  // namespace
 
 std::span<const LinearSystemsMethod> LinearSystemsMethods() { return Rows(); }
@@ -209,12 +224,10 @@ void RunLinearSystems(const LinearSystemsInput& input) {
     const std::size_t keptSweeps = CollectingPicture() ? kMostLinePoints : 0;
     const MethodContext context(run_control::CurrentRun(), trace::BoundListener());
     const SystemResult result = method.solve({A, B, n, IterationOf(used), keptSweeps, choices}, context);
-    std::string line;
-    for (int i = 1; i <= n; ++i) line += " x" + std::to_string(i) + "=" + FloatToStr(result.x[i]);
     LogLine("Метод " + input.methodText);
     if (!used.note.empty()) LogLine(used.note);
     if (result.determinantsByElimination) LogLine("  " + step_texts::kCramerEliminationNote);
-    LogLine(kLinearResultPrefix + line);
+    LogAnswerLines(result.x, n);
     LogWork(method.entry.work, result.work);
     LinearChecksAfter(checked, result.x);
     DrawLinearSystemPicture(A, B, n, method.picture, result);
@@ -236,7 +249,7 @@ CompareTable CompareLinearSystems(const LinearSystemsInput& input) {
             row.count = result.work;
             for (int i = 1; i <= n; ++i) {
                 row.values.push_back(result.x[i]);
-                row.result += (i > 1 ? " x" : "x") + std::to_string(i) + "=" + FloatToStr(result.x[i]);
+                row.result += (i > 1 ? " x" : "x") + std::to_string(i) + "=" + ValueText(result.x[i]);
             }
         }));
     }

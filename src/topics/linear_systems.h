@@ -41,6 +41,9 @@ inline const std::string kLinearDefaultCount = "3";        // variableCountEdit 
 inline const std::vector<std::vector<std::string>> kLinearExample = {
     {"10", "1", "1", "12"}, {"2", "10", "1", "13"}, {"2", "2", "10", "14"}};
 inline const std::string kLinearResultPrefix = "  видає такий результат ";
+// The window's answer of more unknowns than this is a column, one unknown a line, after its heading.
+inline constexpr int kMostUnknownsOnOneLine = 4;
+inline const std::string kLinearColumnHeading = "  видає такий результат:";
 inline constexpr int kSystemGridColumnWidth = 48;          // pixels
 inline constexpr int kSystemGridHeaderColumnWidth = 24;    // column 0
 // The largest counts of variables and of equations, as the window's grid holds them (500 columns: the

@@ -102,11 +102,11 @@ void RunOde(const OdeInput& input, const CompiledFormula& f) {
     LogLine("Метод " + method.entry.name);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
-    LogLine("  видає таке значення y(B)=" + FloatToStr(y));
-    LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(slopeAtB));
+    LogAnswer("  видає таке значення y(B)=" + ValueText(y));
+    LogLine("  для рівняння: " + input.formula + " = " + ValueText(slopeAtB));
     if (exact)  // the error is signed as everywhere: approximate − exact
-        LogLine("  точний розв'язок y(B)=" + FloatToStr(exact->atB) + ", похибка " +
-                FloatToStr(static_cast<Extended>(y) - exact->atB));
+        LogLine("  точний розв'язок y(B)=" + ValueText(exact->atB) + ", похибка " +
+                ValueText(static_cast<Extended>(y) - exact->atB));
     LogWork(method.entry.work, result.steps);
     OdeChecksAfter(f, problem, method.march, method.checks, y, exactAtB, context);
     DrawOdePicture(a, b, y0, method.entry.name, result, exact ? &exact->curve : nullptr);
@@ -133,7 +133,7 @@ CompareTable CompareOde(const OdeInput& input, const CompiledFormula& f,
             entry.name, {compare::CellWord(entry.work), OdeSteps(ends.a, ends.b, used.step)}, [&](CompareRow& row) {
                 const OdeResult result = methods[m].march(f, {ends.a, ends.b, y0, {used.step}}, context);
                 row.values = {result.y};
-                row.result = FloatToStr(result.y);
+                row.result = ValueText(result.y);
             }));
     }
     compare::MeasureFromReference(table, exact, exactText.value_or(""),

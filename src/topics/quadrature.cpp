@@ -111,7 +111,7 @@ void RunQuadrature(const QuadratureInput& input, const CompiledFormula& f) {
     LogLine("Метод " + row.entry.name);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
-    LogLine("  видає таке значення інтеграла S=" + FloatToStr(result.value));
+    LogAnswer("  видає таке значення інтеграла S=" + ValueText(result.value));
     LogLine("  для функції: f(x)=" + input.formula);
     LogWork(row.entry.work, result.work);
     LogLine(" ");
@@ -138,7 +138,7 @@ CompareTable CompareQuadrature(const QuadratureInput& input, const CompiledFormu
                                                                      input.method, static_cast<int>(m), rows.size());
             const QuadratureResult result = rows[m].integrate(f, ProblemOf(entry, ends, used), context);
             row.values = {result.value};
-            row.result = FloatToStr(result.value);
+            row.result = ValueText(result.value);
             row.count = result.work;
         }));
     }

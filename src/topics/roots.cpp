@@ -123,8 +123,8 @@ void RunRoots(const RootsInput& input, const CompiledFormula& f) {
         else if (result.multiplicitySettledAt > 0) LogLine("  з оціненою кратністю m=" + std::to_string(result.multiplicity));
         else LogLine("  кратність не оцінено: усі кроки з m=1");
     }
-    LogLine("  видає такий корінь x=" + FloatToStr(result.x));
-    LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(f(result.x)));
+    LogAnswer("  видає такий корінь x=" + ValueText(result.x));
+    LogLine("  для рівняння: " + input.formula + " = " + ValueText(f(result.x)));
     LogWork(method.entry.work, result.iterations);
     RootChecksAfter(f, a, b, method.checks, used.eps, result, method.entry.order, own.multiplicity > 0);
     DrawRootPicture(f, a, b, method.picture, result, phi);
@@ -151,7 +151,7 @@ CompareTable CompareRoots(const RootsInput& input, const CompiledFormula& f,
             const OwnInputs own = ReadOwnInputs(input, methods[m]);
             const RootResult result = methods[m].solve(f, ProblemOf(ends, used, own), context);
             row.values = {result.x};
-            row.result = FloatToStr(result.x);
+            row.result = ValueText(result.x);
             row.count = result.iterations;
             residual = std::fabs(f(result.x));
         }));

@@ -300,7 +300,12 @@ TEST(Checks, RootErrorClaimsHold) {
         ASSERT_NE(digits, list.end());
         EXPECT_EQ(digits->status, c.digits) << CheckLine(*digits);
         EXPECT_NE(digits->numbers.find(c.shown), std::string::npos) << digits->numbers;
-        if (digits->status != kMet) continue;
+        // The window's answer line names the digits only where the check holds.
+        const std::string note = AnswerNote(list);
+        if (digits->status != kMet) {
+            EXPECT_EQ(note, "");
+            continue;
+        }
         // The claim against the truth: significant digits, or decimal places for a root at 0.
         const double error = std::fabs(answer - c.root);
         const std::size_t claimAt = digits->numbers.find("приблизно ");
@@ -308,6 +313,8 @@ TEST(Checks, RootErrorClaimsHold) {
         const int claimed = std::stoi(digits->numbers.substr(claimAt + std::string("приблизно ").size()));
         const int right = c.root == 0 ? checks::TrustedPlaces(error) : checks::TrustedDigits(c.root, error);
         EXPECT_LE(claimed, right) << "answer " << answer << ", error " << error;
+        ASSERT_FALSE(note.empty());
+        EXPECT_EQ(std::stoi(note), claimed) << note;
         EXPECT_GE(claimed, 1);
     }
 }

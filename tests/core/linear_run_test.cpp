@@ -241,4 +241,37 @@ TEST_F(LinearRunTest, CommaSeparator) {
     EXPECT_EQ(Run(mixed, 2)[1], "  видає такий результат  x1=2 x2=-4,5");
 }
 
+// The window writes the answer for reading: subscript indices, powers of ten as 10⁻⁷, and more than four
+// unknowns as a column, one a line. The diagonal system 2·xᵢ = bᵢ has xᵢ = bᵢ/2 exactly: b₁ = 6E-7, bᵢ = i/2.
+TEST_F(LinearRunTest, WindowWritesALongAnswerAsAColumn) {
+    const SeparatorScope comma(",");
+    const NumberStyleScope window(NumberStyle::Window);
+    const auto diagonal = [](int n) {
+        Table rows(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(n) + 1, "0"));
+        for (int i = 1; i <= n; ++i) {
+            rows[i - 1][i - 1] = "2";
+            rows[i - 1][n] = i == 1 ? "6E-7" : std::to_string(i / 2) + (i % 2 ? ",5" : "");
+        }
+        return GridWith(n, n, rows);
+    };
+    EXPECT_EQ(Run(diagonal(4), 2), (std::vector<std::string>{"Метод Гаусса", "  видає такий результат  x₁=3·10⁻⁷ x₂=0,5 x₃=0,75 x₄=1",
+                                                             "  Кроків виключення: 4"}));
+    const struct { int n; std::size_t at; std::string line; } rows[] = {
+        {5, 1, "  видає такий результат:"}, {5, 2, "    x₁ = 3·10⁻⁷"}, {5, 6, "    x₅ = 1,25"}, {5, 7, "  Кроків виключення: 5"},
+        {20, 13, "    x₁₂ = 3"}, {20, 21, "    x₂₀ = 5"},
+        {100, 101, "    x₁₀₀ = 25"},
+        {498, 3, "    x₂ = 0,5"}, {498, 499, "    x₄₉₈ = 124,5"}, {498, 500, "  Кроків виключення: 498"},
+    };
+    int n = 0;
+    std::vector<std::string> lines;
+    for (const auto& row : rows) {
+        if (row.n != n) {
+            n = row.n;
+            lines = Run(diagonal(n), 2);
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(n) + 3) << n;
+        }
+        EXPECT_EQ(lines.at(row.at), row.line) << n;
+    }
+}
+
 }  // namespace

@@ -216,6 +216,100 @@ TEST(FloatToStr, UsesTheCurrentSeparator) {
     EXPECT_EQ(FloatToStr(0.001L), "0,001");
 }
 
+// A derived quantity: 3 digits, the whole part whole, exact short values as they are, a bound rounded up.
+TEST(ReadingForms, DerivedQuantitiesToThreeDigits) {
+    const SeparatorScope scope(".");
+    const NumberStyleScope plain(NumberStyle::Plain);
+    const struct { Extended value; const char* nearest; const char* bound; } rows[] = {
+        {10.0000060019312, "10.0", "10.1"},
+        {25.0000090034064, "25.0", "25.1"},
+        {3.33900207204664E-5, "3.34E-5", "3.34E-5"},
+        {3.33100000000001E-5, "3.33E-5", "3.34E-5"},
+        {-3.33900207204664E-5, "-3.34E-5", "-3.34E-5"},
+        {2.22044604925031E-16, "2.22E-16", "2.23E-16"},
+        {0.0334, "0.0334", "0.0334"},
+        {-1, "-1", "-1"},
+        {16, "16", "16"},
+        {0.0001 / 2, "5E-5", "5E-5"},
+        {1.0 / 3, "0.333", "0.334"},
+        {2.0 / 3, "0.667", "0.667"},
+        {0.1 + 0.2, "0.3", "0.3"},        // from the 15 digits the general format writes: 0.3
+        {0.05 + 4e-17, "0.05", "0.05"},   // 0.05000000000000004: its noise no part of the bound
+        {0.125, "0.125", "0.125"},
+        {1.0625, "1.06", "1.07"},        // a tie at the fourth digit rounds away from zero
+        {1234.5, "1235", "1235"},        // the whole part whole, its tie away from zero
+        {1234.25, "1234", "1235"},
+        {123456.7, "123457", "123457"},
+        {999.7, "1000", "1000"},          // three digits carried into the next power
+        {999999.7, "1.00E6", "1.00E6"},
+        {1e6, "1E6", "1E6"},
+        {0.001, "0.001", "0.001"},
+        {0.00099999, "0.00100", "0.00100"},
+        {0.000999, "9.99E-4", "9.99E-4"},
+        {1e-300, "1E-300", "1E-300"},
+        {4.9406564584124654e-324, "5E-324", "5E-324"},  // the least denormal reads back from one digit
+        {-0.0, "0", "0"},
+        {std::numeric_limits<Extended>::infinity(), "INF", "INF"},
+        {std::numeric_limits<Extended>::quiet_NaN(), "NAN", "NAN"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(DerivedText(row.value), row.nearest) << static_cast<double>(row.value);
+        EXPECT_EQ(BoundText(row.value), row.bound) << static_cast<double>(row.value);
+    }
+}
+
+// Beside the value it is compared with, a derived quantity shows the digits it takes not to blur the comparison.
+TEST(ReadingForms, DigitsEnoughToCompare) {
+    const SeparatorScope scope(".");
+    const NumberStyleScope plain(NumberStyle::Plain);
+    EXPECT_EQ(DerivedTextBeside(1.50000001, 1.5), "1.50000001");
+    EXPECT_EQ(DerivedTextBeside(0.99977639320225, 1), "0.9998");
+    EXPECT_EQ(DerivedTextBeside(4.9992639320225, 5), "4.999");
+    EXPECT_EQ(DerivedTextBeside(0.9999, 1), "0.9999");
+    EXPECT_EQ(DerivedTextBeside(2.0004, 2.0001), "2.0004");  // 2.00 would read as less
+    EXPECT_EQ(DerivedTextBeside(1.9999, 2.0001), "2.00");    // still less: three digits do
+    EXPECT_EQ(DerivedTextBeside(0.500000000013378, 1.5), "0.500");
+    EXPECT_EQ(DerivedTextBeside(-2.77, -2.785), "-2.77");
+    EXPECT_EQ(BoundTextBeside(0.9994, 1), "0.9994");
+    EXPECT_EQ(BoundTextBeside(0.9894, 1), "0.990");
+    EXPECT_EQ(BoundTextBeside(1.0, 1), "1");
+    using Range = std::pair<std::string, std::string>;
+    EXPECT_EQ(RangeTexts(2.09438453824905, 2.09465164852247), Range("2.0944", "2.0947"));
+    EXPECT_EQ(RangeTexts(-0.5, 2.25), Range("-0.5", "2.25"));
+    EXPECT_EQ(RangeTexts(1 - 1e-9, 1 + 1e-9), Range("0.999999999", "1.000000001"));
+}
+
+// A computed value: the general format's digits (the shortest that reads back, at most 15).
+TEST(ReadingForms, ValuesAsComputed) {
+    const SeparatorScope scope(".");
+    const NumberStyleScope plain(NumberStyle::Plain);
+    const struct { Extended value; const char* text; } rows[] = {
+        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {0.1L, "0.1"}, {1.25, "1.25"}, {-2.5, "-2.5"},
+        {1.0 + DBL_EPSILON, "1"}, {1e-5 + 1e-20, "1E-5"}, {1.5e-7, "1.5E-7"}, {0.0001, "0.0001"},
+        {123456.789, "123456.789"}, {1e15, "1E15"}, {-0.0, "0"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(ValueText(row.value), row.text) << static_cast<double>(row.value);
+}
+
+// The window's style: the separator in use and a superscript power of ten, in both reading forms only.
+TEST(ReadingForms, WindowStyleWritesPowersOfTenAsSuperscripts) {
+    const SeparatorScope scope(",");
+    const NumberStyleScope window(NumberStyle::Window);
+    const struct { std::string text, expected; } rows[] = {
+        {DerivedText(3.33900207204664E-5), "3,34·10⁻⁵"},
+        {BoundText(2.22044604925031E-16), "2,23·10⁻¹⁶"},
+        {DerivedText(-1.0 / 3), "-0,333"},
+        {DerivedText(999999.7), "1,00·10⁶"},
+        {DerivedText(1e12), "1·10¹²"},
+        {DerivedText(25.0000090034064), "25,0"},
+        {ValueText(1.5e-7), "1,5·10⁻⁷"},
+        {ValueText(-3.814697265625E-5), "-3,814697265625·10⁻⁵"},
+        {ValueText(2.09451809338576), "2,09451809338576"},
+        {FloatToStr(1.5e-7), "1,5E-7"},  // the text that reads back keeps its plain form
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.text, row.expected);
+}
+
 TEST(ClassRegistry, CreatesByNameAndReportsUnknownNames) {
     ClassRegistry<int> registry;
     registry.Register("Seven", [] { return std::make_unique<int>(7); });

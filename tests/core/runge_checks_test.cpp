@@ -62,24 +62,24 @@ TEST(RungeChecks, MarksAndNumbers) {
         {"midpoints on 1/√x: the order is 0.5", "1/sqrt(x)", Integral("1/sqrt(x)", kMiddle, "0", "1"), kRunge,
          kUnknown, "порядок методу p=2, а за трьома сітками p≈0.5: оцінку взято з p≈0.5"},
         {"midpoints on 1/√x: the estimate from 0.5", "1/sqrt(x)", Integral("1/sqrt(x)", kMiddle, "0", "1"), kDigits,
-         kUnknown, "оцінка за Рунге ≈ 0.00855455985"},
+         kUnknown, "оцінка за Рунге ≈ 0.00855,"},
         // Runge-Kutta on y′ = √x is Simpson's rule, whose error on √x falls as h^1.5: y(h) = 0.665759007999917,
         // true error −9.0766·10⁻⁴, estimated 9.0766·10⁻⁴ from p = 1.5 (6.26·10⁻⁴ from p = 4).
         {"Runge-Kutta on y′ = √x: the order is 1.5", "sqrt(x)", Ode("sqrt(x)", kRungeKutta, "0", "1", "0"), kRungeAtB,
          kUnknown, "порядок методу p=4, а за трьома сітками p≈1.5"},
         {"Runge-Kutta on y′ = √x: the digits", "sqrt(x)", Ode("sqrt(x)", kRungeKutta, "0", "1", "0"), kDigits, kUnknown,
-         "оцінка за Рунге ≈ 0.000907661"},
+         "оцінка за Рунге ≈ 9.08E-4,"},
         // Sound cases. Euler on y′ = y: 1.1¹⁰, 1.05²⁰, 1.025⁴⁰; p ≈ log₂(0.059556/0.031766) = 0.91; the
         // estimate 2·0.059556 = 0.11911 against the true error e − 1.1¹⁰ = 0.12454.
         {"Euler on y′ = y", "y", Ode("y", kEuler, "0", "1", "1"), kRungeAtB, kMet,
          "порядок p=1 (за трьома сітками p≈0.91)"},
         {"Euler on y′ = y: one digit", "y", Ode("y", kEuler, "0", "1", "1"), kDigits, kMet,
-         "оцінка за Рунге ≈ 0.11911049008"},
+         "оцінка за Рунге ≈ 0.119,"},
         // Runge-Kutta on y′ = y: y(h) = T(0.1)¹⁰ with T the Taylor polynomial of e^h to h⁴, 2.08·10⁻⁶ below e.
         {"Runge-Kutta on y′ = y", "y", Ode("y", kRungeKutta, "0", "1", "1"), kRungeAtB, kMet,
          "порядок p=4 (за трьома сітками p≈3.94)"},
         {"Runge-Kutta on y′ = y: six digits", "y", Ode("y", kRungeKutta, "0", "1", "1"), kDigits, kMet,
-         "оцінка за Рунге ≈ 2.07842258"},
+         "оцінка за Рунге ≈ 2.08E-6,"},
         // Trapezoids on x² err by exactly h²/6: the differences fall by 4.
         {"trapezoids on x²", "x*x", Integral("x*x", kTrapezoid, "0", "1"), kRunge, kMet,
          "порядок p=2 (за трьома сітками p≈2)"},
@@ -92,11 +92,12 @@ TEST(RungeChecks, MarksAndNumbers) {
         // Euler on y′ = x + y, y(0) = 1: y(1) = 2e − 2 = 3.43656365691809, Euler 2·1.1¹⁰ − 2 = 3.1874849202;
         // the digits come from the true error −0.249078736718, not from Runge's 0.238.
         {"the exact solution's error", "x+y", Ode("x+y", kEuler, "0", "1", "1", nullptr, "2*exp(x)-x-1"),
-         kExactError, kMet, "y(B) − y точне(B) = -0.24907873671"},
+         kExactError, kMet, "y(B) − y точне(B) = -0.249"},
+        // The bound 0.249078… is shown rounded up, so that it stays a bound.
         {"digits from the exact solution", "x+y", Ode("x+y", kEuler, "0", "1", "1", nullptr, "2*exp(x)-x-1"), kDigits,
-         kMet, "похибка ≤ 0.24907873671"},
+         kMet, "похибка ≤ 0.250 "},
         {"Runge beside the exact solution", "x+y", Ode("x+y", kEuler, "0", "1", "1", nullptr, "2*exp(x)-x-1"),
-         kRungeAtB, kMet, "оцінка за Рунге ≈ 0.23822098"},
+         kRungeAtB, kMet, "оцінка за Рунге ≈ 0.238"},
 
         // Stability on y′ = −10(y + 1): h·∂f/∂y = −10h. Milne's interval is [−0.844; −0.3], Adams' [−1.284; 0],
         // Euler's [−2; 0].

@@ -33,6 +33,13 @@ struct SeparatorScope {
     ~SeparatorScope() { SetDecimalSeparator(saved); }
 };
 
+// Sets the reading forms' style for one test and restores it after.
+struct NumberStyleScope {
+    NumberStyle saved = CurrentNumberStyle();
+    explicit NumberStyleScope(NumberStyle style) { SetNumberStyle(style); }
+    ~NumberStyleScope() { SetNumberStyle(saved); }
+};
+
 // The result log bound to a plain list for the lifetime of the object.
 struct CapturedLines : LineList {
     std::vector<std::string> lines;

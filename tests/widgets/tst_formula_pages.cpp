@@ -106,9 +106,11 @@ private slots:
     void odePageReadsYOfA_data() {
         QTest::addColumn<QString>("y0");
         QTest::addColumn<QString>("result");
-        QTest::newRow("default") << "0" << "  видає таке значення y(B)=1";
-        QTest::newRow("fraction") << "2.5" << "  видає таке значення y(B)=3.5";
-        QTest::newRow("negative") << "-4" << "  видає таке значення y(B)=-3";
+        // y′ = 1 from y(0) = y0: y(1) = y0 + 1 exactly; Runge's estimate (a rounding's size) trusts 14 digits.
+        const QString trusted = " (приблизно 14 вірних цифр, за оцінкою)";
+        QTest::newRow("default") << "0" << "  видає таке значення y(B)=1" + trusted;
+        QTest::newRow("fraction") << "2.5" << "  видає таке значення y(B)=3.5" + trusted;
+        QTest::newRow("negative") << "-4" << "  видає таке значення y(B)=-3" + trusted;
     }
 
     void odePageReadsYOfA() {
@@ -173,8 +175,11 @@ private slots:
         auto page = MakePage(0);
         page->methodList->setCurrentIndex(3);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->outputBox), QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625E-5",
-                                                  "  для рівняння: x*x = 1.45519152283669E-9", "  Ітерацій: 17"}));
+        // The window's style: powers of ten as 10⁻⁵, and after the root the digits its checks trust: the root 0
+        // is bracketed within ε/2 = 5·10⁻⁵, so 4 decimal places are right (the answer is 3.8·10⁻⁵ off).
+        QCOMPARE(Lines(page->outputBox),
+                 QStringList({"Метод половинного поділу", "  видає такий корінь x=3.814697265625·10⁻⁵ (4 вірні знаки після коми)",
+                              "  для рівняння: x*x = 1.45519152283669·10⁻⁹", "  Ітерацій: 17"}));
         QTest::mouseClick(page->clearButton, Qt::LeftButton);
         QVERIFY(page->outputBox->toPlainText().isEmpty());
         QTest::mouseClick(page->runButton, Qt::LeftButton);

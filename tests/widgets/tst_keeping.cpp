@@ -272,7 +272,7 @@ private slots:
         linear->methodList->setCurrentIndex(2);
         QTest::mouseClick(linear->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!linear->Running(), kRunTimeoutMs);
-        const QStringList solved = {"Метод " + linear->methodList->itemText(2), "  видає такий результат  x1=1 x2=2",
+        const QStringList solved = {"Метод " + linear->methodList->itemText(2), "  видає такий результат  x₁=1 x₂=2",
                                     "  Кроків виключення: 2"};
         QCOMPARE(Lines(linear->outputBox), solved);
         QVERIFY(integrals->Running());

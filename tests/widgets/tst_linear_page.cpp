@@ -173,13 +173,13 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("work");
-        QTest::newRow("Крамера") << 0 << "  видає такий результат  x1=1 x2=2" << "  Визначників: 3";
-        QTest::newRow("Гаусса") << 2 << "  видає такий результат  x1=1 x2=2" << "  Кроків виключення: 2";
-        QTest::newRow("Зейделя") << LinearSystemsMethodAt("seidel") << "  видає такий результат  x1=0.999975 x2=2.00001"
+        QTest::newRow("Крамера") << 0 << "  видає такий результат  x₁=1 x₂=2" << "  Визначників: 3";
+        QTest::newRow("Гаусса") << 2 << "  видає такий результат  x₁=1 x₂=2" << "  Кроків виключення: 2";
+        QTest::newRow("Зейделя") << LinearSystemsMethodAt("seidel") << "  видає такий результат  x₁=0.999975 x₂=2.00001"
                                  << "  Ітерацій: 6";
         QTest::newRow("простої ітерації") << LinearSystemsMethodAt("iteration")
-                                          << "  видає такий результат  x1=1.00005 x2=2.0001" << "  Ітерацій: 10";
-        QTest::newRow("прогонки") << LinearSystemsMethodAt("thomas") << "  видає такий результат  x1=1 x2=2"
+                                          << "  видає такий результат  x₁=1.00005 x₂=2.0001" << "  Ітерацій: 10";
+        QTest::newRow("прогонки") << LinearSystemsMethodAt("thomas") << "  видає такий результат  x₁=1 x₂=2"
                                   << "  Кроків прогонки: 2";
     }
 
@@ -218,7 +218,7 @@ private slots:
         page.methodList->setCurrentIndex(2);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox),
-                 QStringList({"Метод " + page.methodList->itemText(2), "  видає такий результат  x1=4 x2=5 x3=6 x4=7",
+                 QStringList({"Метод " + page.methodList->itemText(2), "  видає такий результат  x₁=4 x₂=5 x₃=6 x₄=7",
                               "  Кроків виключення: 4"}));
     }
 
@@ -226,7 +226,7 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
-        const QString ones = QStringLiteral("  видає такий результат  x1=1 x2=1 x3=1");
+        const QString ones = QStringLiteral("  видає такий результат  x₁=1 x₂=1 x₃=1");
         QTest::newRow("Cramer") << "Крамера" << QStringList{"Метод Крамера", ones, "  Визначників: 4"} << "";
         QTest::newRow("Gauss") << "Гаусса" << QStringList{"Метод Гаусса", ones, "  Кроків виключення: 3"} << "";
         QTest::newRow("inverse matrix") << "оберненої матриці"
@@ -257,7 +257,7 @@ private slots:
         for (int method = 0; method < 4; ++method) {
             page.methodList->setCurrentIndex(method);
             QTest::mouseClick(page.runButton, Qt::LeftButton);
-            expected << "Метод " + page.methodList->itemText(method) << "  видає такий результат  x1=3 x2=2"
+            expected << "Метод " + page.methodList->itemText(method) << "  видає такий результат  x₁=3 x₂=2"
                      << (method == 0 ? "  Визначників: 3" : "  Кроків виключення: 2");
         }
         QCOMPARE(Lines(page.outputBox), expected);

@@ -79,7 +79,9 @@ private slots:
         page.methodList->setCurrentIndex(5);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
-        QCOMPARE(page.outputBox->toPlainText().split('\n').value(1), QStringLiteral("  видає таке значення інтеграла S=333.333333333333"));
+        // Simpson's rule is exact on x², 1000/3 to every printed digit, and Runge's estimate says so.
+        QCOMPARE(page.outputBox->toPlainText().split('\n').value(1),
+                 QStringLiteral("  видає таке значення інтеграла S=333.333333333333 (приблизно 15 вірних цифр, за оцінкою)"));
     }
 
     // "Зупинити" reaches the eliminations too. The inverse-matrix method on the largest square system the

@@ -189,7 +189,7 @@ private slots:
         QTest::mouseClick(linear.runButton, Qt::LeftButton);
         lines = Lines(linear.outputBox);
         QCOMPARE(lines.value(1), QStringLiteral("  з параметрами: ε=10, найбільша кількість ітерацій 100000"));
-        QVERIFY2(lines.value(2).endsWith("x1=-0.25 x2=0.75"), qPrintable(lines.value(2)));
+        QVERIFY2(lines.value(2).endsWith("x₁=-0.25 x₂=0.75"), qPrintable(lines.value(2)));
         QVERIFY(messages.isEmpty());
     }
 
