@@ -139,60 +139,71 @@ public:
 
     std::string Reading() const {
         if (root_ < 0) return "0";
-        // Printed in the order of the text from a stack of nodes still to print and texts still to write.
+        // Written in the order of the text from a stack of steps: a node to open, a binary node whose left
+        // operand is written, a node to close. A chain takes one step of the stack for each of its operators.
+        enum class Phase : unsigned char { Open, Middle, Close };
         struct Item {
-            int node;  // -1: write `literal`
-            int parent;
-            bool right;
-            std::string_view literal;
+            int node, parent;
+            Phase phase;
+            bool right, brackets;
         };
-        const auto literal = [](std::string_view text) { return Item{-1, -1, false, text}; };
         std::string out;
-        std::vector<Item> stack{{root_, -1, false, {}}};
+        out.reserve(2 * s().size() + 8);
+        // The thread keeps the stack's memory from one reading to the next: a key touches no fresh pages for it.
+        static thread_local std::vector<Item> stack;
+        stack.clear();
+        stack.push_back({root_, -1, Phase::Open, false, false});
         while (!stack.empty()) {
             const Item item = stack.back();
             stack.pop_back();
-            if (item.node < 0) {
-                out += item.literal;
+            const Node& node = nodes_[item.node];
+            if (item.phase == Phase::Close) {
+                if (node.kind != Node::Kind::Binary) out += ')';
+                if (item.brackets) out += ')';
                 continue;
             }
-            const Node& node = nodes_[item.node];
-            const bool brackets = NeedsBrackets(item.node, item.parent, item.right);
-            if (brackets) stack.push_back(literal(")"));
-            switch (node.kind) {
-            case Node::Kind::Empty:
-            case Node::Kind::Unknown: stack.push_back(literal("0")); break;
-            case Node::Kind::Number:
-            case Node::Kind::Variable:
-            case Node::Kind::Constant: stack.push_back(literal(node.word)); break;
-            case Node::Kind::Random:
-                if (node.left < 0) {
-                    stack.push_back(literal("rnd"));
-                    break;
-                }
-                stack.push_back(literal(")"));
-                stack.push_back({node.left, -1, false, {}});
-                stack.push_back(literal("rnd("));
-                break;
-            case Node::Kind::Function:
-                stack.push_back(literal(")"));
-                stack.push_back({node.left, -1, false, {}});
-                stack.push_back(literal("("));
-                stack.push_back(literal(node.word));
-                break;
-            case Node::Kind::Binary: {
+            if (item.phase == Phase::Middle) {
                 const bool unary = nodes_[node.left].kind == Node::Kind::Empty && (node.word == "-" || node.word == "+");
                 const bool spaced = IsComparison(node.word) || IsWordOperator(node.word) ||
                                     ((node.word == "+" || node.word == "-") && !unary);
-                stack.push_back({node.right, item.node, true, {}});
-                if (spaced) stack.push_back(literal(" "));
-                stack.push_back(literal(node.word));
-                if (spaced) stack.push_back(literal(" "));
-                if (!unary) stack.push_back({node.left, item.node, false, {}});
-                break;
+                if (spaced) out += ' ';
+                out += node.word;
+                if (spaced) out += ' ';
+                if (item.brackets) stack.push_back({item.node, -1, Phase::Close, false, true});
+                stack.push_back({node.right, item.node, Phase::Open, true, false});
+                continue;
+            }
+            const bool brackets = NeedsBrackets(item.node, item.parent, item.right);
+            if (brackets) out += '(';
+            switch (node.kind) {
+            case Node::Kind::Empty:
+            case Node::Kind::Unknown: out += '0'; break;
+            case Node::Kind::Number:
+            case Node::Kind::Variable:
+            case Node::Kind::Constant: out += node.word; break;
+            case Node::Kind::Random:
+                if (node.left < 0) {
+                    out += "rnd";
+                    break;
+                }
+                out += "rnd(";
+                stack.push_back({item.node, -1, Phase::Close, false, brackets});
+                stack.push_back({node.left, -1, Phase::Open, false, false});
+                continue;
+            case Node::Kind::Function:
+                out += node.word;
+                out += '(';
+                stack.push_back({item.node, -1, Phase::Close, false, brackets});
+                stack.push_back({node.left, -1, Phase::Open, false, false});
+                continue;
+            case Node::Kind::Binary: {
+                const bool unary = nodes_[node.left].kind == Node::Kind::Empty && (node.word == "-" || node.word == "+");
+                stack.push_back({item.node, -1, Phase::Middle, false, brackets});
+                if (!unary) stack.push_back({node.left, item.node, Phase::Open, false, false});
+                continue;
             }
             }
-            if (brackets) stack.push_back(literal("("));
+            if (brackets) out += ')';
         }
         return out;
     }
@@ -200,13 +211,13 @@ public:
 private:
     // One step of the walk over the tree: a window to split, or a node whose operands are done.
     struct Task {
-        enum class Step : unsigned char { Visit, FinishBinary, FinishFunction };
+        enum class Step : unsigned char { Visit, RightOperand, FinishBinary, FinishFunction };
         Step step = Step::Visit;
         bool right = false;  // Visit: the operand is its node's right one
         int node = -1;       // Visit: the node the operand belongs to (-1: the root); Finish: the node
         int begin = 0, end = 0;
-        int at = 0;          // FinishBinary: the operator's place; FinishFunction: the argument's
-        SignAfter sign;      // Visit: a sign whose left operand may end here; FinishBinary: the one that does
+        int at = 0;          // RightOperand, FinishBinary: the operator's place; FinishFunction: the argument's
+        SignAfter sign;      // Visit: a sign whose left operand may end here; RightOperand, FinishBinary: the one that does
     };
     static Task VisitTask(std::size_t begin, std::size_t end, SignAfter sign, int node, bool right) {
         return {Task::Step::Visit, right, node, static_cast<int>(begin), static_cast<int>(end), 0, sign};
@@ -218,6 +229,9 @@ private:
     // Notes where each character begins; gives the text without blanks, one byte per character.
     std::string Prepare(std::string_view text) {
         std::string blankFree;
+        blankFree.reserve(text.size());
+        starts_.reserve(text.size() + 1);
+        original_.reserve(text.size());
         std::size_t count = 0;
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t end = FormulaCharacterEnd(text, i);
@@ -304,13 +318,24 @@ private:
     void Analyse() {
         explained_.assign(s().size() + 1, false);
         nodes_.reserve(s().size() + 1);
-        std::vector<Task> tasks;
+        // The thread keeps the stack's memory from one analysis to the next: a key touches no fresh pages for it.
+        static thread_local std::vector<Task> tasks;
+        tasks.clear();
         tasks.push_back(VisitTask(0, s().size(), {}, -1, false));
         while (!tasks.empty()) {
             const Task task = std::move(tasks.back());
             tasks.pop_back();
             switch (task.step) {
             case Task::Step::Visit: Visit(task, tasks); break;
+            case Task::Step::RightOperand: {
+                // The left operand is done: the right one, then the node's own findings.
+                const int rightBegin = task.at + static_cast<int>(nodes_[task.node].word.size());
+                Task finish = task;
+                finish.step = Task::Step::FinishBinary;
+                tasks.push_back(finish);
+                tasks.push_back(VisitTask(rightBegin, task.end, task.sign, task.node, true));
+                break;
+            }
             case Task::Step::FinishBinary: FinishBinary(task); break;
             case Task::Step::FinishFunction: FinishFunction(task); break;
             }
@@ -377,7 +402,7 @@ private:
         const std::size_t mark = text.find_first_of("eE");
         const std::string mantissa = text.substr(0, mark);
         if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit)) {
-            nodes_[node].word = "0";
+            nodes_[node].word = text[0] == '-' ? "-0" : "0";  // "-." is −0: the reading keeps the sign
             std::string message = Quoted(text) + " читається як число 0: у ньому немає цифр";
             if (mark != std::string::npos) {
                 const std::string exponent = text.substr(mark + 1);
@@ -404,8 +429,9 @@ private:
         return true;
     }
 
-    // Before the operands: the node, and a number that the sign cuts in two. The operands are queued,
-    // the left one on top, then what is checked once both are known.
+    // Before the operands: the node, and a number that the sign cuts in two. The left operand is queued
+    // on top of the step that queues the right one and then what is checked once both are known: a chain
+    // takes one step of the stack for each of its operators.
     int Binary(std::size_t begin, std::size_t end, std::size_t at, std::string_view op,
                SignAfter signHere, std::vector<Task>& tasks) {
         const int node = NewNode(Node::Kind::Binary, op);
@@ -425,8 +451,7 @@ private:
             explained_[numberBegin] = true;
         }
 
-        tasks.push_back(FinishTask(Task::Step::FinishBinary, node, begin, end, at, signHere));
-        tasks.push_back(VisitTask(rightBegin, end, signHere, node, true));
+        tasks.push_back(FinishTask(Task::Step::RightOperand, node, begin, end, at, signHere));
         const SignAfter after = isSign ? SignAfter{static_cast<int>(at), static_cast<int>(rightBegin), static_cast<int>(end)} : SignAfter{};
         tasks.push_back(VisitTask(begin, at, after, node, false));
         return node;

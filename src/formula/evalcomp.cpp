@@ -302,12 +302,15 @@ bool FormulaWindows::FindInWindow(std::size_t op, int begin, int end, int& posit
     return true;
 }
 
+// The first characters are compared before the calls: most windows begin with none of the names.
 bool FormulaWindows::StartsWith(int begin, int end, std::string_view word) const {
-    return end - begin >= static_cast<int>(word.size()) && text_.compare(begin, word.size(), word) == 0;
+    return end - begin >= static_cast<int>(word.size()) && text_[begin] == word[0] &&
+           text_.compare(begin, word.size(), word) == 0;
 }
 
 bool FormulaWindows::Equals(int begin, int end, std::string_view word) const {
-    return end - begin == static_cast<int>(word.size()) && text_.compare(begin, word.size(), word) == 0;
+    return end - begin == static_cast<int>(word.size()) && text_[begin] == word[0] &&
+           text_.compare(begin, word.size(), word) == 0;
 }
 
 FormulaWindows::Split FormulaWindows::SplitWindow(int begin, int end) const {

@@ -178,7 +178,7 @@ TEST(FormulaReading, ComputesWhatTheFormulaComputes) {
         "3*5 div 2", "x+-2", "a-b+c", "x-(y+1)", "-x^2", "(-x)^2", "x-y+z-x", "x<y=1", "x=y<1", "x<>y>=2",
         "x mod 3 div 2", "x*y mod 2", "not(x>1)", "x--1", "x-+2", "(x+1", "sin(x)(y)", "x shl 2 shr 1",
         "sqrt(abs(x))*exp(-x/2)", "x eor 3 or 4 and 5", "1e-3", "-2^2", "x^(1/3)", "sinh x*cosh x", "x*-2+3",
-        "arctan(x)/(1+x^2)", "(x<1)*x+(x>=1)*1", "x>-1", "frac(x)*round(x)", "+x",
+        "arctan(x)/(1+x^2)", "(x<1)*x+(x>=1)*1", "x>-1", "frac(x)*round(x)", "+x", "-.", "x*(-e5)",
     };
     const double points[][2] = {{0.5, 1.5}, {2, -3}, {-1.25, 0.75}, {3, 2}};
     for (const char* formula : formulas) {
@@ -191,7 +191,9 @@ TEST(FormulaReading, ComputesWhatTheFormulaComputes) {
             try { a = EvaluateAtXY(original, p[0], p[1]); } catch (...) { aFailed = true; }
             try { b = EvaluateAtXY(reread, p[0], p[1]); } catch (...) { bFailed = true; }
             EXPECT_EQ(aFailed, bFailed) << formula << " / " << reading;
-            if (!aFailed && !bFailed) EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << formula << " / " << reading << ": " << a << " " << b;
+            if (!aFailed && !bFailed) {
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << formula << " / " << reading << ": " << a << " " << b;
+            }
         }
         ReleaseTree(original);
         ReleaseTree(reread);
