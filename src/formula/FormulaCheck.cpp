@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <functional>
+#include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "formula/evalcomp.h"
@@ -78,12 +79,6 @@ struct FindingTexts {
     std::string message, replacement;
 };
 
-struct PendingFinding {
-    std::size_t position, length;
-    FindingLevel level;
-    std::function<FindingTexts()> write;
-};
-
 // Ordinary precedence: comparisons, then + and −, then · and /, then powers. The word operators have no
 // ordinary place and are always grouped.
 int OrdinaryLevel(std::string_view op) {
@@ -119,23 +114,27 @@ public:
     Impl(std::string_view text, FormulaContext context) : context_(context), text_(text), windows_(Prepare(text)) {
         CheckWhole();
         if (!s().empty()) Analyse();
-        std::stable_sort(findings_.begin(), findings_.end(), [](const PendingFinding& a, const PendingFinding& b) {
-            return a.level != b.level ? a.level == FindingLevel::Error : a.position < b.position;
-        });
-        // An empty text or a misplaced bracket puts everything else in a wrong light: they go first.
-        findings_.insert(findings_.begin(), std::make_move_iterator(whole_.begin()), std::make_move_iterator(whole_.end()));
-        whole_.clear();
+        // Errors first, each group in the order of the text, findings at one place in the order found: the
+        // keys sort by level, place and the order found at once.
+        std::vector<std::uint64_t> keys(findings_.size());
+        for (std::size_t i = 0; i < findings_.size(); ++i)
+            keys[i] = (std::uint64_t{findings_[i].level == FindingLevel::Error ? 0u : 1u} << 63) |
+                      (std::uint64_t{findings_[i].position} << 32) | i;
+        std::sort(keys.begin(), keys.end());
+        order_.resize(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) order_[i] = static_cast<std::uint32_t>(keys[i]);
     }
 
-    std::size_t Count() const { return findings_.size(); }
+    std::size_t Count() const { return whole_.size() + findings_.size(); }
 
     FormulaFinding Finding(std::size_t index) const {
-        const PendingFinding& pending = findings_.at(index);
-        FindingTexts texts = pending.write();
+        if (index >= Count()) throw std::out_of_range("FormulaAnalysis::Finding");
+        const PendingFinding& pending = Pending(index);
+        FindingTexts texts = pending.write ? pending.write(*this, pending.quote) : texts_[pending.texts];
         return {pending.position, pending.length, pending.level, std::move(texts.message), std::move(texts.replacement)};
     }
 
-    bool HasError() const { return !findings_.empty() && findings_.front().level == FindingLevel::Error; }
+    bool HasError() const { return Count() > 0 && Pending(0).level == FindingLevel::Error; }
 
     std::string Reading() const {
         if (root_ < 0) return "0";
@@ -209,6 +208,22 @@ public:
     }
 
 private:
+    // What a finding whose texts are written later quotes, and the writer of its texts.
+    struct Quote {
+        std::uint32_t begin = 0, end = 0, at = 0;
+        int node = -1;
+        SignAfter sign;
+        bool blanks = false;
+    };
+    using Writer = FindingTexts (*)(const Impl& self, const Quote& quote);
+    struct PendingFinding {
+        std::uint32_t position, length;
+        FindingLevel level;
+        std::uint32_t texts;  // when write is nullptr: the texts are texts_[texts]
+        Writer write;
+        Quote quote;
+    };
+
     // One step of the walk over the tree: a window to split, or a node whose operands are done.
     struct Task {
         enum class Step : unsigned char { Visit, RightOperand, FinishBinary, FinishFunction };
@@ -268,15 +283,25 @@ private:
     std::string_view View(std::size_t begin, std::size_t end) const { return std::string_view(s()).substr(begin, end - begin); }
     std::string Plain(std::size_t begin, std::size_t end) const { return s().substr(begin, end - begin); }
 
+    static std::uint32_t Place(std::size_t value) { return static_cast<std::uint32_t>(value); }
+
+    // An empty text or a misplaced bracket puts everything else in a wrong light: they go first.
+    const PendingFinding& Pending(std::size_t index) const {
+        return index < whole_.size() ? whole_[index] : findings_[order_.at(index - whole_.size())];
+    }
+
     // A finding whose texts are written when asked for: they may quote a long part of the text.
-    void AddLater(std::size_t begin, std::size_t end, FindingLevel level, std::function<FindingTexts()> write) {
-        findings_.push_back({Position(begin), std::max<std::size_t>(Length(begin, end), 1), level, std::move(write)});
+    void AddLater(std::size_t begin, std::size_t end, FindingLevel level, Writer write, const Quote& quote) {
+        findings_.push_back({Place(Position(begin)), Place(std::max<std::size_t>(Length(begin, end), 1)), level, 0, write, quote});
     }
     void Add(std::size_t begin, std::size_t end, FindingLevel level, std::string message, std::string replacement = {}) {
-        AddLater(begin, end, level, [texts = FindingTexts{std::move(message), std::move(replacement)}] { return texts; });
+        texts_.push_back({std::move(message), std::move(replacement)});
+        findings_.push_back({Place(Position(begin)), Place(std::max<std::size_t>(Length(begin, end), 1)), level,
+                             Place(texts_.size() - 1), nullptr, {}});
     }
     void AddWhole(std::size_t position, std::size_t length, std::string message) {
-        whole_.push_back({position, length, FindingLevel::Error, [message = std::move(message)] { return FindingTexts{message, {}}; }});
+        texts_.push_back({std::move(message), {}});
+        whole_.push_back({Place(position), Place(length), FindingLevel::Error, Place(texts_.size() - 1), nullptr, {}});
     }
 
     void CheckWhole() {
@@ -317,7 +342,8 @@ private:
     // it, its right operand, then what the node's findings need to know of its operands.
     void Analyse() {
         explained_.assign(s().size() + 1, false);
-        nodes_.reserve(s().size() + 1);
+        nodes_.reserve(2 * s().size() + 1);  // each operator adds its two operands to the one root
+        findings_.reserve(s().size() / 2 + 1);  // a chain may have a finding at each operator
         // The thread keeps the stack's memory from one analysis to the next: a key touches no fresh pages for it.
         static thread_local std::vector<Task> tasks;
         tasks.clear();
@@ -471,44 +497,49 @@ private:
         if (l.kind == Node::Kind::Empty && !isSign) {
             // Blanks inside the window: it takes more characters of the text than it has operands.
             const bool blanks = IsWordOperator(op) && Length(begin, end) > end - begin;
-            AddLater(at, rightBegin, FindingLevel::Error, [this, begin, end, opText, blanks] {
-                return FindingTexts{"Ліворуч від " + Quoted(opText) + " немає операнда: підставляється 0" +
-                                        (blanks ? " (пропуски вилучаються: «" + Typed(begin, end) + "» стає «" + Plain(begin, end) + "»)"
-                                                : ""),
+            AddLater(at, rightBegin, FindingLevel::Error, [](const Impl& self, const Quote& q) {
+                return FindingTexts{"Ліворуч від " + Quoted(std::string(self.nodes_[q.node].word)) + " немає операнда: підставляється 0" +
+                                        (q.blanks ? " (пропуски вилучаються: «" + self.Typed(q.begin, q.end) + "» стає «" +
+                                                        self.Plain(q.begin, q.end) + "»)"
+                                                  : ""),
                                     {}};
-            });
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = blanks});
         }
         if (r.kind == Node::Kind::Empty) {
             if (task.sign) {
                 const SignAfter sign = task.sign;
-                AddLater(at, static_cast<std::size_t>(sign.rightEnd), FindingLevel::Error, [this, begin, at, opText, sign] {
-                    const std::string signText(1, s()[sign.at]);
-                    const std::string operand = Typed(sign.rightBegin, sign.rightEnd);
-                    return FindingTexts{Quoted(signText) + " після " + Quoted(opText) + " не є знаком числа: «" +
-                                            Typed(begin, sign.rightEnd) + "» читається як (" + Typed(begin, at) + opText + "0) " +
-                                            signText + " " + operand + ". Пишіть " + Typed(begin, at) + opText + "(" + signText +
-                                            operand + ")",
-                                        opText + "(" + signText + operand + ")"};
-                });
+                AddLater(at, static_cast<std::size_t>(sign.rightEnd), FindingLevel::Error, [](const Impl& self, const Quote& q) {
+                    const std::string operatorText(self.nodes_[q.node].word);
+                    const std::string signText(1, self.s()[q.sign.at]);
+                    const std::string operand = self.Typed(q.sign.rightBegin, q.sign.rightEnd);
+                    const std::string left = self.Typed(q.begin, q.at);
+                    return FindingTexts{Quoted(signText) + " після " + Quoted(operatorText) + " не є знаком числа: «" +
+                                            self.Typed(q.begin, q.sign.rightEnd) + "» читається як (" + left + operatorText + "0) " +
+                                            signText + " " + operand + ". Пишіть " + left + operatorText + "(" + signText + operand + ")",
+                                        operatorText + "(" + signText + operand + ")"};
+                }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = sign, .blanks = false});
             } else {
                 Add(at, rightBegin, FindingLevel::Error, "Праворуч від " + Quoted(opText) + " немає операнда: підставляється 0");
             }
         }
 
         if (op == "^" && l.kind == Node::Kind::Binary && l.word == "^")
-            AddLater(begin, end, FindingLevel::Warning, [this, begin, end, at, rightBegin] {
-                return FindingTexts{Quoted(Typed(begin, end)) + " читається зліва направо: (" + Typed(begin, at) + ")^" +
-                                        Typed(rightBegin, end) + ". Для степеня степеня ставте дужки праворуч, як 2^(3^2)",
+            AddLater(begin, end, FindingLevel::Warning, [](const Impl& self, const Quote& q) {
+                return FindingTexts{Quoted(self.Typed(q.begin, q.end)) + " читається зліва направо: (" + self.Typed(q.begin, q.at) +
+                                        ")^" + self.Typed(q.at + 1, q.end) + ". Для степеня степеня ставте дужки праворуч, як 2^(3^2)",
                                     {}};
-            });
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = false});
         if ((op == "^" || op == "*" || op == "/" || op == "mod" || op == "div" || op == "and" || op == "shl" || op == "shr") &&
             l.kind == Node::Kind::Function && nodes_[l.left].kind != Node::Kind::Empty && !l.bracketed) {
-            AddLater(begin, end, FindingLevel::Warning, [this, begin, end, at, rightBegin, opText, name = std::string(l.word)] {
-                return FindingTexts{Quoted(Typed(begin, end)) + " читається як (" + Typed(begin, at) + ")" + opText +
-                                        Typed(rightBegin, end) + ": аргумент без дужок закінчується перед операцією. Інакше пишіть " +
-                                        name + "(…)",
+            AddLater(begin, end, FindingLevel::Warning, [](const Impl& self, const Quote& q) {
+                const Node& binary = self.nodes_[q.node];
+                const std::string operatorText(binary.word);
+                return FindingTexts{Quoted(self.Typed(q.begin, q.end)) + " читається як (" + self.Typed(q.begin, q.at) + ")" + operatorText +
+                                        self.Typed(q.at + operatorText.size(), q.end) +
+                                        ": аргумент без дужок закінчується перед операцією. Інакше пишіть " +
+                                        std::string(self.nodes_[binary.left].word) + "(…)",
                                     {}};
-            });
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = false});
         }
         if (IsComparison(op)) {
             for (const Node* operand : {&l, &r}) {
@@ -521,11 +552,12 @@ private:
             }
         }
         if (op == "*" && r.kind == Node::Kind::Binary && (r.word == "mod" || r.word == "div" || r.word == "and"))
-            AddLater(begin, end, FindingLevel::Warning, [this, begin, end, at, rightBegin, word = std::string(r.word)] {
-                return FindingTexts{word + " виконується раніше за множення: " + Quoted(Typed(begin, end)) + " означає " +
-                                        Typed(begin, at) + "*(" + Typed(rightBegin, end) + "). Інакше поставте дужки",
+            AddLater(begin, end, FindingLevel::Warning, [](const Impl& self, const Quote& q) {
+                return FindingTexts{std::string(self.nodes_[self.nodes_[q.node].right].word) + " виконується раніше за множення: " +
+                                        Quoted(self.Typed(q.begin, q.end)) + " означає " + self.Typed(q.begin, q.at) + "*(" +
+                                        self.Typed(q.at + 1, q.end) + "). Інакше поставте дужки",
                                     {}};
-            });
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = false});
     }
 
     void FinishFunction(const Task& task) {
@@ -659,7 +691,9 @@ private:
     std::vector<Node> nodes_;
     int root_ = -1;
     std::vector<bool> explained_;          // operands whose finding an operator has already given
-    std::vector<PendingFinding> findings_;
+    std::vector<PendingFinding> findings_;  // in the order found
+    std::vector<std::uint32_t> order_;      // findings_ in the order they are told
+    std::vector<FindingTexts> texts_;      // the findings' texts written at once
     std::vector<PendingFinding> whole_;    // an empty text, unbalanced brackets
 };
 
