@@ -68,17 +68,22 @@ std::vector<std::string> SplitCells(const std::string& text) {
     return cells;
 }
 
+// Each finding's message is written as it is printed: the messages of a long formula may quote much of it.
 void PrintFormulaFindings(const std::string& formula, bool hasY) {
-    for (const FormulaFinding& finding : CheckFormula(formula, {.hasY = hasY}))
+    const FormulaAnalysis analysis(formula, {.hasY = hasY});
+    for (std::size_t i = 0; i < analysis.FindingCount(); ++i) {
+        const FormulaFinding finding = analysis.Finding(i);
         std::cerr << (finding.level == FindingLevel::Error ? "Помилка. " : "Попередження. ") << DescribeFinding(finding)
                   << std::endl;
+    }
 }
 
 void CheckFormulaText(const std::string& formula, bool hasY) {
-    const std::vector<FormulaFinding> findings = CheckFormula(formula, {.hasY = hasY});
-    RaiseFirstFormulaError(findings);
+    const FormulaAnalysis analysis(formula, {.hasY = hasY});
+    analysis.RaiseFirstError();
     std::cout.flush();
-    for (const FormulaFinding& finding : findings) std::cerr << "Попередження. " << DescribeFinding(finding) << std::endl;
+    for (std::size_t i = 0; i < analysis.FindingCount(); ++i)
+        std::cerr << "Попередження. " << DescribeFinding(analysis.Finding(i)) << std::endl;
 }
 
 int ReportFailure(const std::exception& error) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
 
 #include "formula/evalcomp.h"
 #include "platform/Errors.h"
@@ -56,112 +59,270 @@ std::string Lower(std::string_view text) {
 
 // One operand of the tree as the compiler splits it, over a window [begin, end) of the blank-free text.
 struct Node {
-    enum class Kind { Empty, Number, Binary, Function, Variable, Constant, Random, Unknown };
+    enum class Kind : unsigned char { Empty, Number, Binary, Function, Variable, Constant, Random, Unknown };
     Kind kind = Kind::Empty;
-    std::string word;  // the operator, function, variable, constant or number text
-    int left = -1;     // Binary: the left operand; Function and Random: the argument
-    int right = -1;
     bool bracketed = false;  // Function: the argument begins with a bracket
+    int left = -1;           // Binary: the left operand; Function and Random: the argument
+    int right = -1;
+    std::string_view word;   // the operator, function, variable, constant or number text (in the tables or the text)
 };
 
 // A "-" or "+" that splits a text whose left part ends in an operator: "2*-x" splits as "2*" and "x".
 struct SignAfter {
-    std::size_t at;                      // the sign's index in the blank-free text
-    std::size_t rightBegin, rightEnd;    // its right operand
+    int at = -1;                   // the sign's index in the blank-free text; -1: none
+    int rightBegin = 0, rightEnd = 0;  // its right operand
+    explicit operator bool() const { return at >= 0; }
 };
 
-class Analysis {
+// A finding's message and replacement, written when the finding is asked for.
+struct FindingTexts {
+    std::string message, replacement;
+};
+
+// Ordinary precedence: comparisons, then + and −, then · and /, then powers. The word operators have no
+// ordinary place and are always grouped.
+int OrdinaryLevel(std::string_view op) {
+    if (IsComparison(op)) return 1;
+    if (op == "+" || op == "-") return 2;
+    if (op == "^") return 4;
+    return 3;
+}
+
+std::size_t LanguageOrder(std::string_view op) {
+    for (std::size_t i = 0; i < kFormulaOperators.size(); ++i)
+        if (kFormulaOperators[i].Text == op) return i;
+    return kFormulaOperators.size();
+}
+
+// Whole-text names and functions, as a name typed in another case or with a slip may have meant.
+const std::vector<std::string_view>& KnownNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all(kWholeNames.begin(), kWholeNames.end());
+        for (const FormulaWord& name : kFormulaNames) all.push_back(name.Text);
+        return all;
+    }();
+    return names;
+}
+
+}  // namespace
+
+// The text split once by FormulaWindows, as the compiler splits it, into a tree walked with a stack of
+// its own: each window is split in a few binary searches, so the whole costs n log n, and no depth of the
+// text takes the thread's stack.
+class FormulaAnalysis::Impl {
 public:
-    Analysis(std::string_view text, FormulaContext context) : context_(context) {
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t end = FormulaCharacterEnd(text, i);
-            chars_.emplace_back(text.substr(i, end - i));
-            i = end;
-        }
-        for (std::size_t k = 0; k < chars_.size(); ++k) {
-            if (chars_[k] == " ") continue;
-            const unsigned char c = static_cast<unsigned char>(chars_[k][0]);
-            s_ += c < 0x80 ? chars_[k][0] : kForeign;
-            original_.push_back(k);
-        }
-    }
-
-    std::vector<FormulaFinding> Findings() {
+    Impl(std::string_view text, FormulaContext context) : context_(context), text_(text), windows_(Prepare(text)) {
         CheckWhole();
-        if (chars_.size() <= kMaxAnalysedFormulaLength && !s_.empty()) root_ = Analyse(0, s_.size(), nullptr);
-        else CheckCharacters();
-        std::stable_sort(findings_.begin(), findings_.end(), [](const FormulaFinding& a, const FormulaFinding& b) {
-            return a.level != b.level ? a.level == FindingLevel::Error : a.position < b.position;
-        });
-        // An empty text or a misplaced bracket puts everything else in a wrong light: they go first.
-        findings_.insert(findings_.begin(), whole_.begin(), whole_.end());
-        return std::move(findings_);
+        if (!s().empty()) Analyse();
+        // Errors first, each group in the order of the text, findings at one place in the order found: the
+        // keys sort by level, place and the order found at once.
+        std::vector<std::uint64_t> keys(findings_.size());
+        for (std::size_t i = 0; i < findings_.size(); ++i)
+            keys[i] = (std::uint64_t{findings_[i].level == FindingLevel::Error ? 0u : 1u} << 63) |
+                      (std::uint64_t{findings_[i].position} << 32) | i;
+        std::sort(keys.begin(), keys.end());
+        order_.resize(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) order_[i] = static_cast<std::uint32_t>(keys[i]);
     }
 
-    std::string Reading() {
-        if (chars_.size() > kMaxAnalysedFormulaLength) return {};
-        if (s_.empty()) return "0";
-        root_ = Analyse(0, s_.size(), nullptr);
-        return Print(root_, nullptr, false);
+    std::size_t Count() const { return whole_.size() + findings_.size(); }
+
+    FormulaFinding Finding(std::size_t index) const {
+        if (index >= Count()) throw std::out_of_range("FormulaAnalysis::Finding");
+        const PendingFinding& pending = Pending(index);
+        FindingTexts texts = pending.write ? pending.write(*this, pending.quote) : texts_[pending.texts];
+        return {pending.position, pending.length, pending.level, std::move(texts.message), std::move(texts.replacement)};
+    }
+
+    bool HasError() const { return Count() > 0 && Pending(0).level == FindingLevel::Error; }
+
+    std::string Reading() const {
+        if (root_ < 0) return "0";
+        // Written in the order of the text from a stack of steps: a node to open, a binary node whose left
+        // operand is written, a node to close. A chain takes one step of the stack for each of its operators.
+        enum class Phase : unsigned char { Open, Middle, Close };
+        struct Item {
+            int node, parent;
+            Phase phase;
+            bool right, brackets;
+        };
+        std::string out;
+        out.reserve(2 * s().size() + 8);
+        // The thread keeps the stack's memory from one reading to the next: a key touches no fresh pages for it.
+        static thread_local std::vector<Item> stack;
+        stack.clear();
+        stack.push_back({root_, -1, Phase::Open, false, false});
+        while (!stack.empty()) {
+            const Item item = stack.back();
+            stack.pop_back();
+            const Node& node = nodes_[item.node];
+            if (item.phase == Phase::Close) {
+                if (node.kind != Node::Kind::Binary) out += ')';
+                if (item.brackets) out += ')';
+                continue;
+            }
+            if (item.phase == Phase::Middle) {
+                const bool unary = nodes_[node.left].kind == Node::Kind::Empty && (node.word == "-" || node.word == "+");
+                const bool spaced = IsComparison(node.word) || IsWordOperator(node.word) ||
+                                    ((node.word == "+" || node.word == "-") && !unary);
+                if (spaced) out += ' ';
+                out += node.word;
+                if (spaced) out += ' ';
+                if (item.brackets) stack.push_back({item.node, -1, Phase::Close, false, true});
+                stack.push_back({node.right, item.node, Phase::Open, true, false});
+                continue;
+            }
+            const bool brackets = NeedsBrackets(item.node, item.parent, item.right);
+            if (brackets) out += '(';
+            switch (node.kind) {
+            case Node::Kind::Empty:
+            case Node::Kind::Unknown: out += '0'; break;
+            case Node::Kind::Number:
+            case Node::Kind::Variable:
+            case Node::Kind::Constant: out += node.word; break;
+            case Node::Kind::Random:
+                if (node.left < 0) {
+                    out += "rnd";
+                    break;
+                }
+                out += "rnd(";
+                stack.push_back({item.node, -1, Phase::Close, false, brackets});
+                stack.push_back({node.left, -1, Phase::Open, false, false});
+                continue;
+            case Node::Kind::Function:
+                out += node.word;
+                out += '(';
+                stack.push_back({item.node, -1, Phase::Close, false, brackets});
+                stack.push_back({node.left, -1, Phase::Open, false, false});
+                continue;
+            case Node::Kind::Binary: {
+                const bool unary = nodes_[node.left].kind == Node::Kind::Empty && (node.word == "-" || node.word == "+");
+                stack.push_back({item.node, -1, Phase::Middle, false, brackets});
+                if (!unary) stack.push_back({node.left, item.node, Phase::Open, false, false});
+                continue;
+            }
+            }
+            if (brackets) out += ')';
+        }
+        return out;
     }
 
 private:
-    // Position and length in characters of the text, for a window of the blank-free text.
-    std::size_t Position(std::size_t begin) const {
-        return begin < original_.size() ? original_[begin] : chars_.size();
+    // What a finding whose texts are written later quotes, and the writer of its texts.
+    struct Quote {
+        std::uint32_t begin = 0, end = 0, at = 0;
+        int node = -1;
+        SignAfter sign;
+        bool blanks = false;
+    };
+    using Writer = FindingTexts (*)(const Impl& self, const Quote& quote);
+    struct PendingFinding {
+        std::uint32_t position, length;
+        FindingLevel level;
+        std::uint32_t texts;  // when write is nullptr: the texts are texts_[texts]
+        Writer write;
+        Quote quote;
+    };
+
+    // One step of the walk over the tree: a window to split, or a node whose operands are done.
+    struct Task {
+        enum class Step : unsigned char { Visit, RightOperand, FinishBinary, FinishFunction };
+        Step step = Step::Visit;
+        bool right = false;  // Visit: the operand is its node's right one
+        int node = -1;       // Visit: the node the operand belongs to (-1: the root); Finish: the node
+        int begin = 0, end = 0;
+        int at = 0;          // RightOperand, FinishBinary: the operator's place; FinishFunction: the argument's
+        SignAfter sign;      // Visit: a sign whose left operand may end here; RightOperand, FinishBinary: the one that does
+    };
+    static Task VisitTask(std::size_t begin, std::size_t end, SignAfter sign, int node, bool right) {
+        return {Task::Step::Visit, right, node, static_cast<int>(begin), static_cast<int>(end), 0, sign};
     }
+    static Task FinishTask(Task::Step step, int node, std::size_t begin, std::size_t end, std::size_t at, SignAfter sign) {
+        return {step, false, node, static_cast<int>(begin), static_cast<int>(end), static_cast<int>(at), sign};
+    }
+
+    // Notes where each character begins; gives the text without blanks, one byte per character.
+    std::string Prepare(std::string_view text) {
+        std::string blankFree;
+        blankFree.reserve(text.size());
+        starts_.reserve(text.size() + 1);
+        original_.reserve(text.size());
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t end = FormulaCharacterEnd(text, i);
+            starts_.push_back(i);
+            if (end - i != 1 || text[i] != ' ') {
+                const unsigned char c = static_cast<unsigned char>(text[i]);
+                blankFree += c < 0x80 ? text[i] : kForeign;
+                original_.push_back(count);
+            }
+            ++count;
+            i = end;
+        }
+        starts_.push_back(text.size());
+        return blankFree;
+    }
+
+    const std::string& s() const { return windows_.Text(); }
+    std::size_t CharacterCount() const { return starts_.size() - 1; }
+    std::string_view Character(std::size_t k) const {
+        return std::string_view(text_).substr(starts_[k], starts_[k + 1] - starts_[k]);
+    }
+
+    // Position and length in characters of the text, for a window of the blank-free text.
+    std::size_t Position(std::size_t begin) const { return begin < original_.size() ? original_[begin] : CharacterCount(); }
     std::size_t Length(std::size_t begin, std::size_t end) const {
         return end > begin ? original_[end - 1] + 1 - original_[begin] : 0;
     }
     // The characters of a window as typed (blanks inside it included).
     std::string Typed(std::size_t begin, std::size_t end) const {
-        std::string out;
-        if (end <= begin) return out;
-        for (std::size_t k = original_[begin]; k <= original_[end - 1]; ++k) out += chars_[k];
-        return out;
+        if (end <= begin) return {};
+        const std::size_t from = starts_[original_[begin]], to = starts_[original_[end - 1] + 1];
+        return text_.substr(from, to - from);
+    }
+    std::string_view View(std::size_t begin, std::size_t end) const { return std::string_view(s()).substr(begin, end - begin); }
+    std::string Plain(std::size_t begin, std::size_t end) const { return s().substr(begin, end - begin); }
+
+    static std::uint32_t Place(std::size_t value) { return static_cast<std::uint32_t>(value); }
+
+    // An empty text or a misplaced bracket puts everything else in a wrong light: they go first.
+    const PendingFinding& Pending(std::size_t index) const {
+        return index < whole_.size() ? whole_[index] : findings_[order_.at(index - whole_.size())];
     }
 
+    // A finding whose texts are written when asked for: they may quote a long part of the text.
+    void AddLater(std::size_t begin, std::size_t end, FindingLevel level, Writer write, const Quote& quote) {
+        findings_.push_back({Place(Position(begin)), Place(std::max<std::size_t>(Length(begin, end), 1)), level, 0, write, quote});
+    }
     void Add(std::size_t begin, std::size_t end, FindingLevel level, std::string message, std::string replacement = {}) {
-        findings_.push_back({Position(begin), std::max<std::size_t>(Length(begin, end), 1), level, std::move(message),
-                             std::move(replacement)});
+        texts_.push_back({std::move(message), std::move(replacement)});
+        findings_.push_back({Place(Position(begin)), Place(std::max<std::size_t>(Length(begin, end), 1)), level,
+                             Place(texts_.size() - 1), nullptr, {}});
+    }
+    void AddWhole(std::size_t position, std::size_t length, std::string message) {
+        texts_.push_back({std::move(message), {}});
+        whole_.push_back({Place(position), Place(length), FindingLevel::Error, Place(texts_.size() - 1), nullptr, {}});
     }
 
     void CheckWhole() {
-        if (s_.empty()) {
-            whole_.push_back({0, chars_.size(), FindingLevel::Error,
-                              "Формула порожня: обчислюється 0. Введіть функцію, наприклад x^2-2", ""});
+        if (s().empty()) {
+            AddWhole(0, CharacterCount(), "Формула порожня: обчислюється 0. Введіть функцію, наприклад x^2-2");
             return;
         }
         std::vector<std::size_t> open;
-        for (std::size_t k = 0; k < chars_.size(); ++k) {
-            if (chars_[k] == "(") open.push_back(k);
-            if (chars_[k] != ")") continue;
-            if (open.empty())
-                whole_.push_back({k, 1, FindingLevel::Error, "Зайва закривна дужка: їй немає пари ліворуч", ""});
-            else
-                open.pop_back();
+        for (std::size_t k = 0; k < CharacterCount(); ++k) {
+            const std::string_view c = Character(k);
+            if (c == "(") open.push_back(k);
+            if (c != ")") continue;
+            if (open.empty()) AddWhole(k, 1, "Зайва закривна дужка: їй немає пари ліворуч");
+            else open.pop_back();
         }
         if (!open.empty())
-            whole_.push_back({open.back(), 1, FindingLevel::Error,
-                              "Дужку не закрито: допишіть «)» там, де закінчується вираз у дужках", ""});
-    }
-
-    // For texts too long to split: single characters only.
-    void CheckCharacters() {
-        for (std::size_t i = 0; i < s_.size(); ++i) {
-            if (s_[i] == kForeign) {
-                Foreign(i);
-                return;
-            }
-            if (s_[i] == ',' && i > 0 && IsDigit(s_[i - 1])) {
-                Add(i, i + 1, FindingLevel::Error, "Десятковий роздільник у формулах — крапка: пишіть «.» замість коми", ".");
-                return;
-            }
-        }
+            AddWhole(open.back(), 1, "Дужку не закрито: допишіть «)» там, де закінчується вираз у дужках");
     }
 
     void Foreign(std::size_t i) {
-        const std::string& typed = chars_[original_[i]];
+        const std::string typed(Character(original_[i]));
         for (const LookAlike& pair : kLookAlikes)
             if (typed == pair.cyrillic) {
                 Add(i, i + 1, FindingLevel::Error,
@@ -172,51 +333,90 @@ private:
         Add(i, i + 1, FindingLevel::Error, "Символ " + Quoted(typed) + " не належить мові формул: це місце читається як 0");
     }
 
-    int NewNode(Node::Kind kind, std::string word = {}) {
-        nodes_.push_back({kind, std::move(word)});
+    int NewNode(Node::Kind kind, std::string_view word = {}) {
+        nodes_.push_back({.kind = kind, .bracketed = false, .left = -1, .right = -1, .word = word});
         return static_cast<int>(nodes_.size()) - 1;
     }
 
-    int Analyse(std::size_t begin, std::size_t end, const SignAfter* sign) {
-        const SignAfter* signHere = sign && sign->at == end ? sign : nullptr;
-        for (;;) {
-            if (begin >= end) return NewNode(Node::Kind::Empty);
-            const std::string_view w = std::string_view(s_).substr(begin, end - begin);
-            if (IsFormulaNumber(w)) return Number(begin, end);
-            for (const FormulaWord& op : kFormulaOperators) {
-                std::size_t p = 0;
-                if (FindOperator(w, op.Text, p)) return Binary(begin, end, begin + p - 1, op.Text, signHere);
+    // The walk in the order of the language's own steps: a node, its left operand with everything below
+    // it, its right operand, then what the node's findings need to know of its operands.
+    void Analyse() {
+        explained_.assign(s().size() + 1, false);
+        nodes_.reserve(2 * s().size() + 1);  // each operator adds its two operands to the one root
+        findings_.reserve(s().size() / 2 + 1);  // a chain may have a finding at each operator
+        // The thread keeps the stack's memory from one analysis to the next: a key touches no fresh pages for it.
+        static thread_local std::vector<Task> tasks;
+        tasks.clear();
+        tasks.push_back(VisitTask(0, s().size(), {}, -1, false));
+        while (!tasks.empty()) {
+            const Task task = std::move(tasks.back());
+            tasks.pop_back();
+            switch (task.step) {
+            case Task::Step::Visit: Visit(task, tasks); break;
+            case Task::Step::RightOperand: {
+                // The left operand is done: the right one, then the node's own findings.
+                const int rightBegin = task.at + static_cast<int>(nodes_[task.node].word.size());
+                Task finish = task;
+                finish.step = Task::Step::FinishBinary;
+                tasks.push_back(finish);
+                tasks.push_back(VisitTask(rightBegin, task.end, task.sign, task.node, true));
+                break;
             }
-            if (w[0] != '(') break;
-            ++begin;
-            --end;
+            case Task::Step::FinishBinary: FinishBinary(task); break;
+            case Task::Step::FinishFunction: FinishFunction(task); break;
+            }
         }
-        const std::string_view w = std::string_view(s_).substr(begin, end - begin);
-        for (const FormulaWord& name : kFormulaNames)
-            if (w.starts_with(name.Text)) return Function(begin, end, name.Text, signHere);
-        if (w == "rnd") return NewNode(Node::Kind::Random, "rnd");
-        if (w.starts_with("rnd")) {
-            const int node = NewNode(Node::Kind::Random, "rnd");
-            const int argument = Analyse(begin + 3, end, signHere);
-            nodes_[node].left = argument;
-            return node;
+    }
+
+    void Visit(const Task& task, std::vector<Task>& tasks) {
+        const SignAfter signHere = task.sign && task.sign.at == task.end ? task.sign : SignAfter{};
+        using Kind = FormulaWindows::Split::Kind;
+        const FormulaWindows::Split split = windows_.SplitWindow(task.begin, task.end);
+        const std::size_t begin = static_cast<std::size_t>(split.begin), end = static_cast<std::size_t>(split.end);
+        int node = -1;
+        switch (split.kind) {
+        case Kind::Empty: node = NewNode(Node::Kind::Empty); break;
+        case Kind::Number: node = Number(begin, end); break;
+        case Kind::Operator:
+            node = Binary(begin, end, static_cast<std::size_t>(split.at), kFormulaOperators[split.word].Text, signHere, tasks);
+            break;
+        case Kind::Name: {
+            const std::string_view name = kFormulaNames[split.word].Text;
+            node = NewNode(Node::Kind::Function, name);
+            const std::size_t argumentBegin = begin + name.size();
+            nodes_[node].bracketed = argumentBegin < end && s()[argumentBegin] == '(';
+            tasks.push_back(FinishTask(Task::Step::FinishFunction, node, begin, end, argumentBegin, {}));
+            tasks.push_back(VisitTask(argumentBegin, end, signHere, node, false));
+            break;
         }
-        if (w == "x" || w == "y" || w == "z") {
-            if (w == "z")
-                Add(begin, end, FindingLevel::Warning, "Змінна z завжди дорівнює 0");
-            if (w == "y" && !context_.hasY)
-                Add(begin, end, FindingLevel::Warning,
-                    "На цій сторінці y дорівнює 0: y є лише в диференціальних рівняннях");
-            return NewNode(Node::Kind::Variable, std::string(w));
+        case Kind::Random: node = NewNode(Node::Kind::Random, "rnd"); break;
+        case Kind::RandomArgument:
+            node = NewNode(Node::Kind::Random, "rnd");
+            tasks.push_back(VisitTask(begin + 3, end, signHere, node, false));
+            break;
+        case Kind::X:
+        case Kind::Y:
+        case Kind::Z:
+            if (split.kind == Kind::Z) Add(begin, end, FindingLevel::Warning, "Змінна z завжди дорівнює 0");
+            if (split.kind == Kind::Y && !context_.hasY)
+                Add(begin, end, FindingLevel::Warning, "На цій сторінці y дорівнює 0: y є лише в диференціальних рівняннях");
+            node = NewNode(Node::Kind::Variable, View(begin, end));
+            break;
+        case Kind::Pi:
+        case Kind::E: node = NewNode(Node::Kind::Constant, View(begin, end)); break;
+        case Kind::Unknown:
+            Unknown(begin, end);
+            node = NewNode(Node::Kind::Unknown);
+            break;
         }
-        if (w == "pi" || w == "e") return NewNode(Node::Kind::Constant, std::string(w));
-        Unknown(begin, end);
-        return NewNode(Node::Kind::Unknown);
+        if (task.node < 0) root_ = node;
+        else if (task.right) nodes_[task.node].right = node;
+        else nodes_[task.node].left = node;
     }
 
     int Number(std::size_t begin, std::size_t end) {
-        const std::string text = s_.substr(begin, end - begin);
-        const int node = NewNode(Node::Kind::Number, text);
+        const std::string text = Plain(begin, end);
+        const int node = NewNode(Node::Kind::Number, View(begin, end));
         try {
             FormulaNumberValue(text);
         } catch (const Error&) {
@@ -228,7 +428,7 @@ private:
         const std::size_t mark = text.find_first_of("eE");
         const std::string mantissa = text.substr(0, mark);
         if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit)) {
-            nodes_[node].word = "0";
+            nodes_[node].word = text[0] == '-' ? "-0" : "0";  // "-." is −0: the reading keeps the sign
             std::string message = Quoted(text) + " читається як число 0: у ньому немає цифр";
             if (mark != std::string::npos) {
                 const std::string exponent = text.substr(mark + 1);
@@ -242,122 +442,143 @@ private:
 
     // Where a number with an exponent but no exponent sign ends the window [begin, at): "2*1e" before "-3".
     bool EndsInExponentMark(std::size_t begin, std::size_t at, std::size_t& numberBegin) const {
-        if (at <= begin || (s_[at - 1] != 'e' && s_[at - 1] != 'E')) return false;
+        if (at <= begin || (s()[at - 1] != 'e' && s()[at - 1] != 'E')) return false;
         std::size_t i = at - 1;
         bool digit = false;
-        while (i > begin && (IsDigit(s_[i - 1]) || s_[i - 1] == '.')) {
-            digit = digit || IsDigit(s_[i - 1]);
+        while (i > begin && (IsDigit(s()[i - 1]) || s()[i - 1] == '.')) {
+            digit = digit || IsDigit(s()[i - 1]);
             --i;
         }
         if (!digit) return false;
-        if (i > begin && (IsLetter(s_[i - 1]) || s_[i - 1] == ')')) return false;  // part of a name
+        if (i > begin && (IsLetter(s()[i - 1]) || s()[i - 1] == ')')) return false;  // part of a name
         numberBegin = i;
         return true;
     }
 
-    int Binary(std::size_t begin, std::size_t end, std::size_t at, std::string_view op, const SignAfter* signHere) {
-        const int node = NewNode(Node::Kind::Binary, std::string(op));
+    // Before the operands: the node, and a number that the sign cuts in two. The left operand is queued
+    // on top of the step that queues the right one and then what is checked once both are known: a chain
+    // takes one step of the stack for each of its operators.
+    int Binary(std::size_t begin, std::size_t end, std::size_t at, std::string_view op,
+               SignAfter signHere, std::vector<Task>& tasks) {
+        const int node = NewNode(Node::Kind::Binary, op);
         const std::size_t rightBegin = at + op.size();
         const bool isSign = op == "-" || op == "+";
-        SignAfter after{at, rightBegin, end};
 
         std::size_t numberBegin = 0;
-        if (isSign && rightBegin < end && IsDigit(s_[rightBegin]) && EndsInExponentMark(begin, at, numberBegin)) {
+        if (isSign && rightBegin < end && IsDigit(s()[rightBegin]) && EndsInExponentMark(begin, at, numberBegin)) {
             std::size_t digitsEnd = rightBegin;
-            while (digitsEnd < end && IsDigit(s_[digitsEnd])) ++digitsEnd;
+            while (digitsEnd < end && IsDigit(s()[digitsEnd])) ++digitsEnd;
             const std::string number = Typed(numberBegin, digitsEnd);
             Add(numberBegin, digitsEnd, FindingLevel::Error,
-                Quoted(number) + " тут читається як " + Quoted(Typed(numberBegin, at) + " " + std::string(op) + " " + Typed(rightBegin, digitsEnd)) +
+                Quoted(number) + " тут читається як " +
+                    Quoted(Typed(numberBegin, at) + " " + std::string(op) + " " + Typed(rightBegin, digitsEnd)) +
                     ": порядок зі знаком діє лише в окремому числі. Пишіть (" + number + ")",
                 "(" + number + ")");
-            explained_.push_back(numberBegin);
+            explained_[numberBegin] = true;
         }
 
-        const int left = Analyse(begin, at, isSign ? &after : nullptr);
-        const int right = Analyse(rightBegin, end, signHere);
-        nodes_[node].left = left;
-        nodes_[node].right = right;
+        tasks.push_back(FinishTask(Task::Step::RightOperand, node, begin, end, at, signHere));
+        const SignAfter after = isSign ? SignAfter{static_cast<int>(at), static_cast<int>(rightBegin), static_cast<int>(end)} : SignAfter{};
+        tasks.push_back(VisitTask(begin, at, after, node, false));
+        return node;
+    }
 
+    void FinishBinary(const Task& task) {
+        const std::size_t begin = static_cast<std::size_t>(task.begin), end = static_cast<std::size_t>(task.end),
+                          at = static_cast<std::size_t>(task.at);
+        const Node& node = nodes_[task.node];
+        const std::string_view op = node.word;
         const std::string opText(op);
-        if (nodes_[left].kind == Node::Kind::Empty && !isSign)
-            Add(at, rightBegin, FindingLevel::Error,
-                "Ліворуч від " + Quoted(opText) + " немає операнда: підставляється 0" +
-                    (IsWordOperator(op) && Typed(begin, end).find(' ') != std::string::npos
-                         ? " (пропуски вилучаються: «" + Typed(begin, end) + "» стає «" + s_.substr(begin, end - begin) + "»)"
-                         : ""));
-        if (nodes_[right].kind == Node::Kind::Empty) {
-            if (signHere) {
-                const std::string sign(1, s_[signHere->at]);
-                const std::string operand = Typed(signHere->rightBegin, signHere->rightEnd);
-                Add(at, signHere->rightEnd, FindingLevel::Error,
-                    Quoted(sign) + " після " + Quoted(opText) + " не є знаком числа: «" + Typed(begin, signHere->rightEnd) +
-                        "» читається як (" + Typed(begin, at) + opText + "0) " + sign + " " + operand + ". Пишіть " +
-                        Typed(begin, at) + opText + "(" + sign + operand + ")",
-                    opText + "(" + sign + operand + ")");
+        const std::size_t rightBegin = at + op.size();
+        const bool isSign = op == "-" || op == "+";
+        const Node& l = nodes_[node.left];
+        const Node& r = nodes_[node.right];
+
+        if (l.kind == Node::Kind::Empty && !isSign) {
+            // Blanks inside the window: it takes more characters of the text than it has operands.
+            const bool blanks = IsWordOperator(op) && Length(begin, end) > end - begin;
+            AddLater(at, rightBegin, FindingLevel::Error, [](const Impl& self, const Quote& q) {
+                return FindingTexts{"Ліворуч від " + Quoted(std::string(self.nodes_[q.node].word)) + " немає операнда: підставляється 0" +
+                                        (q.blanks ? " (пропуски вилучаються: «" + self.Typed(q.begin, q.end) + "» стає «" +
+                                                        self.Plain(q.begin, q.end) + "»)"
+                                                  : ""),
+                                    {}};
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = blanks});
+        }
+        if (r.kind == Node::Kind::Empty) {
+            if (task.sign) {
+                const SignAfter sign = task.sign;
+                AddLater(at, static_cast<std::size_t>(sign.rightEnd), FindingLevel::Error, [](const Impl& self, const Quote& q) {
+                    const std::string operatorText(self.nodes_[q.node].word);
+                    const std::string signText(1, self.s()[q.sign.at]);
+                    const std::string operand = self.Typed(q.sign.rightBegin, q.sign.rightEnd);
+                    const std::string left = self.Typed(q.begin, q.at);
+                    return FindingTexts{Quoted(signText) + " після " + Quoted(operatorText) + " не є знаком числа: «" +
+                                            self.Typed(q.begin, q.sign.rightEnd) + "» читається як (" + left + operatorText + "0) " +
+                                            signText + " " + operand + ". Пишіть " + left + operatorText + "(" + signText + operand + ")",
+                                        operatorText + "(" + signText + operand + ")"};
+                }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = sign, .blanks = false});
             } else {
                 Add(at, rightBegin, FindingLevel::Error, "Праворуч від " + Quoted(opText) + " немає операнда: підставляється 0");
             }
         }
 
-        const Node& l = nodes_[left];
-        const Node& r = nodes_[right];
         if (op == "^" && l.kind == Node::Kind::Binary && l.word == "^")
-            Add(begin, end, FindingLevel::Warning,
-                Quoted(Typed(begin, end)) + " читається зліва направо: (" + Typed(begin, at) + ")^" + Typed(rightBegin, end) +
-                    ". Для степеня степеня ставте дужки праворуч, як 2^(3^2)");
+            AddLater(begin, end, FindingLevel::Warning, [](const Impl& self, const Quote& q) {
+                return FindingTexts{Quoted(self.Typed(q.begin, q.end)) + " читається зліва направо: (" + self.Typed(q.begin, q.at) +
+                                        ")^" + self.Typed(q.at + 1, q.end) + ". Для степеня степеня ставте дужки праворуч, як 2^(3^2)",
+                                    {}};
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = false});
         if ((op == "^" || op == "*" || op == "/" || op == "mod" || op == "div" || op == "and" || op == "shl" || op == "shr") &&
             l.kind == Node::Kind::Function && nodes_[l.left].kind != Node::Kind::Empty && !l.bracketed) {
-            Add(begin, end, FindingLevel::Warning,
-                Quoted(Typed(begin, end)) + " читається як (" + Typed(begin, at) + ")" + opText + Typed(rightBegin, end) +
-                    ": аргумент без дужок закінчується перед операцією. Інакше пишіть " + l.word + "(…)");
+            AddLater(begin, end, FindingLevel::Warning, [](const Impl& self, const Quote& q) {
+                const Node& binary = self.nodes_[q.node];
+                const std::string operatorText(binary.word);
+                return FindingTexts{Quoted(self.Typed(q.begin, q.end)) + " читається як (" + self.Typed(q.begin, q.at) + ")" + operatorText +
+                                        self.Typed(q.at + operatorText.size(), q.end) +
+                                        ": аргумент без дужок закінчується перед операцією. Інакше пишіть " +
+                                        std::string(self.nodes_[binary.left].word) + "(…)",
+                                    {}};
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = false});
         }
         if (IsComparison(op)) {
-            for (const int side : {left, right}) {
-                const Node& operand = nodes_[side];
-                if (operand.kind == Node::Kind::Binary && (operand.word == "and" || operand.word == "or" || operand.word == "eor")) {
+            for (const Node* operand : {&l, &r}) {
+                if (operand->kind == Node::Kind::Binary && (operand->word == "and" || operand->word == "or" || operand->word == "eor")) {
                     Add(begin, end, FindingLevel::Warning,
-                        "Порівняння виконуються останніми: умови з " + operand.word +
+                        "Порівняння виконуються останніми: умови з " + std::string(operand->word) +
                             " без дужок читаються інакше. Кожну умову беріть у дужки: (x>0) and (x<1)");
                     break;
                 }
             }
         }
         if (op == "*" && r.kind == Node::Kind::Binary && (r.word == "mod" || r.word == "div" || r.word == "and"))
-            Add(begin, end, FindingLevel::Warning,
-                r.word + " виконується раніше за множення: " + Quoted(Typed(begin, end)) + " означає " + Typed(begin, at) + "*(" +
-                    Typed(rightBegin, end) + "). Інакше поставте дужки");
-        return node;
+            AddLater(begin, end, FindingLevel::Warning, [](const Impl& self, const Quote& q) {
+                return FindingTexts{std::string(self.nodes_[self.nodes_[q.node].right].word) + " виконується раніше за множення: " +
+                                        Quoted(self.Typed(q.begin, q.end)) + " означає " + self.Typed(q.begin, q.at) + "*(" +
+                                        self.Typed(q.at + 1, q.end) + "). Інакше поставте дужки",
+                                    {}};
+            }, {.begin = Place(begin), .end = Place(end), .at = Place(at), .node = task.node, .sign = {}, .blanks = false});
     }
 
-    int Function(std::size_t begin, std::size_t end, std::string_view name, const SignAfter* signHere) {
-        const int node = NewNode(Node::Kind::Function, std::string(name));
-        const std::size_t argumentBegin = begin + name.size();
-        const int argument = Analyse(argumentBegin, end, signHere);
-        nodes_[node].left = argument;
-        nodes_[node].bracketed = argumentBegin < end && s_[argumentBegin] == '(';
-        const std::string nameText(name);
+    void FinishFunction(const Task& task) {
+        const std::size_t begin = static_cast<std::size_t>(task.begin), end = static_cast<std::size_t>(task.end),
+                          argumentBegin = static_cast<std::size_t>(task.at);
+        const std::string nameText(nodes_[task.node].word);
         if (argumentBegin == end)
             Add(begin, end, FindingLevel::Error,
                 "У функції " + nameText + " немає аргументу: обчислюється " + nameText + "(0). Пишіть, наприклад, " + nameText + "(x)");
-        if (name == "arccoth")
+        if (nameText == "arccoth")
             Add(begin, argumentBegin, FindingLevel::Warning,
                 "arccoth тут дорівнює −arctanh x і визначена для |x| < 1, не як у підручниках");
-        if (name == "not")
-            Add(begin, argumentBegin, FindingLevel::Warning,
-                "not — побітове заперечення цілої частини: not 0 = −1, not 1 = −2");
-        return node;
+        if (nameText == "not")
+            Add(begin, argumentBegin, FindingLevel::Warning, "not — побітове заперечення цілої частини: not 0 = −1, not 1 = −2");
     }
 
-    // Whole-text names and functions, as a name typed in another case or with a slip may have meant.
-    static std::vector<std::string_view> KnownNames() {
-        std::vector<std::string_view> names(kWholeNames.begin(), kWholeNames.end());
-        for (const FormulaWord& name : kFormulaNames) names.push_back(name.Text);
-        return names;
-    }
-
+    // An operand the language reads as 0: what it most likely was meant to be. Such operands do not
+    // overlap, so the scans of their texts add up to one of the whole text.
     void Unknown(std::size_t begin, std::size_t end) {
-        if (std::find(explained_.begin(), explained_.end(), begin) != explained_.end()) return;
-        const std::string_view w = std::string_view(s_).substr(begin, end - begin);
+        if (explained_[begin]) return;
+        const std::string_view w = View(begin, end);
         const std::string typed = Typed(begin, end);
         if (const std::size_t f = w.find(kForeign); f != std::string_view::npos) {
             Foreign(begin + f);
@@ -377,8 +598,7 @@ private:
                         std::string(w.substr(0, c)) + "." + std::string(w.substr(c + 1)),
                     ".");
             else
-                Add(begin + c, begin + c + 1, FindingLevel::Error,
-                    "Кома не належить мові формул: " + Quoted(typed) + " читається як 0");
+                Add(begin + c, begin + c + 1, FindingLevel::Error, "Кома не належить мові формул: " + Quoted(typed) + " читається як 0");
             return;
         }
         if (const std::size_t bad = w.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.()");
@@ -390,8 +610,7 @@ private:
         // A number glued to what follows it: 2x, 2(x+1), 3sin(x).
         std::size_t digits = 0;
         while (digits < w.size() && (IsDigit(w[digits]) || w[digits] == '.')) ++digits;
-        if (digits > 0 && digits < w.size() && (IsLetter(w[digits]) || w[digits] == '(') &&
-            IsFormulaNumber(w.substr(0, digits))) {
+        if (digits > 0 && digits < w.size() && (IsLetter(w[digits]) || w[digits] == '(') && IsFormulaNumber(w.substr(0, digits))) {
             const std::string number(w.substr(0, digits));
             Add(begin, end, FindingLevel::Error,
                 "Між " + number + " і тим, що далі, пропущено знак множення: " + Quoted(typed) + " читається як 0. Пишіть " +
@@ -406,120 +625,108 @@ private:
             return;
         }
         const std::string word(w.substr(0, letters));
-        const std::vector<std::string_view> names = KnownNames();
+        const std::vector<std::string_view>& names = KnownNames();
         const std::string lower = Lower(word);
         // Another case: Sin, X, PI, Exp.
         for (const std::string_view name : names)
             if (lower.starts_with(name) && lower != word) {
-                const std::size_t wordEnd = begin + letters;
-                Add(begin, wordEnd, FindingLevel::Error,
+                Add(begin, begin + letters, FindingLevel::Error,
                     "Невідоме ім'я " + Quoted(word) + ": імена пишуться малими літерами, пишіть " + lower, lower);
                 return;
             }
         // Two names glued together: xy, pix, xsin.
         for (const std::string_view first : {std::string_view("x"), std::string_view("y"), std::string_view("pi")}) {
             if (!word.starts_with(first) || word.size() == first.size()) continue;
-            const std::string second = word.substr(first.size());
+            const std::string_view second = std::string_view(word).substr(first.size());
             const bool known = std::any_of(names.begin(), names.end(), [&](std::string_view n) { return second.starts_with(n); });
             if (known) {
                 Add(begin, begin + letters, FindingLevel::Error,
-                    "Між " + std::string(first) + " і " + second + " пропущено знак множення: " + Quoted(word) +
-                        " читається як 0. Пишіть " + std::string(first) + "*" + second,
-                    std::string(first) + "*" + second);
+                    "Між " + std::string(first) + " і " + std::string(second) + " пропущено знак множення: " + Quoted(word) +
+                        " читається як 0. Пишіть " + std::string(first) + "*" + std::string(second),
+                    std::string(first) + "*" + std::string(second));
                 return;
             }
         }
+        // The nearest name within a third of its length (one slip at least); a name whose length differs by
+        // more than that is never near.
         std::string_view nearest;
         std::size_t best = 3;
         for (const std::string_view name : names) {
+            const std::size_t allowed = std::max<std::size_t>(1, name.size() / 3);
+            if ((lower.size() > name.size() ? lower.size() - name.size() : name.size() - lower.size()) > allowed) continue;
             const std::size_t distance = EditDistance(lower, name);
-            if (distance < best && distance <= std::max<std::size_t>(1, name.size() / 3)) {
+            if (distance < best && distance <= allowed) {
                 best = distance;
                 nearest = name;
             }
         }
         if (!nearest.empty() && nearest != lower)
             Add(begin, begin + letters, FindingLevel::Error,
-                "Невідоме ім'я " + Quoted(word) + " читається як 0. Можливо, ви мали на увазі " +
-                    std::string(nearest),
+                "Невідоме ім'я " + Quoted(word) + " читається як 0. Можливо, ви мали на увазі " + std::string(nearest),
                 std::string(nearest));
         else
             Add(begin, begin + letters, FindingLevel::Error,
                 "Невідоме ім'я " + Quoted(word) + ": у мові формул його немає, " + Quoted(typed) + " читається як 0");
     }
 
-    // Ordinary precedence: comparisons, then + and −, then · and /, then powers. The word operators have no
-    // ordinary place and are always grouped.
-    static int OrdinaryLevel(const std::string& op) {
-        if (IsComparison(op)) return 1;
-        if (op == "+" || op == "-") return 2;
-        if (op == "^") return 4;
-        return 3;
-    }
-    static std::size_t LanguageOrder(const std::string& op) {
-        for (std::size_t i = 0; i < kFormulaOperators.size(); ++i)
-            if (kFormulaOperators[i].Text == op) return i;
-        return kFormulaOperators.size();
-    }
-
-    bool NeedsBrackets(int child, const Node* parent, bool isRight) const {
-        if (!parent) return false;
+    bool NeedsBrackets(int child, int parentIndex, bool isRight) const {
+        if (parentIndex < 0) return false;
         const Node& c = nodes_[child];
-        if (c.kind == Node::Kind::Number)
-            return c.word.find_first_of("+-") != std::string::npos;
+        const Node& parent = nodes_[parentIndex];
+        if (c.kind == Node::Kind::Number) return c.word.find_first_of("+-") != std::string_view::npos;
         if (c.kind != Node::Kind::Binary) return false;
-        const std::size_t childOrder = LanguageOrder(c.word), parentOrder = LanguageOrder(parent->word);
+        const std::size_t childOrder = LanguageOrder(c.word), parentOrder = LanguageOrder(parent.word);
         const bool language = childOrder < parentOrder || (childOrder == parentOrder && isRight);
-        const int childLevel = OrdinaryLevel(c.word), parentLevel = OrdinaryLevel(parent->word);
+        const int childLevel = OrdinaryLevel(c.word), parentLevel = OrdinaryLevel(parent.word);
         const bool ordinary = childLevel < parentLevel || (childLevel == parentLevel && (isRight || c.word == "^")) ||
-                              IsWordOperator(c.word) || IsWordOperator(parent->word);
+                              IsWordOperator(c.word) || IsWordOperator(parent.word);
         return language || ordinary;
     }
 
-    std::string Print(int index, const Node* parent, bool isRight) const {
-        const Node& node = nodes_[index];
-        std::string text;
-        switch (node.kind) {
-        case Node::Kind::Empty:
-        case Node::Kind::Unknown: return "0";
-        case Node::Kind::Number:
-        case Node::Kind::Variable:
-        case Node::Kind::Constant: text = node.word; break;
-        case Node::Kind::Random:
-            text = node.left < 0 ? "rnd" : "rnd(" + Print(node.left, nullptr, false) + ")";
-            break;
-        case Node::Kind::Function: text = node.word + "(" + Print(node.left, nullptr, false) + ")"; break;
-        case Node::Kind::Binary: {
-            const bool unary = nodes_[node.left].kind == Node::Kind::Empty && (node.word == "-" || node.word == "+");
-            const std::string left = unary ? "" : Print(node.left, &node, false);
-            const std::string right = Print(node.right, &node, true);
-            const bool spaced = IsComparison(node.word) || IsWordOperator(node.word) ||
-                                ((node.word == "+" || node.word == "-") && !unary);
-            text = spaced ? left + " " + node.word + " " + right : left + node.word + right;
-            break;
-        }
-        }
-        return NeedsBrackets(index, parent, isRight) ? "(" + text + ")" : text;
-    }
-
     FormulaContext context_;
-    std::vector<std::string> chars_;     // the text, one character each (UTF-8)
-    std::string s_;                      // without blanks, one byte per character
-    std::vector<std::size_t> original_;  // s_[i] is chars_[original_[i]]
+    std::string text_;                   // as typed
+    std::vector<std::size_t> starts_;    // where each character of text_ begins, and its end
+    std::vector<std::size_t> original_;  // the blank-free text's character i is text_'s character original_[i]
+    FormulaWindows windows_;             // the blank-free text, one byte per character
     std::vector<Node> nodes_;
-    std::vector<std::size_t> explained_;  // windows a finding already explains
-    std::vector<FormulaFinding> findings_;
-    std::vector<FormulaFinding> whole_;  // an empty text, unbalanced brackets
     int root_ = -1;
+    std::vector<bool> explained_;          // operands whose finding an operator has already given
+    std::vector<PendingFinding> findings_;  // in the order found
+    std::vector<std::uint32_t> order_;      // findings_ in the order they are told
+    std::vector<FindingTexts> texts_;      // the findings' texts written at once
+    std::vector<PendingFinding> whole_;    // an empty text, unbalanced brackets
 };
 
-}  // namespace
+FormulaAnalysis::FormulaAnalysis(std::string_view text, FormulaContext context)
+    : impl_(std::make_unique<Impl>(text, context)) {}
+FormulaAnalysis::~FormulaAnalysis() = default;
+FormulaAnalysis::FormulaAnalysis(FormulaAnalysis&&) noexcept = default;
+FormulaAnalysis& FormulaAnalysis::operator=(FormulaAnalysis&&) noexcept = default;
 
-std::vector<FormulaFinding> CheckFormula(std::string_view text, FormulaContext context) {
-    return Analysis(text, context).Findings();
+std::size_t FormulaAnalysis::FindingCount() const { return impl_->Count(); }
+FormulaFinding FormulaAnalysis::Finding(std::size_t index) const { return impl_->Finding(index); }
+
+std::vector<FormulaFinding> FormulaAnalysis::Findings() const {
+    std::vector<FormulaFinding> findings;
+    findings.reserve(FindingCount());
+    for (std::size_t i = 0; i < FindingCount(); ++i) findings.push_back(Finding(i));
+    return findings;
 }
 
-std::string FormulaReading(std::string_view text) { return Analysis(text, {}).Reading(); }
+bool FormulaAnalysis::HasError() const { return impl_->HasError(); }
+
+void FormulaAnalysis::RaiseFirstError() const {
+    // Errors come first.
+    if (HasError()) Raise(ErrorKind::FormulaSlip, DescribeFinding(Finding(0)));
+}
+
+std::string FormulaAnalysis::Reading() const { return impl_->Reading(); }
+
+std::vector<FormulaFinding> CheckFormula(std::string_view text, FormulaContext context) {
+    return FormulaAnalysis(text, context).Findings();
+}
+
+std::string FormulaReading(std::string_view text) { return FormulaAnalysis(text).Reading(); }
 
 bool HasFormulaError(const std::vector<FormulaFinding>& findings) {
     return std::any_of(findings.begin(), findings.end(),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +29,40 @@ struct FormulaContext {
     bool hasY = false;
 };
 
-// The findings, errors first, each group in the order of the text. Texts longer than
-// kMaxAnalysedFormulaLength get only the checks of single characters and brackets.
+// One analysis of a formula text: the findings and the reading, from one pass over the text whose cost
+// grows as n log n with its length, and whose depth takes no stack. A finding's message is written when it
+// is asked for: messages may quote long parts of the text, and the field shows only the first.
+class FormulaAnalysis {
+public:
+    explicit FormulaAnalysis(std::string_view text, FormulaContext context = {});
+    ~FormulaAnalysis();
+    FormulaAnalysis(FormulaAnalysis&&) noexcept;
+    FormulaAnalysis& operator=(FormulaAnalysis&&) noexcept;
+
+    // The findings, errors first, each group in the order of the text; an empty text or a misplaced
+    // bracket before everything else.
+    std::size_t FindingCount() const;
+    FormulaFinding Finding(std::size_t index) const;
+    std::vector<FormulaFinding> Findings() const;
+    bool HasError() const;
+    // Raises FormulaSlip with the first error's description, if there is an error.
+    void RaiseFirstError() const;
+
+    // The formula as the language reads it, in ordinary notation: every operand grouped by brackets where
+    // the grouping is not the ordinary one, functions with their argument in brackets, unknown names and
+    // missing operands as 0. Compiling the reading gives the same values as the formula.
+    std::string Reading() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The findings of FormulaAnalysis, every message written.
 std::vector<FormulaFinding> CheckFormula(std::string_view text, FormulaContext context = {});
 
-// The formula as the language reads it, in ordinary notation: every operand grouped by brackets where the
-// grouping is not the ordinary one, functions with their argument in brackets, unknown names and missing
-// operands as 0. Compiling the reading gives the same values as the formula. Empty for texts longer than
-// kMaxAnalysedFormulaLength.
+// FormulaAnalysis(text).Reading().
 std::string FormulaReading(std::string_view text);
-
-// Splitting follows the compiler's rescans, whose cost grows with the square of the length.
-inline constexpr std::size_t kMaxAnalysedFormulaLength = 2000;
 
 // Whether any finding is an error.
 bool HasFormulaError(const std::vector<FormulaFinding>& findings);

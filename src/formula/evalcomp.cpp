@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <locale.h>
 #include <memory>
 #include <vector>
@@ -130,28 +131,9 @@ using OwnedNode = OwnedFormulaTree;
 // The steps of SplitFormula after the blanks are gone, over windows [begin, end) of the indexed text.
 class Compiler {
 public:
-    explicit Compiler(const std::string& text) : text_(OneBytePerCharacter(WithoutBlanks(text))) {
-        // Positions are ints; no edit field comes near this.
-        if (text_.size() > INT_MAX / 2) throw std::bad_alloc();
-        const int n = static_cast<int>(text_.size());
-        balance_.resize(n + 1);
-        digit_end_.resize(n + 1);
-        balance_[0] = 0;
-        for (int i = 0; i < n; ++i)
-            balance_[i + 1] = balance_[i] + (text_[i] == '(') - (text_[i] == ')');
-        digit_end_[n] = n;
-        for (int i = n - 1; i >= 0; --i) digit_end_[i] = IsDigit(text_[i]) ? digit_end_[i + 1] : i;
-        for (std::size_t op = 0; op < kFormulaOperators.size(); ++op) {
-            const std::string_view word = kFormulaOperators[op].Text;
-            std::vector<Occurrence>& found = occurrences_[op];
-            for (int p = 0; p + static_cast<int>(word.size()) <= n; ++p)
-                if (text_[p] == word[0] && text_.compare(p, word.size(), word) == 0)
-                    found.push_back({balance_[p + 1], p});
-            std::sort(found.begin(), found.end());
-        }
-    }
+    explicit Compiler(const std::string& text) : windows_(OneBytePerCharacter(WithoutBlanks(text))) {}
 
-    int Size() const { return static_cast<int>(text_.size()); }
+    int Size() const { return windows_.Size(); }
 
     // Fills `root` in the order of the language's recursive steps (operation, left operand with its
     // whole subtree, then right operand) with an explicit stack of the right operands still to do, so
@@ -183,14 +165,6 @@ public:
     }
 
 private:
-    struct Occurrence {
-        int balance;  // of "(" over ")" from the operator to the end of the text
-        int position;
-        bool operator<(const Occurrence& other) const {
-            return balance != other.balance ? balance < other.balance : position < other.position;
-        }
-    };
-
     // An operand: a window of the text, or a constant that stands for a fixed text ("0", pi, e).
     struct Operand {
         int begin = 0, end = 0;
@@ -212,60 +186,30 @@ private:
         bool right;
     };
 
-    NumberShape ShapeOf(int begin, int end) const {
-        return ScanNumber(std::string_view(text_).substr(begin, end - begin), [this, begin, end](std::size_t i) {
-            return static_cast<std::size_t>(std::min(digit_end_[begin + i], end) - begin);
-        });
-    }
-
-    // The last occurrence of operator `op` inside [begin, end) with balanced brackets to its right.
-    bool FindInWindow(std::size_t op, int begin, int end, int& position) const {
-        const int last = end - static_cast<int>(kFormulaOperators[op].Text.size());
-        if (last < begin) return false;
-        const std::vector<Occurrence>& found = occurrences_[op];
-        const Occurrence key{balance_[end], last};
-        auto at = std::upper_bound(found.begin(), found.end(), key);
-        if (at == found.begin()) return false;
-        --at;
-        if (at->balance != key.balance || at->position < begin) return false;
-        position = at->position;
-        return true;
-    }
-
-    bool StartsWith(int begin, int end, std::string_view word) const {
-        return end - begin >= static_cast<int>(word.size()) && text_.compare(begin, word.size(), word) == 0;
-    }
-
-    bool Equals(int begin, int end, std::string_view word) const {
-        return end - begin == static_cast<int>(word.size()) && text_.compare(begin, word.size(), word) == 0;
-    }
-
     Split SplitWindow(int begin, int end) const {
-        for (;;) {
-            if (begin >= end) return {&OpIdentity, Constant(0), Constant(0)};
-            if (ShapeOf(begin, end).is_number) return {&OpIdentity, Window(begin, end), Constant(0)};
-            for (std::size_t op = 0; op < kFormulaOperators.size(); ++op) {
-                int p = 0;
-                if (FindInWindow(op, begin, end, p)) {
-                    const int after = p + static_cast<int>(kFormulaOperators[op].Text.size());
-                    return {kFormulaOperators[op].Operation, Window(begin, p), Window(after, end)};
-                }
-            }
-            if (text_[begin] != '(') break;
-            // Drop the first character and the last, whatever it is.
-            ++begin;
-            end = std::max(begin, end - 1);
+        using Kind = FormulaWindows::Split::Kind;
+        const FormulaWindows::Split split = windows_.SplitWindow(begin, end);
+        switch (split.kind) {
+        case Kind::Empty: break;
+        case Kind::Number: return {&OpIdentity, Window(split.begin, split.end), Constant(0)};
+        case Kind::Operator: {
+            const FormulaWord& op = kFormulaOperators[split.word];
+            const int after = split.at + static_cast<int>(op.Text.size());
+            return {op.Operation, Window(split.begin, split.at), Window(after, split.end)};
         }
-        for (const FormulaWord& name : kFormulaNames)
-            if (StartsWith(begin, end, name.Text))
-                return {name.Operation, Window(begin + static_cast<int>(name.Text.size()), end), Constant(0)};
-        if (Equals(begin, end, "rnd")) return {&OpRandomReal, Constant(0), Constant(0)};
-        if (StartsWith(begin, end, "rnd")) return {&OpRandomInteger, Window(begin + 3, end), Constant(0)};
-        if (Equals(begin, end, "x")) return {&OpReadX, Constant(0), Constant(0)};
-        if (Equals(begin, end, "y")) return {&OpReadY, Constant(0), Constant(0)};
-        if (Equals(begin, end, "z")) return {&OpReadZ, Constant(0), Constant(0)};
-        if (Equals(begin, end, "pi")) return {&OpIdentity, Constant(PiValue()), Constant(0)};
-        if (Equals(begin, end, "e")) return {&OpIdentity, Constant(EValue()), Constant(0)};
+        case Kind::Name: {
+            const FormulaWord& name = kFormulaNames[split.word];
+            return {name.Operation, Window(split.begin + static_cast<int>(name.Text.size()), split.end), Constant(0)};
+        }
+        case Kind::Random: return {&OpRandomReal, Constant(0), Constant(0)};
+        case Kind::RandomArgument: return {&OpRandomInteger, Window(split.begin + 3, split.end), Constant(0)};
+        case Kind::X: return {&OpReadX, Constant(0), Constant(0)};
+        case Kind::Y: return {&OpReadY, Constant(0), Constant(0)};
+        case Kind::Z: return {&OpReadZ, Constant(0), Constant(0)};
+        case Kind::Pi: return {&OpIdentity, Constant(PiValue()), Constant(0)};
+        case Kind::E: return {&OpIdentity, Constant(EValue()), Constant(0)};
+        case Kind::Unknown: break;
+        }
         return {&OpIdentity, Constant(0), Constant(0)};
     }
 
@@ -289,9 +233,8 @@ private:
             value = 0;
             return nullptr;
         }
-        const NumberShape shape = ShapeOf(operand.begin, operand.end);
-        if (shape.is_number) {
-            value = NumberValue(std::string_view(text_).substr(operand.begin, operand.end - operand.begin), shape);
+        if (windows_.IsNumber(operand.begin, operand.end)) {
+            value = windows_.NumberValue(operand.begin, operand.end);
             return nullptr;
         }
         value = 0;
@@ -306,13 +249,95 @@ private:
         pending.push_back({&node, split.left, false});
     }
 
-    std::string text_;
-    std::vector<int> balance_;    // "(" minus ")" in text_[0, i)
-    std::vector<int> digit_end_;  // the end of the digit run that starts at i
-    std::vector<Occurrence> occurrences_[kFormulaOperators.size()];
+    FormulaWindows windows_;
 };
 
 }  // namespace
+
+FormulaWindows::FormulaWindows(std::string text) : text_(std::move(text)) {
+    // Positions are ints; no edit field comes near this.
+    if (text_.size() > INT_MAX / 2) throw std::bad_alloc();
+    const int n = static_cast<int>(text_.size());
+    balance_.resize(n + 1);
+    digit_end_.resize(n + 1);
+    balance_[0] = 0;
+    for (int i = 0; i < n; ++i) balance_[i + 1] = balance_[i] + (text_[i] == '(') - (text_[i] == ')');
+    digit_end_[n] = n;
+    for (int i = n - 1; i >= 0; --i) digit_end_[i] = IsDigit(text_[i]) ? digit_end_[i + 1] : i;
+    for (std::size_t op = 0; op < kFormulaOperators.size(); ++op) {
+        const std::string_view word = kFormulaOperators[op].Text;
+        std::vector<Occurrence>& found = occurrences_[op];
+        for (int p = 0; p + static_cast<int>(word.size()) <= n; ++p)
+            if (text_[p] == word[0] && text_.compare(p, word.size(), word) == 0) found.push_back({balance_[p + 1], p});
+        std::sort(found.begin(), found.end());
+    }
+}
+
+namespace {
+NumberShape ShapeOf(const std::string& text, const std::vector<int>& digit_end, int begin, int end) {
+    return ScanNumber(std::string_view(text).substr(begin, end - begin), [&digit_end, begin, end](std::size_t i) {
+        return static_cast<std::size_t>(std::min(digit_end[begin + i], end) - begin);
+    });
+}
+}  // namespace
+
+bool FormulaWindows::IsNumber(int begin, int end) const { return ShapeOf(text_, digit_end_, begin, end).is_number; }
+
+double FormulaWindows::NumberValue(int begin, int end) const {
+    const NumberShape shape = ShapeOf(text_, digit_end_, begin, end);
+    return shape.is_number ? ::NumberValue(std::string_view(text_).substr(begin, end - begin), shape) : 0;
+}
+
+// The last occurrence of operator `op` inside [begin, end) with balanced brackets to its right.
+bool FormulaWindows::FindInWindow(std::size_t op, int begin, int end, int& position) const {
+    const int last = end - static_cast<int>(kFormulaOperators[op].Text.size());
+    if (last < begin) return false;
+    const std::vector<Occurrence>& found = occurrences_[op];
+    const Occurrence key{balance_[end], last};
+    auto at = std::upper_bound(found.begin(), found.end(), key);
+    if (at == found.begin()) return false;
+    --at;
+    if (at->balance != key.balance || at->position < begin) return false;
+    position = at->position;
+    return true;
+}
+
+// The first characters are compared before the calls: most windows begin with none of the names.
+bool FormulaWindows::StartsWith(int begin, int end, std::string_view word) const {
+    return end - begin >= static_cast<int>(word.size()) && text_[begin] == word[0] &&
+           text_.compare(begin, word.size(), word) == 0;
+}
+
+bool FormulaWindows::Equals(int begin, int end, std::string_view word) const {
+    return end - begin == static_cast<int>(word.size()) && text_[begin] == word[0] &&
+           text_.compare(begin, word.size(), word) == 0;
+}
+
+FormulaWindows::Split FormulaWindows::SplitWindow(int begin, int end) const {
+    using Kind = Split::Kind;
+    for (;;) {
+        if (begin >= end) return {Kind::Empty, begin, begin};
+        if (IsNumber(begin, end)) return {Kind::Number, begin, end};
+        for (std::size_t op = 0; op < kFormulaOperators.size(); ++op) {
+            int p = 0;
+            if (FindInWindow(op, begin, end, p)) return {Kind::Operator, begin, end, static_cast<int>(op), p};
+        }
+        if (text_[begin] != '(') break;
+        // Drop the first character and the last, whatever it is.
+        ++begin;
+        end = std::max(begin, end - 1);
+    }
+    for (std::size_t name = 0; name < kFormulaNames.size(); ++name)
+        if (StartsWith(begin, end, kFormulaNames[name].Text)) return {Kind::Name, begin, end, static_cast<int>(name)};
+    if (Equals(begin, end, "rnd")) return {Kind::Random, begin, end};
+    if (StartsWith(begin, end, "rnd")) return {Kind::RandomArgument, begin, end};
+    if (Equals(begin, end, "x")) return {Kind::X, begin, end};
+    if (Equals(begin, end, "y")) return {Kind::Y, begin, end};
+    if (Equals(begin, end, "z")) return {Kind::Z, begin, end};
+    if (Equals(begin, end, "pi")) return {Kind::Pi, begin, end};
+    if (Equals(begin, end, "e")) return {Kind::E, begin, end};
+    return {Kind::Unknown, begin, end};
+}
 
 void ReleaseChildren(FormulaNode& node) {
     ReleaseTree(node.Left);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One operation of the language: combines the left and the right operand into the node's value.
 using FormulaOperation = double (*)(double left, double right);
@@ -72,6 +73,52 @@ extern const std::array<FormulaWord, 18> kFormulaOperators;
 extern const std::array<FormulaWord, 33> kFormulaNames;
 // The operation of the infix operator `text` ("+", "mod", ...), or nullptr.
 FormulaOperation OperatorOperation(std::string_view text);
+
+// A blank-free formula text of one byte per character, indexed once so that reading any window of it as
+// the language reads it costs a few binary searches: the bracket balance right of an occurrence is a
+// difference of prefix sums, and the occurrences of each operator are kept sorted by that balance. The
+// compiler splits its windows here, and so does the formula check, so both read a text alike.
+class FormulaWindows {
+public:
+    // `text` without blanks, one byte per character (any character outside ASCII as one byte >= 0x80).
+    explicit FormulaWindows(std::string text);
+
+    const std::string& Text() const { return text_; }
+    int Size() const { return static_cast<int>(text_.size()); }
+
+    // What the language makes of the window [begin, end): its outer brackets dropped while no operator
+    // splits it, then a number, the operator that splits it, a name and its argument, ... in that order.
+    struct Split {
+        enum class Kind { Empty, Number, Operator, Name, Random, RandomArgument, X, Y, Z, Pi, E, Unknown };
+        Kind kind = Kind::Empty;
+        int begin = 0, end = 0;  // the window left when the dropped brackets are gone
+        int word = -1;           // Operator: its index in kFormulaOperators; Name: in kFormulaNames
+        int at = -1;             // Operator: where it stands
+    };
+    Split SplitWindow(int begin, int end) const;
+
+    // Whether the window is a number, and its value (the language's "Floating point overflow" beyond the
+    // 64-bit range) when it is one.
+    bool IsNumber(int begin, int end) const;
+    double NumberValue(int begin, int end) const;
+
+private:
+    struct Occurrence {
+        int balance;  // of "(" over ")" in text_[0, position]
+        int position;
+        bool operator<(const Occurrence& other) const {
+            return balance != other.balance ? balance < other.balance : position < other.position;
+        }
+    };
+    bool FindInWindow(std::size_t op, int begin, int end, int& position) const;
+    bool StartsWith(int begin, int end, std::string_view word) const;
+    bool Equals(int begin, int end, std::string_view word) const;
+
+    std::string text_;
+    std::vector<int> balance_;    // "(" minus ")" in text_[0, i)
+    std::vector<int> digit_end_;  // the end of the digit run that starts at i
+    std::array<std::vector<Occurrence>, kFormulaOperators.size()> occurrences_;  // in operator order
+};
 
 // The whole-text names that follow the name table.
 double OpRandomReal(double left, double right);     // "rnd"

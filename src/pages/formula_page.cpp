@@ -144,7 +144,7 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
 
 bool FormulaPage::eventFilter(QObject* watched, QEvent* event) {
     // The check's two lines hold more or less of its text as the window's width changes.
-    if (watched == FormulaCheck && event->type() == QEvent::Resize) ShowFormulaCheck();
+    if (watched == FormulaCheck && event->type() == QEvent::Resize) ElideFormulaCheck();
     return Page::eventFilter(watched, event);
 }
 
@@ -160,21 +160,27 @@ void FormulaPage::OnFormulaChanged() {
 }
 
 void FormulaPage::ShowFormulaCheck() {
-    const std::string text = formulaEdit->text().toStdString();
-    const std::vector<FormulaFinding> findings = CheckFormula(text, {.hasY = hasY_});
-    QString line;
-    const char* style = kReadingStyle;
-    if (!findings.empty()) {
-        line = QString::fromStdString(findings.front().message);
-        style = findings.front().level == FindingLevel::Error ? kErrorStyle : kWarningStyle;
-    } else if (const std::string reading = FormulaReading(text); !reading.empty()) {
-        line = QStringLiteral("Програма обчислює: ") + QString::fromStdString(reading);
+    // One analysis gives both: the first finding, or the reading when there is none.
+    const FormulaAnalysis analysis(formulaEdit->text().toStdString(), {.hasY = hasY_});
+    if (analysis.FindingCount() > 0) {
+        const FormulaFinding first = analysis.Finding(0);
+        formulaCheckLine_ = QString::fromStdString(first.message);
+        formulaCheckStyle_ = first.level == FindingLevel::Error ? kErrorStyle : kWarningStyle;
+    } else {
+        const std::string reading = analysis.Reading();
+        formulaCheckLine_ = reading.empty() ? QString() : QStringLiteral("Програма обчислює: ") + QString::fromStdString(reading);
+        formulaCheckStyle_ = kReadingStyle;
     }
-    // Two lines hold nearly every message; the whole text stays in the tooltip.
-    FormulaCheck->setToolTip(line);
+    // The whole text stays in the tooltip.
+    FormulaCheck->setToolTip(formulaCheckLine_);
+    FormulaCheck->setStyleSheet(QString::fromLatin1(formulaCheckStyle_));
+    ElideFormulaCheck();
+}
+
+void FormulaPage::ElideFormulaCheck() {
+    // Two lines hold nearly every message.
     const int room = 2 * FormulaCheck->width() - FormulaCheck->fontMetrics().averageCharWidth() * 12;
-    FormulaCheck->setText(FormulaCheck->fontMetrics().elidedText(line, Qt::ElideRight, room));
-    FormulaCheck->setStyleSheet(QString::fromLatin1(style));
+    FormulaCheck->setText(FormulaCheck->fontMetrics().elidedText(formulaCheckLine_, Qt::ElideRight, room));
 }
 
 FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& formula) {
@@ -182,7 +188,7 @@ FormulaPageInput FormulaPage::CheckedTexts(std::shared_ptr<CompiledFormula>& for
     formula = std::make_shared<CompiledFormula>(formulaEdit->text().toStdString());
     formula->CheckCompiled();  // a formula that did not compile is refused in the message box, nothing runs
     // A formula the check finds wrong would compute something else than it says: refused, nothing written.
-    RaiseFirstFormulaError(CheckFormula(formulaEdit->text().toStdString(), {.hasY = hasY_}));
+    FormulaAnalysis(formulaEdit->text().toStdString(), {.hasY = hasY_}).RaiseFirstError();
     FormulaPageInput input;
     input.formula = formulaEdit->text().toStdString();
     input.a = aEdit->text().toStdString();

@@ -74,11 +74,15 @@ public:
     void OnClearClicked();
     void OnCompareClicked();
     void ShowFormulaCheck();
+    void ElideFormulaCheck();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString formulaCheckLine_;  // what the check says of the formula, before it is elided to the label's width
+    const char* formulaCheckStyle_ = nullptr;
+
     // The fields' texts for a run; refuses a formula that did not compile or that the check finds wrong.
     // The fields' texts, and the formula compiled for the run into `formula`; a formula that did not compile or
     // that the check finds wrong is refused here.

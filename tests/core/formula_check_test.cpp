@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <pthread.h>
+
 #include "formula/FormulaCheck.h"
 #include "formula/evalcomp.h"
+#include "platform/Errors.h"
 
 namespace {
 
@@ -21,6 +24,33 @@ struct Expected {
 
 constexpr FindingLevel E = FindingLevel::Error;
 constexpr FindingLevel W = FindingLevel::Warning;
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Whether the two texts compile to the same values at each point: the same bits, or both refused with
+// the same error.
+bool SameValues(const std::string& a, const std::string& b, const std::vector<std::pair<double, double>>& points) {
+    const OwnedFormulaTree first(BuildNode(nullptr, a)), second(BuildNode(nullptr, b));
+    for (const auto& [x, y] : points) {
+        const auto value = [&](const FormulaNode* tree, double& result) -> int {
+            RandomSeed = 0;
+            try {
+                result = EvaluateAtXY(tree, x, y);
+                return -1;
+            } catch (const Error& error) {
+                return static_cast<int>(error.kind());
+            }
+        };
+        double u = 0, v = 0;
+        const int failedU = value(first.get(), u), failedV = value(second.get(), v);
+        if (failedU != failedV || (failedU < 0 && std::memcmp(&u, &v, sizeof u) != 0)) return false;
+    }
+    return true;
+}
 
 TEST(FormulaCheck, FirstFindingOfEachSlip) {
     const Expected rows[] = {
@@ -94,15 +124,25 @@ TEST(FormulaCheck, ErrorsComeBeforeWarnings) {
     EXPECT_EQ(findings[1].level, W);
 }
 
-TEST(FormulaCheck, LongTextsGetCharacterChecksOnly) {
-    std::string sum = "x";
-    while (sum.size() < 32767 - 2) sum += "+x";
+// A text as long as the field holds gets the whole check and its reading, not only the checks of single
+// characters: a slip that only the split shows is found at its place.
+TEST(FormulaCheck, LongTextsGetTheWholeCheck) {
+    std::string sum = "x", reading = "x";
+    while (sum.size() < 32767 - 2) {
+        sum += "+x";
+        reading += " + x";
+    }
     EXPECT_TRUE(CheckFormula(sum).empty());
-    EXPECT_EQ(FormulaReading(sum), "");
+    EXPECT_TRUE(FormulaReading(sum) == reading);
     const std::vector<FormulaFinding> findings = CheckFormula(sum + "+х");
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].position, sum.size() + 1);
     EXPECT_EQ(findings[0].replacement, "x");
+    const std::vector<FormulaFinding> glued = CheckFormula(sum.substr(0, sum.size() - 2) + "+2x");
+    ASSERT_EQ(glued.size(), 1u);
+    EXPECT_EQ(glued[0].position, sum.size() - 1);
+    EXPECT_EQ(glued[0].length, 2u);
+    EXPECT_EQ(glued[0].replacement, "2*x");
 }
 
 TEST(FormulaReading, ShowsTheLanguagesGrouping) {
@@ -138,7 +178,7 @@ TEST(FormulaReading, ComputesWhatTheFormulaComputes) {
         "3*5 div 2", "x+-2", "a-b+c", "x-(y+1)", "-x^2", "(-x)^2", "x-y+z-x", "x<y=1", "x=y<1", "x<>y>=2",
         "x mod 3 div 2", "x*y mod 2", "not(x>1)", "x--1", "x-+2", "(x+1", "sin(x)(y)", "x shl 2 shr 1",
         "sqrt(abs(x))*exp(-x/2)", "x eor 3 or 4 and 5", "1e-3", "-2^2", "x^(1/3)", "sinh x*cosh x", "x*-2+3",
-        "arctan(x)/(1+x^2)", "(x<1)*x+(x>=1)*1", "x>-1", "frac(x)*round(x)", "+x",
+        "arctan(x)/(1+x^2)", "(x<1)*x+(x>=1)*1", "x>-1", "frac(x)*round(x)", "+x", "-.", "x*(-e5)",
     };
     const double points[][2] = {{0.5, 1.5}, {2, -3}, {-1.25, 0.75}, {3, 2}};
     for (const char* formula : formulas) {
@@ -157,6 +197,83 @@ TEST(FormulaReading, ComputesWhatTheFormulaComputes) {
         }
         ReleaseTree(original);
         ReleaseTree(reread);
+    }
+}
+
+// The deepest texts the field holds, checked and read on a thread with 256 KiB of stack: nothing in the
+// check or the reading takes stack for the text's depth. Each gives the finding a short text of its shape
+// gives at the same place, or none, and a reading that computes what the text computes.
+TEST(FormulaCheck, DeepTextsNeedNoDeepStack) {
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* message;     // the first finding's, or nullptr for none
+        std::size_t position;
+        std::string reading;     // empty: not compared as text
+    };
+    struct Job {
+        std::vector<Row> rows;
+        std::vector<std::vector<FormulaFinding>> first;  // the first finding, if any
+        std::vector<std::string> readings;
+    } job;
+    const std::string closed = "Дужку не закрито: допишіть «)» там, де закінчується вираз у дужках";
+    const std::string power = "«x^2^2» читається зліва направо: (x^2)^2. Для степеня степеня ставте дужки праворуч, як 2^(3^2)";
+    const std::string minus = "«-» після «-» не є знаком числа: «--» читається як (-0) - . Пишіть -(-)";
+    const std::string glued = "Між 2 і тим, що далі, пропущено знак множення: «2x» читається як 0. Пишіть 2*x";
+    job.rows = {
+        {"nested brackets", Repeat("(", 16383) + "x" + Repeat(")", 16383), nullptr, 0, "x"},
+        {"open brackets only", Repeat("(", 32767), closed.c_str(), 32766, "0"},
+        {"nested unary minus", Repeat("-(", 10921) + "x" + Repeat(")", 10921), nullptr, 0,
+         Repeat("-(", 10920) + "-x" + Repeat(")", 10920)},
+        {"nested unary minus, open", Repeat("-(", 16383) + "x", closed.c_str(), 32765, ""},
+        {"right chain in brackets", Repeat("x+(", 8191) + "x" + Repeat(")", 8191), nullptr, 0,
+         Repeat("x + (", 8190) + "x + x" + Repeat(")", 8190)},
+        {"sin chain", Repeat("sin(", 6553) + "x" + Repeat(")", 6553), nullptr, 0, Repeat("sin(", 6553) + "x" + Repeat(")", 6553)},
+        {"sin chain without brackets", Repeat("sin", 10922) + "x", nullptr, 0, Repeat("sin(", 10922) + "x" + Repeat(")", 10922)},
+        {"long product", "x" + Repeat("*x", 16383), nullptr, 0, "x" + Repeat("*x", 16383)},
+        {"power chain", "x" + Repeat("^2", 16383), power.c_str(), 0, Repeat("(", 16382) + "x^2" + Repeat(")^2", 16382)},
+        {"minus signs", Repeat("-", 32766) + "x", minus.c_str(), 0, ""},
+        {"glued number deep inside", Repeat("(", 16382) + "2x" + Repeat(")", 16382), glued.c_str(), 16382, "0"},
+        {"balanced tree", [] {
+             std::string tree = "y*x";
+             for (int depth = 0; depth < 12; ++depth) tree = "(" + tree + ")+(" + tree + ")";
+             return tree;
+         }(), nullptr, 0, ""},
+        {"long mantissa", "0." + Repeat("5", 32765), nullptr, 0, "0." + Repeat("5", 32765)},
+    };
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    const auto body = [](void* data) -> void* {
+        auto& work = *static_cast<Job*>(data);
+        for (const Row& row : work.rows) {
+            const FormulaAnalysis analysis(row.text, {.hasY = true});
+            work.first.push_back(analysis.FindingCount() ? std::vector{analysis.Finding(0)} : std::vector<FormulaFinding>{});
+            work.readings.push_back(analysis.Reading());
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &job), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(job.readings.size(), job.rows.size());
+    for (std::size_t i = 0; i < job.rows.size(); ++i) {
+        const Row& row = job.rows[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_LE(row.text.size(), 32767u);
+        EXPECT_GT(row.text.size(), 32767u - 10);
+        if (row.message) {
+            ASSERT_EQ(job.first[i].size(), 1u);
+            EXPECT_EQ(job.first[i][0].message, row.message);
+            EXPECT_EQ(job.first[i][0].position, row.position);
+        } else {
+            EXPECT_TRUE(job.first[i].empty()) << job.first[i][0].message.substr(0, 200);
+        }
+        if (!row.reading.empty()) {
+            EXPECT_TRUE(job.readings[i] == row.reading) << job.readings[i].substr(0, 200);
+        }
+        EXPECT_TRUE(SameValues(row.text, job.readings[i], {{0.5, 1.5}, {1, -1}, {-1.25, 0.75}, {3, 2}}));
     }
 }
 
