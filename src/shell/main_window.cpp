@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,6 +131,9 @@ MainWindow::MainWindow() {
     // At the first start the page takes three fifths of the width, the panel the rest.
     Splitter->setSizes({width() * 3 / 5, width() * 2 / 5});
     connect(Splitter, &QSplitter::splitterMoved, this, [this] { FitSidePanel(); });
+    // Its width changes with the window's, its least width with the page shown (the splitter hears that).
+    Side->installEventFilter(this);
+    Splitter->installEventFilter(this);
     layout->addWidget(Splitter, 1);
     setCentralWidget(central);
     SetPageHost(PageArea, Side);
@@ -224,6 +228,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FitSidePanel();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Side && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) ||
+        (watched == Splitter && event->type() == QEvent::LayoutRequest))
+        QTimer::singleShot(0, this, [this] { FitSidePanel(); });  // after the splitter has placed both
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::FitSidePanel() {

@@ -51,6 +51,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +70,6 @@ private:
 
     bool shown_ = false;
     bool sideFolded_ = false;
-    QSize leastPage_;                          // what the pages need
+    QSize leastPage_{0, 0};                          // what the pages need
     QSize screenArea_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  // what the screen offers the window
 };

@@ -1,6 +1,9 @@
 #include "widgets/run_details.h"
 
+#include <algorithm>
 #include <cmath>
+#include <charconv>
+#include <system_error>
 #include <iterator>
 
 #include <QApplication>
@@ -55,6 +58,13 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
         // Numbers by their value; a count of work ("ітерацій: 12") by its count, so 100 comes after 12.
         if (cell.IsNumber()) return static_cast<double>(cell.Number());
         const std::string& text = cell.Text();
+        // A result written as a number, with either decimal separator.
+        std::string point = text;
+        std::replace(point.begin(), point.end(), ',', '.');
+        double value = 0;
+        if (const auto [end, fault] = std::from_chars(point.data(), point.data() + point.size(), value);
+            !point.empty() && fault == std::errc() && end == point.data() + point.size())
+            return value;
         const std::size_t colon = text.rfind(": ");
         if (colon != std::string::npos && colon + 2 < text.size() &&
             text.find_first_not_of("0123456789", colon + 2) == std::string::npos)

@@ -69,7 +69,9 @@ void ExpectNewtonTangents(const std::vector<PlotPoint>& segments) {
         EXPECT_NEAR(from.y, from.x * from.x - 2, 1e-15);
         EXPECT_EQ(to.y, 0);
         EXPECT_NEAR(to.x, from.x - (from.x * from.x - 2) / (2 * from.x), kDifferenceTolerance);
-        if (i + 2 < segments.size()) EXPECT_EQ(segments[i + 2].x, to.x);
+        if (i + 2 < segments.size()) {
+            EXPECT_EQ(segments[i + 2].x, to.x);
+        }
     }
 }
 

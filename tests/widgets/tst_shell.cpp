@@ -314,6 +314,7 @@ private slots:
     }
 
     void pageFillsTheAreaAndTheWindowKeepsItsLeastSize() {
+        window->FitScreenArea(QSize(1920, 1040));  // room for the large page
         for (int number : {0, 2}) {
             ShowPage(number);
             QCoreApplication::processEvents();
@@ -323,6 +324,13 @@ private slots:
         QVERIFY(window->PageScroll->minimumWidth() >= 800 && window->PageScroll->minimumHeight() >= 600);
         QCoreApplication::processEvents();
         QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
+        // On a screen smaller than the page the window stays within the screen, and the page scrolls whole
+        // rather than being squeezed.
+        window->FitScreenArea(QSize(640, 376));
+        QCoreApplication::processEvents();
+        QVERIFY(window->minimumSizeHint().width() <= 640 && window->minimumSizeHint().height() <= 376);
+        QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
+        window->FitScreenArea(QSize(1920, 1040));
     }
 
     // The side panel shows what the shown page gives it and hides with a page that gives nothing.
