@@ -328,7 +328,11 @@ private slots:
         // rather than being squeezed.
         window->FitScreenArea(QSize(640, 376));
         QCoreApplication::processEvents();
-        QVERIFY(window->minimumSizeHint().width() <= 640 && window->minimumSizeHint().height() <= 376);
+        window->layout()->activate();
+        const QSize least = window->minimumSizeHint();
+        QVERIFY2(least.width() <= 640 && least.height() <= 376, qPrintable(QStringLiteral("%1×%2, the page area %3×%4, the side panel %5×%6")
+                 .arg(least.width()).arg(least.height()).arg(window->PageScroll->minimumWidth()).arg(window->PageScroll->minimumHeight())
+                 .arg(window->Side->minimumSizeHint().width()).arg(window->Side->minimumSizeHint().height())));
         QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
         window->FitScreenArea(QSize(1920, 1040));
     }

@@ -126,8 +126,11 @@ private slots:
                 QVERIFY2(least.width() <= size.width() && least.height() <= size.height(),
                          qPrintable(where + QStringLiteral(", topic %1 needs %2×%3").arg(topic + 1).arg(least.width()).arg(least.height())));
                 QCOMPARE(window.size(), size);
-                if (window.Side->isVisible() && window.Side->width() > 0)
-                    QVERIFY2(window.Side->width() >= window.Side->minimumSizeHint().width(), qPrintable(where));
+                // Folded, the panel is a pixel's strip beside the splitter's handle.
+                if (window.Side->isVisible() && window.Side->width() > 1)
+                    QVERIFY2(window.Side->width() >= window.Side->minimumSizeHint().width(),
+                             qPrintable(where + QStringLiteral(", topic %1: the side panel %2 wide, needs %3")
+                                                    .arg(topic + 1).arg(window.Side->width()).arg(window.Side->minimumSizeHint().width())));
             }
         }
         QVERIFY(messages.isEmpty());
