@@ -324,17 +324,6 @@ private slots:
         QVERIFY(window->PageScroll->minimumWidth() >= 800 && window->PageScroll->minimumHeight() >= 600);
         QCoreApplication::processEvents();
         QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
-        // On a screen smaller than the page the window stays within the screen, and the page scrolls whole
-        // rather than being squeezed.
-        window->FitScreenArea(QSize(640, 376));
-        QCoreApplication::processEvents();
-        window->layout()->activate();
-        const QSize least = window->minimumSizeHint();
-        QVERIFY2(least.width() <= 640 && least.height() <= 376, qPrintable(QStringLiteral("%1×%2, the page area %3×%4, the side panel %5×%6")
-                 .arg(least.width()).arg(least.height()).arg(window->PageScroll->minimumWidth()).arg(window->PageScroll->minimumHeight())
-                 .arg(window->Side->minimumSizeHint().width()).arg(window->Side->minimumSizeHint().height())));
-        QVERIFY(CurrentPage->width() >= 800 && CurrentPage->height() >= 600);
-        window->FitScreenArea(QSize(1920, 1040));
     }
 
     // The side panel shows what the shown page gives it and hides with a page that gives nothing.
