@@ -4,7 +4,10 @@
 // "run-graph" also shows the linear programming page's "Графічний метод"; "cell=COLUMN,ROW,TEXT" types TEXT into that cell of the page's first grid, then presses "Виконати"; PAGE
 // "f=TEXT:run" types and runs; "set=NAME=TEXT" types TEXT into the field NAME; "m=N" chooses item N of the
 // method list; "help" is the help window at its contents, "helpN" at topic N). TERVALAN_SHOT_SIZE=WxH, "min" or "max"
-// sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window);
+// sets the window's size (default: its first-start size; "max" is 1366×700, a maximised laptop window;
+// "screen" the screen's area less a title bar); the screen's size and scale come from the offscreen
+// platform's configuration, e.g. QT_QPA_PLATFORM=offscreen:configfile=FILE with {"screens": [{"width": 1280,
+// "height": 800, "dpr": 2}]}, or from QT_SCALE_FACTOR;
 // TERVALAN_SHOT_SIDE=N shows the side panel's tab N.
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QScreen>
 
 #include "pages/page_modules.h"
 #include "platform/NumberText.h"
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
             }
         } else if (size == "max") {
             window.resize(1366, 700);
+        } else if (size == "screen") {  // maximised on the screen: its whole area less a title bar
+            if (const QScreen* screen = window.screen()) window.resize(screen->availableGeometry().size() - QSize(0, 30));
         } else if (const QStringList wh = size.split('x'); wh.size() == 2) {
             window.resize(wh[0].toInt(), wh[1].toInt());
         }

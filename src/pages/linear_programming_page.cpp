@@ -177,6 +177,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     GraphNote->setMinimumHeight(GraphNote->fontMetrics().lineSpacing());
     GraphNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     graphicLayout->addWidget(GraphNote);
+    graphicLayout->addStretch(0);  // a note alone stands at the top
     resultTabs->addTab(simplexTab, QStringLiteral("Симплекс-метод"));
     resultTabs->addTab(graphTab, QStringLiteral("Графічний метод"));
     resultTabs->setCurrentWidget(simplexTab);
@@ -279,8 +280,10 @@ void LinearProgrammingPage::RunEnded() {
 }
 
 void LinearProgrammingPage::ShowGraph() {
+    // Without a picture the tab says why in words, with no empty axes above them.
     if (!solved_) {
         Graph->Clear();
+        Graph->hide();
         GraphNote->show();
         GraphNote->setText(QStringLiteral("Натисніть «Знайти»: для задачі з двома змінними тут з'явиться "
                                           "многокутник допустимих розв'язків з вершинами і лінією рівня."));
@@ -289,10 +292,12 @@ void LinearProgrammingPage::ShowGraph() {
     const std::optional<LinearProgrammingPicture> picture = LinearProgrammingGraph(*solved_);
     if (!picture) {
         Graph->Clear();
+        Graph->hide();
         GraphNote->show();
         GraphNote->setText(QString::fromStdString(kLineprogNeedsTwoVariables));
         return;
     }
+    Graph->show();
     ShowLineprogPicture(*Graph, *picture);
     GraphNote->clear();  // the picture's own notes and labels say it all
     GraphNote->hide();

@@ -156,7 +156,8 @@ void Page::StartCompare(std::function<CompareTable()> compare) {
             const ChecksScope quietChecks(nullptr);
             table = compare();
         }
-        for (const std::string& line : CompareLines(table)) LogLine(line);
+        // In the output box's fixed-pitch font the columns line up.
+        for (const std::string& line : AlignedCompareLines(table)) LogLine(line);
         if (steps) AddCompareTable(*steps, table);
     });
 }

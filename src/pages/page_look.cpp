@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -99,6 +100,8 @@ QPlainTextEdit* Memo(QWidget* page, const char* name) {
     memo->setObjectName(name);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setMinimumHeight(70);
+    // Tables the program writes there (the comparison, the tableaux) line up only in a fixed-pitch font.
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // What the box shows is what the program wrote (its printed report relies on that); it can still be
     // selected and copied, by the mouse and from the keyboard.
     memo->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -185,12 +186,51 @@ ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable t
 
 }  // namespace compare
 
-std::vector<std::string> CompareLines(const CompareTable& table) {
-    std::vector<std::string> lines{"Метод\tРезультат\tОбсяг роботи\tЧас, мс\tРізниця"};
+std::vector<std::vector<std::string>> CompareCells(const CompareTable& table) {
+    std::vector<std::vector<std::string>> cells{std::vector<std::string>(std::begin(kCompareHeadings), std::end(kCompareHeadings))};
     for (const CompareRow& row : table.rows) {
         const std::string time = ValueText(std::round(row.seconds * 1e6) / 1e3);
-        lines.push_back(row.method + "\t" + row.result + "\t" + row.work + "\t" + (row.ok ? time : "") + "\t" +
-                        (row.difference ? DerivedText(*row.difference) : row.ok ? kUnknownDifference : ""));
+        cells.push_back({row.method, row.result, row.work, row.ok ? time : "",
+                         row.difference ? DerivedText(*row.difference) : row.ok ? kUnknownDifference : ""});
+    }
+    return cells;
+}
+
+namespace {
+// Characters in UTF-8 text: the bytes that begin one.
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+}  // namespace
+
+std::vector<std::string> AlignedCompareLines(const CompareTable& table) {
+    const std::vector<std::vector<std::string>> cells = CompareCells(table);
+    const std::size_t columns = std::size(kCompareHeadings);
+    std::vector<std::size_t> widths(columns, 0);
+    for (const auto& row : cells)
+        for (std::size_t c = 0; c < columns; ++c) widths[c] = std::max(widths[c], Characters(row[c]));
+    std::vector<std::string> lines;
+    for (const auto& row : cells) {
+        std::string line;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string pad(widths[c] - Characters(row[c]), ' ');
+            const bool number = c >= 3;  // the time and the difference
+            if (c) line += "  ";
+            line += number ? pad + row[c] : (c + 1 < columns ? row[c] + pad : row[c]);
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+    }
+    lines.push_back("Різниця " + table.reference);
+    return lines;
+}
+
+std::vector<std::string> CompareLines(const CompareTable& table) {
+    std::vector<std::string> lines;
+    for (const auto& row : CompareCells(table)) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) line += (c ? "\t" : "") + row[c];
+        lines.push_back(line);
     }
     lines.push_back("Різниця " + table.reference);
     return lines;

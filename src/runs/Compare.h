@@ -78,6 +78,14 @@ ParameterValues ComparedParameters(const ParameterTexts& texts, ParameterTable t
 
 }  // namespace compare
 
+// The table's headings and cells as CompareLines writes them, the heading first.
+inline constexpr const char* kCompareHeadings[] = {"Метод", "Результат", "Обсяг роботи", "Час, мс", "Різниця"};
+std::vector<std::vector<std::string>> CompareCells(const CompareTable& table);
+
+// The table as text in fixed-pitch columns: each column as wide as its widest cell (counted in characters),
+// the numbers of the time and the difference right-aligned, then the line naming the reference.
+std::vector<std::string> AlignedCompareLines(const CompareTable& table);
+
 // The table as text: a tab-separated heading and one line per row (a difference that cannot be told is
 // "?"), then the line naming the reference.
 std::vector<std::string> CompareLines(const CompareTable& table);

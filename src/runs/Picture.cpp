@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "runs/Checks.h"
 
@@ -36,6 +37,105 @@ std::optional<Picture::Box> Picture::Bounds() const {
         for (const PlotPoint& p : s.points) take(p);
     for (const PlotLabel& label : labels) take(label.at);
     return box;
+}
+
+namespace {
+
+struct Corner {
+    double x0, x1, y0, y1;
+    bool Holds(const PlotPoint& p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+// Whether the segment a–b enters `box` (Liang and Barsky's clipping).
+bool Crosses(const Corner& box, PlotPoint a, PlotPoint b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether `p` lies inside the closed polygon `ring` (even–odd rule).
+bool Inside(const std::vector<PlotPoint>& ring, const PlotPoint& p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            inside = !inside;
+    return inside;
+}
+
+bool Taken(const Picture& picture, const Corner& box, const std::function<PlotPoint(PlotPoint)>& place) {
+    for (const PlotLabel& label : picture.labels)
+        if (box.Holds(place(label.at))) return true;
+    for (const PlotSeries& series : picture.series) {
+        std::vector<PlotPoint> part;  // the points since the last break
+        const auto partTaken = [&] {
+            if (part.empty()) return false;
+            for (const PlotPoint& p : part)
+                if (box.Holds(p)) return true;
+            switch (series.shape) {
+            case PlotShape::Dots: return false;
+            case PlotShape::Segments:
+                for (std::size_t k = 0; k + 1 < part.size(); k += 2)
+                    if (Crosses(box, part[k], part[k + 1])) return true;
+                return false;
+            case PlotShape::Polygons:
+                for (std::size_t k = 0; k < part.size(); ++k)
+                    if (Crosses(box, part[k], part[(k + 1) % part.size()])) return true;
+                // A corner wholly inside the filled polygon.
+                return Inside(part, {box.x0, box.y0});
+            case PlotShape::Line:
+            case PlotShape::LineDots:
+                for (std::size_t k = 0; k + 1 < part.size(); ++k)
+                    if (Crosses(box, part[k], part[k + 1])) return true;
+                return false;
+            }
+            return false;
+        };
+        for (const PlotPoint& raw : series.points) {
+            const PlotPoint p = place(raw);
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                if (partTaken()) return true;
+                part.clear();
+                continue;
+            }
+            part.push_back(p);
+        }
+        if (partTaken()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, double widthShare, double heightShare) {
+    // On a logarithmic value axis the shares are of the decades shown.
+    const auto place = [&picture](PlotPoint p) {
+        if (picture.logY) p.y = p.y > 0 ? std::log10(p.y) : std::numeric_limits<double>::quiet_NaN();
+        return p;
+    };
+    const double yMin = place({0, box.yMin}).y, yMax = place({0, box.yMax}).y;
+    const double w = (box.xMax - box.xMin) * widthShare, h = (yMax - yMin) * heightShare;
+    const Corner corners[] = {{box.xMin, box.xMin + w, yMax - h, yMax},
+                              {box.xMax - w, box.xMax, yMax - h, yMax},
+                              {box.xMin, box.xMin + w, yMin, yMin + h},
+                              {box.xMax - w, box.xMax, yMin, yMin + h}};
+    const LegendPlace places[] = {LegendPlace::TopLeft, LegendPlace::TopRight, LegendPlace::BottomLeft,
+                                  LegendPlace::BottomRight};
+    for (std::size_t k = 0; k < std::size(corners); ++k)
+        if (!Taken(picture, corners[k], place)) return places[k];
+    return LegendPlace::Outside;
 }
 
 PictureScope::PictureScope(Picture* picture) : previous_(boundPicture) { boundPicture = picture; }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "methods/Trace.h"
@@ -56,18 +57,22 @@ struct PlotSeries {
 };
 
 struct PlotLabel {
+    PlotLabel() = default;
+    PlotLabel(PlotPoint point, std::string label, PlotRole labelRole = PlotRole::Method, bool under = false)
+        : at(point), text(std::move(label)), role(labelRole), below(under) {}
+
     PlotPoint at;
     std::string text;
     PlotRole role = PlotRole::Method;
+    bool below = false;  // under its point rather than over it: apart from the numbers over the same line
 };
 
 struct Picture {
     std::string title;
     std::string xTitle = "x", yTitle = "y";
     bool logY = false;  // the value axis logarithmic (changes per sweep)
-    // The legend in the top right corner instead of the top left (where the drawing's interest lies at the
-    // left, as the feasible region near the origin does).
-    bool legendRight = false;
+    // Whether the axes have equal scales (a unit on x as long as a unit on y): a region's true shape.
+    bool equalScales = false;
     std::deque<PlotSeries> series;  // a deque: a series added stays where it is while more are added
     std::vector<PlotLabel> labels;
     std::vector<std::string> notes;  // shown under the plot: what is drawn, what is left out
@@ -83,6 +88,13 @@ struct Picture {
     };
     std::optional<Box> Bounds() const;
 };
+
+// Where the legend stands: a corner of the drawing where it covers nothing drawn, or outside, under it.
+enum class LegendPlace : std::uint8_t { TopLeft, TopRight, BottomLeft, BottomRight, Outside };
+
+// The first corner (top left, top right, bottom left, bottom right) whose box of `widthShare` × `heightShare`
+// of `box` no line, dot, filled polygon or label of `picture` enters; Outside when each one is taken.
+LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, double widthShare, double heightShare);
 
 // Binds the calling thread's collector to `picture` (nullptr: none) for the scope's lifetime.
 class PictureScope {

@@ -17,7 +17,7 @@ Picture LineprogPlot(const LinearProgrammingPicture& source) {
     const LpGraph& graph = source.graph;
     Picture picture;
     picture.title = "Графічний метод";
-    picture.legendRight = true;  // the region lies at the origin, bottom left
+    picture.equalScales = true;  // the region's true shape, its angles and the level line's slope
     picture.xTitle = "x1";
     picture.yTitle = "x2";
     if (!source.note.empty()) picture.notes.push_back(source.note);

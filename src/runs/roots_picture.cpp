@@ -158,7 +158,11 @@ void DrawRootPicture(const CompiledFormula& f, double a, double b, RootPicture k
         case RootPicture::Iteration: break;
         }
         picture.Add("Корінь", PlotRole::Result, PlotShape::Dots, {{root, 0}});
-        picture.labels.push_back({{root, 0}, "x* ≈ " + Short(root), PlotRole::Result});
+        // The steps' numbers stand over the axis, where the iterates close in on the root: its label goes
+        // under the axis then, so that no number covers it.
+        const bool numbered = std::any_of(picture.labels.begin(), picture.labels.end(),
+                                          [](const PlotLabel& label) { return label.at.y == 0; });
+        picture.labels.push_back({{root, 0}, "x* ≈ " + Short(root), PlotRole::Result, numbered});
         if (std::string note = ShownNote(shown, all); !note.empty()) picture.notes.push_back(note);
     });
 }

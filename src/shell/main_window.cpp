@@ -9,9 +9,15 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "pages/page_inputs.h"
 #include "shell/help_window.h"
@@ -23,8 +29,14 @@
 namespace {
 
 // The first start's size: room for every page with its output box and the side panel, within a 1366 × 768
-// screen.
+// screen; smaller screens (and larger scales) get what fits them (FirstStartSize).
 constexpr QSize kWindowSize(1180, 680);
+// Room for the title bar and the frame the desktop draws around the window, in device-independent pixels.
+constexpr QSize kFrameRoom(16, 40);
+
+// The topics' names on their tabs; the menu's captions (below) are their tooltips.
+const char* const kTopicTabNames[] = {"Рівняння", "Системи", "Інтерполяція", "Інтеграли", "Похідні",
+                                      "Лінійне програмування", "Диференціальні рівняння"};
 
 // The seven topics under "Теми" (pages 0..6), each with its own Alt letter.
 const char* const kTopicCaptions[] = {
@@ -46,10 +58,26 @@ const char* const kTabStyle =
 
 }  // namespace
 
+QSize FirstStartSize(QSize available, double scale) {
+    if (!(scale > 0)) scale = 1;
+    const QSize room(static_cast<int>(available.width() / scale) - kFrameRoom.width(),
+                     static_cast<int>(available.height() / scale) - kFrameRoom.height());
+    return kWindowSize.boundedTo(room).expandedTo(QSize(1, 1));
+}
+
 MainWindow::MainWindow() {
     setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("Тервалан"));
-    resize(kWindowSize);
+    {
+        // Qt gives the screen's area in device-independent pixels: at a scale of 1 they are the device's.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), kWindowSize + kFrameRoom);
+        const QSize size = FirstStartSize(available.size(), 1);
+        resize(size);
+        // In the middle of that area, its frame and title bar included.
+        const QSize spare = available.size() - size - kFrameRoom;
+        move(available.topLeft() + QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)));
+    }
 
     auto* central = new QWidget(this);
     central->setObjectName("TopicArea");
@@ -63,8 +91,13 @@ MainWindow::MainWindow() {
     TopicTabs->setDrawBase(false);
     TopicTabs->setExpanding(false);
     TopicTabs->setUsesScrollButtons(false);
+    // A narrow window shortens the names ("Диференці…"); the tooltip says the whole topic.
+    TopicTabs->setElideMode(Qt::ElideRight);
     TopicTabs->setStyleSheet(kTabStyle);
-    for (int i = 1; i <= 7; ++i) TopicTabs->addTab(QStringLiteral("Тема №%1").arg(i));
+    for (int i = 0; i < 7; ++i) {
+        TopicTabs->addTab(QString::fromUtf8(kTopicTabNames[i]));
+        TopicTabs->setTabToolTip(i, QString::fromUtf8(kTopicCaptions[i]).remove('&'));
+    }
     TopicTabs->setCurrentIndex(0);
     layout->addWidget(TopicTabs);
 
@@ -81,17 +114,26 @@ MainWindow::MainWindow() {
     PageArea->setObjectName("PageArea");
     PageScroll->setWidget(PageArea);
     // The window never gets smaller than a page's least size (with "Параметри" closed), so the page area
-    // scrolls only when a page grows beyond it.
+    // scrolls only when a page grows beyond it, or where the screen is smaller than that (FitScreenArea).
     connect(PageArea, &PageHost::leastPageSizeChanged, this, [this](QSize least) {
-        PageScroll->setMinimumSize(least + QSize(2 * PageScroll->frameWidth(), 2 * PageScroll->frameWidth()));
+        leastPage_ = least;
+        ApplyLeastPageSize();
     });
     Side = new SidePanel(Splitter);
+    // The panel does not hold the window wide: where the page leaves it too little room it folds away
+    // (FitSidePanel), and its handle brings it back.
+    Side->setMinimumWidth(1);
     Splitter->addWidget(PageScroll);
     Splitter->addWidget(Side);
+    Splitter->setCollapsible(1, true);
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 2);
     // At the first start the page takes three fifths of the width, the panel the rest.
-    Splitter->setSizes({kWindowSize.width() * 3 / 5, kWindowSize.width() * 2 / 5});
+    Splitter->setSizes({width() * 3 / 5, width() * 2 / 5});
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { FitSidePanel(); });
+    // Its width changes with the window's, its least width with the page shown (the splitter hears that).
+    Side->installEventFilter(this);
+    Splitter->installEventFilter(this);
     layout->addWidget(Splitter, 1);
     setCentralWidget(central);
     SetPageHost(PageArea, Side);
@@ -142,8 +184,25 @@ MainWindow::MainWindow() {
     connect(actAbout, &QAction::triggered, this, [this] { Guarded([this] { actAboutExecute(); }); });
     connect(actHelpContents, &QAction::triggered, this, [this] { Guarded([this] { ShowHelpWindow(this, kHelpContents); }); });
 
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) FitScreenArea(screen->availableGeometry().size());
     RestoreWindowState();
     setEnabled(false);  // until first shown
+}
+
+void MainWindow::FitScreenArea(QSize available) {
+    screenArea_ = available;
+    ApplyLeastPageSize();
+}
+
+void MainWindow::ApplyLeastPageSize() {
+    const int frame = 2 * PageScroll->frameWidth();
+    QSize least = leastPage_ + QSize(frame, frame);
+    // The window's parts around the page: the menu bar, the topic tabs, the margins, the splitter's handle
+    // and the folded side panel; with the title bar and the frame, the rest of the screen is the page's.
+    const QSize around(4 + Splitter->handleWidth() + 1, menuBar()->sizeHint().height() + TopicTabs->sizeHint().height() + 4);
+    const QSize room = screenArea_ - kFrameRoom - around;
+    least = least.boundedTo(room.expandedTo(QSize(1, 1)));
+    PageScroll->setMinimumSize(least);
 }
 
 QMenu* MainWindow::AddTopicMenu(QMenu* menu, const QString& objectName, int tag, const char* const itemNames[]) {
@@ -163,6 +222,38 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         Guarded([this] { FormShow(); });
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitSidePanel();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Side && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) ||
+        (watched == Splitter && event->type() == QEvent::LayoutRequest))
+        QTimer::singleShot(0, this, [this] { FitSidePanel(); });  // after the splitter has placed both
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FitSidePanel() {
+    if (!Side || Side->isHidden()) return;
+    const QList<int> sizes = Splitter->sizes();
+    if (sizes.size() != 2) return;
+    const int total = sizes[0] + sizes[1];
+    const int pageLeast = PageScroll->minimumSizeHint().expandedTo(PageScroll->minimumSize()).width();
+    const int sideLeast = Side->minimumSizeHint().width();
+    if (!sideFolded_ && sizes[1] > 0 && sizes[1] < sideLeast) {
+        sideFolded_ = true;
+        Splitter->setSizes({total, 0});
+    } else if (sideFolded_ && total >= pageLeast + sideLeast * 2) {
+        // Room again: the panel comes back at its share.
+        sideFolded_ = false;
+        Splitter->setSizes({total * 3 / 5, total * 2 / 5});
+    } else if (sideFolded_ && sizes[1] > 0) {
+        sideFolded_ = sizes[1] < sideLeast;  // the student dragged it out
+        if (sideFolded_) Splitter->setSizes({total, 0});
     }
 }
 

@@ -14,6 +14,11 @@ class SidePanel;
 class QTabBar;
 class PageHost;
 
+// The first start's size, in device-independent pixels, on a screen whose available area (without the
+// desktop's panels) is `available` device pixels at `scale` (1.5 for 150 %): the preferred size, made
+// smaller where that area, less room for the title bar and the frame, is smaller.
+QSize FirstStartSize(QSize available, double scale);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,6 +37,10 @@ public:
     QAction* actNextTopic = nullptr;      // "Теми" > "Наступна тема", Ctrl+Tab
     QAction* actPreviousTopic = nullptr;  // "Теми" > "Попередня тема", Ctrl+Shift+Tab
 
+    // Keeps the window's least size within a screen area of `available` device-independent pixels (the
+    // desktop's panels left out): a page taller or wider than fits scrolls instead.
+    void FitScreenArea(QSize available);
+
     // The tab control's change and every item of "Теми".
     void OnTopicChosen(QObject* sender);
     // Shows the topic `step` tabs after (or before) the selected one, round the ends.
@@ -41,6 +50,8 @@ public:
     void actAboutExecute();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -51,5 +62,14 @@ private:
     void RestoreWindowState();
     void SaveWindowState() const;
 
+    // Folds the side panel away while the page leaves it less than its least width, and brings it back
+    // when there is room again.
+    void FitSidePanel();
+
+    void ApplyLeastPageSize();
+
     bool shown_ = false;
+    bool sideFolded_ = false;
+    QSize leastPage_{0, 0};                          // what the pages need
+    QSize screenArea_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  // what the screen offers the window
 };

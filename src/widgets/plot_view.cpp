@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include <qcustomplot.h>
@@ -120,21 +122,20 @@ void DrawLabel(QCustomPlot* plot, const PlotLabel& label, bool rightSide) {
     auto* text = new QCPItemText(plot);
     text->position->setType(QCPItemPosition::ptPlotCoords);
     text->position->setCoords(label.at.x, label.at.y);
-    text->setPositionAlignment((rightSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
+    text->setPositionAlignment((rightSide ? Qt::AlignRight : Qt::AlignLeft) | (label.below ? Qt::AlignTop : Qt::AlignBottom));
     text->setText(Q(label.text));
     text->setColor(Look(label.role).colour.darker(120));
     QFont font = plot->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     text->setFont(font);
-    text->setPadding(rightSide ? QMargins(0, 0, 3, 2) : QMargins(3, 0, 0, 2));
+    text->setPadding(rightSide ? QMargins(0, label.below ? 2 : 0, 3, label.below ? 0 : 2)
+                               : QMargins(3, label.below ? 2 : 0, 0, label.below ? 0 : 2));
     text->setClipToAxisRect(true);
 }
 
 void DrawPicture(QCustomPlot* plot, const Picture& picture) {
     plot->clearPlottables();
     plot->clearItems();
-    plot->axisRect()->insetLayout()->setInsetAlignment(
-        0, Qt::AlignTop | (picture.legendRight ? Qt::AlignRight : Qt::AlignLeft));
     if (picture.logY) {
         plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
         plot->yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
@@ -155,6 +156,52 @@ void DrawPicture(QCustomPlot* plot, const Picture& picture) {
     plot->legend->setVisible(plot->legend->itemCount() > 0);
 }
 
+// Where the legend is in the plot's layout: in the drawing's inset layout or in a row of its own under it.
+bool LegendOutside(QCustomPlot* plot) { return plot->legend->layout() == plot->plotLayout(); }
+
+// The legend in a corner of the drawing where it covers nothing drawn, else under the drawing.
+void PlaceLegend(QCustomPlot* plot, const Picture& picture) {
+    QCPLegend* legend = plot->legend;
+    if (legend->itemCount() == 0) return;
+    QSize area = plot->axisRect()->rect().size();
+    if (area.width() < 40 || area.height() < 40) area = plot->size() - QSize(60, 50);  // not laid out yet
+    const QSize own = legend->minimumOuterSizeHint() + QSize(12, 12);  // with the inset's margins
+    const Picture::Box box{plot->xAxis->range().lower, plot->xAxis->range().upper, plot->yAxis->range().lower,
+                           plot->yAxis->range().upper};
+    const LegendPlace place =
+        QuietLegendPlace(picture, box, std::min(1.0, own.width() / std::max(1.0, double(area.width()))),
+                         std::min(1.0, own.height() / std::max(1.0, double(area.height()))));
+    QCPLayoutInset* inset = plot->axisRect()->insetLayout();
+    if (place == LegendPlace::Outside) {
+        if (LegendOutside(plot)) return;
+        inset->take(legend);
+        plot->plotLayout()->addElement(plot->plotLayout()->rowCount(), 0, legend);
+        plot->plotLayout()->setRowStretchFactor(plot->plotLayout()->rowCount() - 1, 0.001);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        legend->setWrap(3);
+        return;
+    }
+    if (LegendOutside(plot)) {
+        plot->plotLayout()->take(legend);
+        plot->plotLayout()->simplify();
+        inset->addElement(legend, Qt::AlignTop | Qt::AlignLeft);
+        legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        legend->setWrap(0);
+    }
+    const Qt::Alignment vertical = place == LegendPlace::TopLeft || place == LegendPlace::TopRight ? Qt::AlignTop : Qt::AlignBottom;
+    const Qt::Alignment horizontal = place == LegendPlace::TopLeft || place == LegendPlace::BottomLeft ? Qt::AlignLeft : Qt::AlignRight;
+    inset->setInsetAlignment(inset->elementCount() - 1, vertical | horizontal);
+}
+
+// Equal units on both axes: the axis whose unit is the shorter in pixels gets a wider range about its middle.
+void EqualScales(QCustomPlot* plot) {
+    const QRect area = plot->axisRect()->rect();
+    if (area.width() <= 0 || area.height() <= 0) return;
+    const double xUnit = plot->xAxis->range().size() / area.width(), yUnit = plot->yAxis->range().size() / area.height();
+    if (xUnit > yUnit) plot->yAxis->setScaleRatio(plot->xAxis, 1.0);
+    else if (yUnit > xUnit) plot->xAxis->setScaleRatio(plot->yAxis, 1.0);
+}
+
 void FitPicture(QCustomPlot* plot, const Picture& picture) {
     const auto box = picture.Bounds();
     if (!box) {
@@ -170,6 +217,7 @@ void FitPicture(QCustomPlot* plot, const Picture& picture) {
     }
     const double dy = box->yMax > box->yMin ? (box->yMax - box->yMin) * 0.08 : 1;
     plot->yAxis->setRange(box->yMin - dy, box->yMax + dy);
+    if (picture.equalScales) EqualScales(plot);
 }
 
 void SetUpPlot(QCustomPlot* plot) {
@@ -244,7 +292,14 @@ void PlotView::Draw() {
 
 void PlotView::Fit() {
     FitPicture(plot_, picture_);
+    PlaceLegend(plot_, picture_);
     plot_->replot();
+}
+
+void PlotView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A new shape of the drawing: its scales and the legend's corner follow it.
+    if (!picture_.Empty()) QTimer::singleShot(0, this, [this] { Fit(); });
 }
 
 bool PlotView::Save(const QString& fileName, int width, int height) { return SavePlot(plot_, fileName, width, height); }
@@ -284,5 +339,8 @@ bool SavePictureFile(const Picture& picture, const QString& fileName, int width,
         plot.plotLayout()->addElement(0, 0, new QCPTextElement(&plot, Q(picture.title)));
     }
     FitPicture(&plot, picture);
+    plot.replot();  // laid out at its size: the scales and the legend's corner fit the file's picture
+    FitPicture(&plot, picture);
+    PlaceLegend(&plot, picture);
     return SavePlot(&plot, fileName, width, height);
 }

@@ -29,6 +29,9 @@ public:
     // shown). False when the suffix is none of them or the file cannot be written.
     bool Save(const QString& fileName, int width = 0, int height = 0);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Draw();
     void ShowMenu(const QPoint& at);

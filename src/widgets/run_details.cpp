@@ -1,5 +1,11 @@
 #include "widgets/run_details.h"
 
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <system_error>
+#include <iterator>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
@@ -7,6 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTextBrowser>
 
@@ -18,6 +27,9 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 const char* const kNoRunYet = "Натисніть «Виконати»: тут з'являться кроки методу.";
+// What the table sorts by: a number's value, else the text.
+constexpr int kSortRole = Qt::UserRole;
+
 const char* const kNoChecksYet = "Натисніть «Виконати»: тут з'являться умови методу, перевірені до й після обчислення.";
 }  // namespace
 
@@ -42,6 +54,23 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     if (column >= row.cells.size()) return {};
     const StepCell& cell = row.cells[column];
     if (role == Qt::DisplayRole) return Q(StepCellText(cell));
+    if (role == kSortRole) {
+        // Numbers by their value; a count of work ("ітерацій: 12") by its count, so 100 comes after 12.
+        if (cell.IsNumber()) return static_cast<double>(cell.Number());
+        const std::string& text = cell.Text();
+        // A result written as a number, with either decimal separator.
+        std::string point = text;
+        std::replace(point.begin(), point.end(), ',', '.');
+        double value = 0;
+        if (const auto [end, fault] = std::from_chars(point.data(), point.data() + point.size(), value);
+            !point.empty() && fault == std::errc() && end == point.data() + point.size())
+            return value;
+        const std::size_t colon = text.rfind(": ");
+        if (colon != std::string::npos && colon + 2 < text.size() &&
+            text.find_first_not_of("0123456789", colon + 2) == std::string::npos)
+            return std::stod(text.substr(colon + 2));
+        return Q(text);
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(cell.IsNumber() ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return {};
@@ -57,11 +86,13 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 void AddCompareTable(StepTables& steps, const CompareTable& table) {
-    std::string title = "Порівняння методів";
+    std::string title = kCompareTableTitle;
     if (!table.reference.empty()) title += " (різниця " + table.reference + ")";
-    steps.BeginTable(title, {"Метод", "Результат", "Робота", "Час, с", "Різниця"});
+    steps.BeginTable(title, std::vector<std::string>(std::begin(kCompareHeadings), std::end(kCompareHeadings)));
     for (const CompareRow& row : table.rows) {
-        const StepCell cells[] = {row.method, row.result, row.work, row.seconds,
+        // Milliseconds to the microsecond, as the output box writes them.
+        const StepCell cells[] = {row.method, row.result, row.work,
+                                  row.ok ? StepCell(std::round(row.seconds * 1e6) / 1e3) : StepCell(),
                                   row.difference ? StepCell(*row.difference) : StepCell()};
         steps.Row(cells);
     }
@@ -78,12 +109,48 @@ StepsView::StepsView(QWidget* parent) : QWidget(parent) {
     Table = new QTableView(this);
     Table->setObjectName("StepTable");
     model_ = new StepTableModel(this);
-    Table->setModel(model_);
+    sorter_ = new QSortFilterProxyModel(this);
+    sorter_->setSourceModel(model_);
+    sorter_->setSortRole(kSortRole);
+    sorter_->setDynamicSortFilter(false);
+    Table->setModel(sorter_);
     Table->setAlternatingRowColors(true);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
+    // Each column as wide as its widest cell or heading.
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(Table, 1);
+    // The first column (the step's number, the method) drawn again over the table's left edge, rows in step
+    // with the table: scrolled sideways, the rows still say what they are.
+    FirstColumn = new QTableView(Table);
+    FirstColumn->setObjectName("StepTableFirstColumn");
+    FirstColumn->setModel(sorter_);
+    FirstColumn->setFocusPolicy(Qt::NoFocus);
+    FirstColumn->verticalHeader()->hide();
+    FirstColumn->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FirstColumn->verticalHeader()->setDefaultSectionSize(Table->verticalHeader()->defaultSectionSize());
+    FirstColumn->setAlternatingRowColors(true);
+    FirstColumn->setSelectionModel(Table->selectionModel());
+    FirstColumn->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FirstColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FirstColumn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FirstColumn->setVerticalScrollMode(Table->verticalScrollMode());
+    FirstColumn->setStyleSheet(QStringLiteral("QTableView { border: none; border-right: 1px solid palette(mid); }"));
+    Table->viewport()->stackUnder(FirstColumn);
+    connect(FirstColumn->verticalScrollBar(), &QAbstractSlider::valueChanged, Table->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(Table->verticalScrollBar(), &QAbstractSlider::valueChanged, FirstColumn->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(Table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFirstColumn(); });
+    connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, FirstColumn->horizontalHeader(),
+            [this](int section, Qt::SortOrder order) { FirstColumn->horizontalHeader()->setSortIndicator(section, order); });
+    connect(FirstColumn->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (Table->isSortingEnabled()) Table->horizontalHeader()->setSortIndicator(section, Table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder && Table->horizontalHeader()->sortIndicatorSection() == section ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+    connect(Table->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int value) {
+        FirstColumn->setVisible(value > 0 && model_->columnCount() > 1);  // at the left edge the table shows it itself
+    });
+    Table->viewport()->installEventFilter(this);
+    FirstColumn->hide();
     Note = new QLabel(QString::fromUtf8(kNoRunYet), this);
     Note->setObjectName("StepNote");
     Note->setWordWrap(true);
@@ -139,16 +206,45 @@ void StepsView::Clear() {
 void StepsView::ShowTable(int index) {
     if (index < 0 || index >= static_cast<int>(tables_.size())) {
         model_->SetTable(nullptr);
+        PlaceFirstColumn();
         return;
     }
     const StepTable& table = tables_[static_cast<std::size_t>(index)];
+    // The comparison sorts by a clicked heading; the steps keep the order the method took them in.
+    const bool sortable = table.title.rfind(kCompareTableTitle, 0) == 0;
+    Table->setSortingEnabled(false);
+    sorter_->sort(-1);
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     model_->SetTable(&table);
+    Table->setSortingEnabled(sortable);
+    Table->horizontalHeader()->setSortIndicatorShown(sortable);
+    FirstColumn->horizontalHeader()->setSortIndicatorShown(sortable);
+    for (int c = 1; c < model_->columnCount(); ++c) FirstColumn->setColumnHidden(c, true);
+    PlaceFirstColumn();
     QString note = Q(table.title);
     if (table.Shortened())
         note += QStringLiteral(". Показано %1 з %2 рядків: пропущені позначено «⋯»")
                     .arg(table.rows.size())
                     .arg(table.AllRows());
     Note->setText(note);
+}
+
+void StepsView::PlaceFirstColumn() {
+    const int columns = model_->columnCount();
+    if (columns > 0) FirstColumn->setColumnWidth(0, Table->columnWidth(0));
+    FirstColumn->setGeometry(Table->verticalHeader()->width() + Table->frameWidth(), Table->frameWidth(),
+                             Table->columnWidth(0), Table->viewport()->height() + Table->horizontalHeader()->height());
+    FirstColumn->setVisible(columns > 1 && Table->horizontalScrollBar()->value() > 0);
+}
+
+void StepsView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceFirstColumn();
+}
+
+bool StepsView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Table->viewport() && event->type() == QEvent::Resize) PlaceFirstColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 ChecksView::ChecksView(QWidget* parent) : QWidget(parent) {

@@ -14,6 +14,7 @@ struct CompareTable;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
 class QTextBrowser;
 
@@ -33,8 +34,9 @@ private:
     const StepTable* table_ = nullptr;
 };
 
-// "Кроки": the run's tables, one shown at a time (a list chooses when there are several), with a note
-// where rows were left out, "Копіювати" (the shown table as text) and "Зберегти CSV…" (every table).
+// "Кроки": the run's tables, one shown at a time (a list chooses when there are several), each column as
+// wide as its content and the first one kept in view when the table scrolls sideways; the comparison's
+// table sorts by the column whose heading is clicked. A note says where rows were left out; "Копіювати" (the shown table as text) and "Зберегти CSV…" (every table).
 class StepsView : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,7 @@ public:
 
     QComboBox* TableChoice;
     QTableView* Table;
+    QTableView* FirstColumn;  // the first column again, over the table's left edge: it never scrolls away
     QLabel* Note;
     QPushButton* CopyButton;
     QPushButton* SaveButton;
@@ -55,10 +58,21 @@ signals:
 
 private:
     void ShowTable(int index);
+    void PlaceFirstColumn();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
 
     std::vector<StepTable> tables_;
     StepTableModel* model_;
+    QSortFilterProxyModel* sorter_;
 };
+
+// The step table's title that marks the comparison's table.
+inline constexpr const char* kCompareTableTitle = "Порівняння методів";
 
 // The compare table as a step table of its own: method, result, work, time, difference.
 void AddCompareTable(StepTables& steps, const CompareTable& table);

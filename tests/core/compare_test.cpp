@@ -3,6 +3,7 @@
 // of the differences, each method's own parameters, a failing method's row, and a stop request ending it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -295,6 +296,60 @@ TEST(Compare, LinearWorkForEveryMethod) {
         EXPECT_EQ(table.rows[k].work.empty(), !table.rows[k].ok) << k << " " << table.rows[k].result;
     const std::vector<std::string> lines = CompareLines(table);
     EXPECT_EQ(lines.back().rfind("Різниця = результат − еталон; еталон (метод Гаусса", 0), 0u) << lines.back();
+}
+
+// The output box's rendering: the cells of the tab-separated lines, each column as wide as its widest cell in
+// characters (Cyrillic letters and "−" count one each), two spaces apart; the time and the difference flush
+// right, the rest flush left; a failed row keeps its error text and empty number cells.
+TEST(Compare, AlignedLinesHoldTheSameCellsInColumns) {
+    CompareTable table;
+    CompareRow chords{"хорд", true, "1.4142135623731", {1.4142135623731}, "ітерацій: 12", 12, 0.0012345, -2.2e-16};
+    CompareRow halves{"поділу відрізка навпіл", true, "1.41421356237309", {1.41421356237309}, "ітерацій: 100", 100, 0.5, std::nullopt};
+    CompareRow newton{"Ньютона", false, "Похідна дорівнює нулю", {}, "", -1, 0.25, std::nullopt};
+    table.rows = {chords, halves, newton};
+    table.reference = "= результат − еталон";
+    const auto characters = [](const std::string& text) {
+        std::u32string out;  // one element per character, its bytes packed together
+        for (const char byte : text) {
+            const auto b = static_cast<unsigned char>(byte);
+            if ((b & 0xC0) != 0x80) out.push_back(b);
+            else out.back() = (out.back() << 6) | (b & 0x3F);
+        }
+        return out;
+    };
+    const std::vector<std::string> tabbed = CompareLines(table), aligned = AlignedCompareLines(table);
+    ASSERT_EQ(aligned.size(), tabbed.size());
+    EXPECT_EQ(aligned.back(), "Різниця = результат − еталон");
+    std::vector<std::vector<std::string>> cells;
+    for (std::size_t k = 0; k + 1 < tabbed.size(); ++k) {
+        std::vector<std::string> row;
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = tabbed[k].find('\t', from)) != std::string::npos; from = tab + 1)
+            row.push_back(tabbed[k].substr(from, tab - from));
+        row.push_back(tabbed[k].substr(from));
+        ASSERT_EQ(row.size(), 5u);
+        cells.push_back(row);
+    }
+    EXPECT_EQ(cells[0][2], "Обсяг роботи");
+    EXPECT_EQ(cells[0][3], "Час, мс");
+    EXPECT_EQ(cells[2][3], "500");  // 0.5 s
+    EXPECT_EQ(cells[3][3], "");     // no time for a failed method
+    std::vector<std::size_t> widths(5, 0);
+    for (const auto& row : cells)
+        for (std::size_t c = 0; c < 5; ++c) widths[c] = std::max(widths[c], characters(row[c]).size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const std::u32string line = characters(aligned[k]);
+        std::size_t start = 0;
+        for (std::size_t c = 0; c < 5; ++c) {
+            const std::size_t own = characters(cells[k][c]).size();
+            const std::size_t at = c >= 3 ? start + widths[c] - own : start;  // right or left
+            if (own > 0) {
+                ASSERT_GE(line.size(), at + own) << aligned[k];
+                EXPECT_EQ(line.substr(at, own), characters(cells[k][c])) << aligned[k] << " column " << c;
+            }
+            start += widths[c] + 2;
+        }
+    }
 }
 
 // A stop request reaches the references too (between methods the comparison checks it itself).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formula/evalcomp.h"
@@ -162,6 +163,26 @@ TEST(EquationPictureTest, RootMarkedWhereTheRunFoundIt) {
     ASSERT_EQ(root.size(), 1u);
     EXPECT_NEAR(root[0].x, std::sqrt(2.0), RootEps);
     EXPECT_EQ(root[0].y, 0);
+}
+
+TEST(EquationPictureTest, RootsLabelStandsApartFromTheStepNumbers) {
+    // The numbers of chords, tangents and secants stand over the axis at the iterates, which close in on the
+    // root: the root's label goes under the axis. Bisection numbers its intervals below the axis instead.
+    const auto equation = [](int method) { return [=] { RunRoots({"x*x-2", "1", "2", method}); }; };
+    for (const int method : {0, 1, 2, 3}) {
+        SCOPED_TRACE(method);
+        const Picture p = PictureOf("x*x-2", equation(method));
+        const PlotLabel& root = p.labels.back();
+        ASSERT_EQ(root.text.rfind("x* ≈ ", 0), 0u);
+        bool numbersOnAxis = false;
+        for (std::size_t k = 0; k + 1 < p.labels.size(); ++k) {
+            if (p.labels[k].at.y != 0) continue;
+            numbersOnAxis = true;
+            EXPECT_FALSE(p.labels[k].below) << p.labels[k].text;
+        }
+        EXPECT_EQ(numbersOnAxis, method != 3);
+        EXPECT_EQ(root.below, numbersOnAxis);
+    }
 }
 
 TEST(EquationPictureTest, CurveBreaksWhereFIsNotFinite) {
@@ -498,11 +519,62 @@ TEST(LineprogPictureTest, RegionVerticesLevelLineAndOptimum) {
     ASSERT_EQ(arrow.size(), 2u);
     EXPECT_EQ(arrow[0], (PlotPoint{2, 3}));
     EXPECT_NEAR((arrow[1].y - 3) / (arrow[1].x - 2), 1.5, 1e-12);
+    EXPECT_TRUE(p.equalScales);  // the region's true shape
     // Every vertex's label is drawn.
     for (const std::string& label : graph->vertexLabels) {
         bool found = false;
         for (const PlotLabel& l : p.labels) found = found || l.text == label;
         EXPECT_TRUE(found) << label;
+    }
+}
+
+// The legend goes to the first corner of top left, top right, bottom left, bottom right that nothing drawn
+// enters, and under the drawing when each is taken. The box is [0; 10] × [0; 10], the legend 3 × 2 of it.
+TEST(LegendPlaceTest, FirstCornerNothingEnters) {
+    const Picture::Box box{0, 10, 0, 10};
+    struct Case {
+        const char* what;
+        std::function<void(Picture&)> draw;
+        LegendPlace expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Picture&) {}, LegendPlace::TopLeft},
+        // y = x passes the top left box [0; 3] × [8; 10] by; y = 10 − x goes through it at (1; 9).
+        {"rising line", [](Picture& p) { p.Add("a", PlotRole::Function, PlotShape::Line, {{0, 0}, {10, 10}}); },
+         LegendPlace::TopLeft},
+        {"falling line", [](Picture& p) { p.Add("a", PlotRole::Function, PlotShape::Line, {{0, 10}, {10, 0}}); },
+         LegendPlace::TopRight},
+        // A segment whose ends lie outside the corner but which crosses it: (−1; 9) to (4; 9).
+        {"segment across",
+         [](Picture& p) { p.Add("", PlotRole::Method, PlotShape::Segments, {{-1, 9}, {4, 9}, {5, 5}, {6, 5}}); },
+         LegendPlace::TopRight},
+        // The gap a break leaves is no segment: the line jumps from (1; 1) to (1; 10.5) over the corner.
+        {"break",
+         [](Picture& p) { p.Add("a", PlotRole::Function, PlotShape::Line, {{1, 1}, kPlotBreak, {1, 10.5}}); },
+         LegendPlace::TopLeft},
+        {"label", [](Picture& p) { p.labels.push_back({{1, 9}, "x* ≈ 1"}); }, LegendPlace::TopRight},
+        // A dot in each top corner: the legend goes to the bottom left.
+        {"dots", [](Picture& p) { p.Add("", PlotRole::Node, PlotShape::Dots, {{1, 9}, {9, 9}}); }, LegendPlace::BottomLeft},
+        // A region over the whole box: its edges lie outside every corner, its inside covers them all.
+        {"filled region",
+         [](Picture& p) { p.Add("", PlotRole::Region, PlotShape::Polygons, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}}); },
+         LegendPlace::Outside},
+        {"region bottom right",
+         [](Picture& p) { p.Add("", PlotRole::Region, PlotShape::Polygons, {{0, 0}, {10, 0}, {10, 10}}); },
+         LegendPlace::TopLeft},
+    };
+    for (const Case& c : cases) {
+        Picture p;
+        c.draw(p);
+        EXPECT_EQ(QuietLegendPlace(p, box, 0.3, 0.2), c.expected) << c.what;
+    }
+    // On a logarithmic axis the shares are of decades: over [1; 10⁴] the top fifth is [10^3.2; 10⁴], which
+    // a point at 2000 (10^3.3) enters and one at 1000 does not.
+    for (const auto& [y, expected] : {std::pair{2000.0, LegendPlace::TopRight}, std::pair{1000.0, LegendPlace::TopLeft}}) {
+        Picture p;
+        p.logY = true;
+        p.Add("", PlotRole::Method, PlotShape::Dots, {{1, y}});
+        EXPECT_EQ(QuietLegendPlace(p, {0, 10, 1, 1e4}, 0.3, 0.2), expected) << y;
     }
 }
 

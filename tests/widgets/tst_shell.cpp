@@ -113,8 +113,11 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Тервалан"));
         QVERIFY(window->isEnabled());
         QCOMPARE(window->TopicTabs->count(), 7);
-        QCOMPARE(window->TopicTabs->tabText(0), QStringLiteral("Тема №1"));
-        QCOMPARE(window->TopicTabs->tabText(6), QStringLiteral("Тема №7"));
+        // Each tab is named for its topic, the whole topic in its tooltip.
+        QCOMPARE(window->TopicTabs->tabText(0), QStringLiteral("Рівняння"));
+        QCOMPARE(window->TopicTabs->tabText(5), QStringLiteral("Лінійне програмування"));
+        QCOMPARE(window->TopicTabs->tabText(6), QStringLiteral("Диференціальні рівняння"));
+        QCOMPARE(window->TopicTabs->tabToolTip(6), QStringLiteral("Розв'язування диференціальних рівнянь"));
         QCOMPARE(window->TopicTabs->currentIndex(), 0);
         QCOMPARE(CurrentPageNumber, 0);
         QVERIFY(Topic());
@@ -311,6 +314,7 @@ private slots:
     }
 
     void pageFillsTheAreaAndTheWindowKeepsItsLeastSize() {
+        window->FitScreenArea(QSize(1920, 1040));  // room for the large page
         for (int number : {0, 2}) {
             ShowPage(number);
             QCoreApplication::processEvents();

@@ -97,6 +97,45 @@ private slots:
         QVERIFY(window.width() <= 1366 && window.height() <= 700);
     }
 
+    // The first start on 1366 × 768 at 100 % and on 1280 × 800 at 150 % and 200 % (each less a desktop panel
+    // of 28 device pixels): the window and its title bar fit the area, the window can take that size (its
+    // least size is no larger), and the side panel is either whole or folded away, never cut.
+    void firstStartFitsTheScreenAtEveryScale() {
+        struct Screen {
+            QSize available;
+            double scale;
+        };
+        for (const Screen screen : {Screen{{1366, 740}, 1}, Screen{{1280, 772}, 1.5}, Screen{{1280, 772}, 2}}) {
+            const QSize area(static_cast<int>(screen.available.width() / screen.scale),
+                             static_cast<int>(screen.available.height() / screen.scale));
+            const QSize size = FirstStartSize(screen.available, screen.scale);
+            const QString where = QStringLiteral("%1×%2 at %3: %4×%5")
+                                      .arg(screen.available.width()).arg(screen.available.height()).arg(screen.scale)
+                                      .arg(size.width()).arg(size.height());
+            QVERIFY2(size.width() + 8 <= area.width() && size.height() + 30 <= area.height(), qPrintable(where));
+            if (screen.scale == 1) QCOMPARE(size, QSize(1180, 680));  // room enough: the preferred size
+            MainWindow window;
+            window.FitScreenArea(area);
+            window.show();
+            for (int topic = 0; topic < 7; ++topic) Guarded([&] { ShowPage(topic); });
+            window.resize(size);
+            for (int topic = 0; topic < 7; ++topic) {
+                Guarded([&] { ShowPage(topic); });
+                QCoreApplication::processEvents();
+                const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+                QVERIFY2(least.width() <= size.width() && least.height() <= size.height(),
+                         qPrintable(where + QStringLiteral(", topic %1 needs %2×%3").arg(topic + 1).arg(least.width()).arg(least.height())));
+                QCOMPARE(window.size(), size);
+                // Folded, the panel is a pixel's strip beside the splitter's handle.
+                if (window.Side->isVisible() && window.Side->width() > 1)
+                    QVERIFY2(window.Side->width() >= window.Side->minimumSizeHint().width(),
+                             qPrintable(where + QStringLiteral(", topic %1: the side panel %2 wide, needs %3")
+                                                    .arg(topic + 1).arg(window.Side->width()).arg(window.Side->minimumSizeHint().width())));
+            }
+        }
+        QVERIFY(messages.isEmpty());
+    }
+
     void sizeAndSplitterComeBackAtTheNextStart() {
         QTemporaryDir folder;
         KeepInputsInFile(folder.filePath("kept.ini"));
