@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <utility>
 
 #include "widgets/error_handler.h"
 
@@ -113,8 +114,18 @@ void RunController::Finish(std::uint64_t id) {
 }
 
 void RunController::ShowRunning(bool running) {
-    for (const auto& input : inputs_)
-        if (input) input->setEnabled(!running);
+    // Only what the run disabled comes back: a parameter field the chosen method does not read stays off.
+    if (running) {
+        resting_.clear();
+        for (const auto& input : inputs_)
+            if (input && !input->testAttribute(Qt::WA_ForceDisabled)) {
+                resting_.push_back(input);
+                input->setEnabled(false);
+            }
+    } else {
+        for (const auto& input : std::exchange(resting_, {}))
+            if (input) input->setEnabled(true);
+    }
     stopKey_->setEnabled(running);
     if (!status_) return;
     status_->setVisible(running);

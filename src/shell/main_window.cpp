@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -121,7 +123,22 @@ MainWindow::MainWindow() {
     TopicsMenu->addSeparator();
     QAction* resetInputs = TopicsMenu->addAction(QStringLiteral("&Відновити початкові дані"));
     resetInputs->setObjectName("actResetInputs");
-    connect(resetInputs, &QAction::triggered, this, [] { Guarded([] { ResetCurrentPageInputs(); }); });
+    // It asks first: one slip of the menu would otherwise wipe a long table typed by hand, and a question is
+    // plain where an undo key would compete with the fields' own Ctrl+Z.
+    connect(resetInputs, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            if (!CurrentPage) return;
+            QMessageBox question(QMessageBox::Question, CurrentPage->windowTitle(),
+                                 QStringLiteral("Повернути цій сторінці початкові дані? Усе введене на ній буде "
+                                                "замінено; вікно результатів залишиться."),
+                                 QMessageBox::NoButton, this);
+            question.setObjectName("resetQuestion");
+            QPushButton* reset = question.addButton(QStringLiteral("Відновити"), QMessageBox::AcceptRole);
+            question.setDefaultButton(question.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole));
+            question.exec();
+            if (question.clickedButton() == reset) ResetCurrentPageInputs();
+        });
+    });
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Довідка"));
     HelpMenu->setObjectName("HelpMenu");
     actTopicHelp = new QAction(QStringLiteral("Довідка до &теми"), this);

@@ -191,7 +191,7 @@ private slots:
                                           << "Поле A: «x»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2";
         QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << ""
                                              << ErrorMessage(ErrorKind::FloatOverflow, "", "x=-2.32829898597002E208");
-        QTest::newRow("method typed over") << 3 << "0" << "трапеції" << "" << "Оберіть метод зі списку";
+        QTest::newRow("no method chosen") << 3 << "0" << "" << "" << "Оберіть метод зі списку";
         QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << "Поле B: «» не є числом";
         QTest::newRow("y(A) not a number") << 6 << "0" << "Ейлера" << "y" << "Поле y(A): «y» не є числом";
     }
@@ -206,7 +206,8 @@ private slots:
         page->aEdit->setText(a);
         if (page->y0Edit) page->y0Edit->setText(y0);
         if (message.contains("«»")) page->bEdit->clear();  // the message quotes B's empty text
-        page->methodList->setCurrentText(method);
+        if (method.isEmpty()) page->methodList->setCurrentIndex(-1);  // the list allows no other text
+        else page->methodList->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
         QVERIFY(page->outputBox->toPlainText().isEmpty());
@@ -234,7 +235,8 @@ private slots:
         QFETCH(QString, message);
         auto page = MakePage(number);
         page->formulaEdit->setText(formula);
-        page->methodList->setCurrentText(method);
+        if (method.isEmpty()) page->methodList->setCurrentIndex(-1);  // the list allows no other text
+        else page->methodList->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
         QVERIFY(page->outputBox->toPlainText().isEmpty());
