@@ -1,6 +1,8 @@
 #include "pages/point_page.h"
 
 #include <QBoxLayout>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QFrame>

@@ -96,14 +96,12 @@ void RunOde(const OdeInput& input, const CompiledFormula& f) {
     const OdeResult result = method.march(f, problem, context);
     const double y = result.y;
     // Everything the lines show is computed before the first of them: a run that fails writes no answer.
-    const double slopeAtB = f.At(b, y);
     const std::optional<ExactSolution> exact = ReadExactSolution(input, a, b);
     const std::optional<double> exactAtB = exact ? std::optional<double>(exact->atB) : std::nullopt;
     LogLine("Метод " + method.entry.name);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
     LogLine("  видає таке значення y(B)=" + FloatToStr(y));
-    LogLine("  для рівняння: " + input.formula + " = " + FloatToStr(slopeAtB));
     if (exact)  // the error is signed as everywhere: approximate − exact
         LogLine("  точний розв'язок y(B)=" + FloatToStr(exact->atB) + ", похибка " +
                 FloatToStr(static_cast<Extended>(y) - exact->atB));

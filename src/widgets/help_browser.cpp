@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include <algorithm>
+
 #include "widgets/error_handler.h"
 
 namespace {

@@ -63,7 +63,7 @@ private slots:
         auto page = MakePage(number);
         QCOMPARE(page->headingLabel->text(), heading);
         QCOMPARE(page->windowTitle(), heading);  // the caption of its message boxes
-        QCOMPARE(page->formulaLabel->text(), QStringLiteral("Функція f="));
+        QCOMPARE(page->formulaLabel->text(), initialValue ? QStringLiteral("y′ = f(x, y) =") : QStringLiteral("Функція f="));
         QCOMPARE(page->methodLabel->text(), QStringLiteral("Метод"));
         QCOMPARE(page->aLabel->text(), QStringLiteral("Початок A="));
         QCOMPARE(page->bLabel->text(), QStringLiteral("Кінець   B="));
@@ -118,7 +118,7 @@ private slots:
         page->bEdit->setText("1");
         page->y0Edit->setText(y0);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
+        QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  Кроків: 10"}));
         QVERIFY(messages.isEmpty());
     }
 
