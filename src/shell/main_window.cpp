@@ -61,6 +61,8 @@ MainWindow::MainWindow() {
 
     TopicTabs = new QTabBar(central);
     TopicTabs->setObjectName("TopicTabs");
+    // No Tab stop: the styled tabs draw no focus, and Ctrl+1 … 7 and Ctrl+Tab change the topic.
+    TopicTabs->setFocusPolicy(Qt::NoFocus);
     TopicTabs->setProperty("tag", 0);
     TopicTabs->setDrawBase(false);
     TopicTabs->setExpanding(false);

@@ -29,6 +29,7 @@
 #include "platform/NumberText.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "shell/side_panel.h"
 #include "widgets/error_handler.h"
 #include "widgets/output_box.h"
 
@@ -243,6 +244,7 @@ private slots:
                 QWidget* stop = stops[i];
                 const QString name = stop->metaObject()->className() + QStringLiteral(" ") + stop->objectName();
                 QVERIFY2(stop->isVisible() && !stop->visibleRegion().isEmpty(), qPrintable(name));
+                QVERIFY2(stop != window->TopicTabs, qPrintable(name));  // its styled tabs draw no focus
                 if (CurrentPage->isAncestorOf(stop)) lastOfPage = i;
                 if (window->Side->isAncestorOf(stop) && firstOfSide < 0) firstOfSide = i;
             }
