@@ -91,6 +91,9 @@ void PutSidePanelAfter(Page* page) {
 void SetPageHost(PageHost* panel, SidePanel* side) {
     pageHost = panel;
     sidePanel = side;
+    // Its tab bar is the Tab stop: the tab widget itself, left where it was made, would lead back to its
+    // bar from the window's first controls.
+    if (side) side->setFocusPolicy(Qt::NoFocus);
     // A message box's caption is the topic of the page shown.
     SetErrorCaptionSource([] { return CurrentPage ? CurrentPage->windowTitle() : QString(); });
 }
