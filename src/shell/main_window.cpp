@@ -79,6 +79,8 @@ MainWindow::MainWindow() {
     Splitter->setChildrenCollapsible(false);
     PageScroll = new QScrollArea(Splitter);
     PageScroll->setObjectName("PageScroll");
+    // No Tab stop of its own (it would show no focus): Tab goes to the page's fields, which it scrolls into view.
+    PageScroll->setFocusPolicy(Qt::NoFocus);
     PageScroll->setFrameShape(QFrame::NoFrame);
     PageScroll->setWidgetResizable(true);
     PageArea = new PageHost(PageScroll);
