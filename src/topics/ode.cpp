@@ -96,6 +96,9 @@ void RunOde(const OdeInput& input, const CompiledFormula& f) {
     const OdeResult result = method.march(f, problem, context);
     const double y = result.y;
     // Everything the lines show is computed before the first of them: a run that fails writes no answer.
+    // f at the answer is written no more, but still evaluated: a march that passed a pole of the solution
+    // can end on a finite y where f fails, and that run has no answer to give.
+    static_cast<void>(f.At(b, y));
     const std::optional<ExactSolution> exact = ReadExactSolution(input, a, b);
     const std::optional<double> exactAtB = exact ? std::optional<double>(exact->atB) : std::nullopt;
     LogLine("Метод " + method.entry.name);

@@ -136,9 +136,10 @@ TEST(DiffequaRun, Lines) {
         {"an exact solution with y", "y", [] { RunOde({"y", "0", "1", 0, "1", {}, "exp(y)"}); }, {},
          "Точний розв'язок y(x)= — формула від x, без y"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
-        // Euler samples the nodes before B, never B itself: f undefined at B is no fault of its run.
-        {"f undefined at B alone", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0),
-         {"Метод Ейлера", "  видає таке значення y(B)=0", "  Кроків: 100"}},
+        // Euler samples the nodes before B, never B itself; f(B, y) is evaluated at the end all the same,
+        // and the failed run shows no answer.
+        {"fault in f(B, y) writes no answer", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0), {},
+         FormulaFault(ErrorKind::FloatZeroDivide, "x=10, y=0")},
     };
     for (const RunCase& c : cases) Check(c);
 }
