@@ -77,7 +77,7 @@ plain="$("$cli" ode -m runge-kutta -f "x+y" -b 1 --y0 1 --decimal-separator .)"
 expect "ode with the default step typed" 0 "$plain" "" -- ode -m runge-kutta -f "x+y" -b 1 --y0 1 --decimal-separator . --step 0.1
 plain="$("$cli" linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator .)"
 expect "iteration with the defaults typed" 0 "$plain" "" -- linear -m iteration --row "4 1 1" --row "1 3 2" --decimal-separator . --eps 0,001 --max-iter 100000
-expect "Euler in two steps" 0 "$(printf 'Метод Ейлера\n  з параметрами: h=0.5\n  видає таке значення y(B)=2.25\n  для рівняння: y = 2.25\n  Кроків: 2')" "" -- ode -f y --y0 1 -b 1 --step 0.5 --decimal-separator .
+expect "Euler in two steps" 0 "$(printf 'Метод Ейлера\n  з параметрами: h=0.5\n  видає таке значення y(B)=2.25\n  Кроків: 2')" "" -- ode -f y --y0 1 -b 1 --step 0.5 --decimal-separator .
 expect "Seidel after one sweep" 0 "$(printf 'Метод Зейделя\n  з параметрами: ε=10, найбільша кількість ітерацій 100000\n  видає такий результат  x1=-0.25 x2=0.75\n  Ітерацій: 1')" "" -- linear -m seidel --row "4 1 1" --row "1 3 2" --eps 10 --decimal-separator .
 expect "ε zero" 1 "" "Точність ε: «0» — потрібне число, більше за нуль" -- equation --eps 0
 expect "step not a number" 1 "" "Крок h: «abc» не є числом" -- ode --step abc

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         }
         if ((parts.value(1).endsWith("run") || parts.value(1).startsWith("run") || parts.last() == "run") && CurrentPage) {
             for (auto* button : CurrentPage->findChildren<QAbstractButton*>())
-                if (button->text() == QStringLiteral("Виконати") || button->text() == QStringLiteral("Знайти")) button->click();
+                if (button->text() == QStringLiteral("Виконати")) button->click();
         }
         if (parts.value(1).endsWith("graph") && CurrentPage) {  // the linear programming page's second tab
             if (auto* tabs = CurrentPage->findChild<QTabWidget*>("resultTabs")) tabs->setCurrentIndex(1);

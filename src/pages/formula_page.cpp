@@ -46,7 +46,9 @@ FormulaPage::FormulaPage(const FormulaPageDesign& design)
     QFrame* frame = Frame(this);
     page->addWidget(frame, 1);
     auto* formulaBand = new Band(frame, true);
-    formulaLabel = BoldLabel(formulaBand, "formulaLabel", QStringLiteral("Функція f="));
+    // The ODE page's formula is the equation's right side.
+    formulaLabel = BoldLabel(formulaBand, "formulaLabel",
+                             design.initialValueRow ? QStringLiteral("y′ = f(x, y) =") : QStringLiteral("Функція f="));
     formulaEdit = Edit(formulaBand, "formulaEdit", QString::fromStdString(defaults.formula));
     KeepFormerName(formulaEdit, "EditFormula");  // was: EditFormula
     formulaBand->AddRow(formulaLabel, formulaEdit);

@@ -102,7 +102,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     QFrame* inputs = BandFrame(this);
     page->addWidget(inputs);
     auto* countBand = new Band(inputs, true);
-    variableCountLabel = BoldLabel(countBand, "variableCountLabel", QStringLiteral("Кількість коефіцієнтів"));
+    variableCountLabel = BoldLabel(countBand, "variableCountLabel", QStringLiteral("Кількість змінних"));
     variableCountEdit = Edit(countBand, "variableCountEdit", QStringLiteral("2"));
     KeepFormerName(variableCountEdit, "Edit1");  // was: Edit1
     variableCountEdit->setMinimumWidth(60);
@@ -110,7 +110,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     auto* rowsBox = new QWidget(countBand);
     auto* rowsLayout = new QHBoxLayout(rowsBox);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
-    constraintCountLabel = BoldLabel(rowsBox, "constraintCountLabel", QStringLiteral("обмежень"));
+    constraintCountLabel = BoldLabel(rowsBox, "constraintCountLabel", QStringLiteral("Кількість обмежень"));
     constraintCountEdit = Edit(rowsBox, "constraintCountEdit", QStringLiteral("3"));
     KeepFormerName(constraintCountEdit, "EditRows");  // was: EditRows
     constraintCountEdit->setMinimumWidth(60);
@@ -129,7 +129,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
     extremumBand->AddRow(extremumLabel, extremumList);
     auto* buttonsBand = new Band(inputs, true);
     clearButton = Button(buttonsBand, "clearButton", QStringLiteral("Очистити"));
-    runButton = Button(buttonsBand, "runButton", QStringLiteral("Знайти"), true);
+    runButton = Button(buttonsBand, "runButton", QStringLiteral("Виконати"), true);
     buttonsBand->AddButtons(nullptr, {clearButton, runButton});
     AlignLabelColumn({variableCountLabel, extremumLabel});
 
@@ -189,6 +189,21 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
                    buttonsBand, false);  // the tableaux in the output box are the steps
     SetRunButton(runButton);
 
+    // A pasted block larger than a table sets the counts that take it: in the constraints' table the sign
+    // and b stand right of the variables, below the header row; the objective's one row is all it has.
+    const auto grow = [this](int variables, int constraints) {
+        variables = std::max(variables, objectiveGrid->ColCount());
+        constraints = std::max(constraints, constraintGrid->RowCount() - 1);
+        if (variables > kMaxLineprogVariables || constraints > kMaxLineprogRows) return false;
+        ShowTables(variables, constraints, Tables(false));
+        variableCountEdit->setText(QString::number(variables));
+        constraintCountEdit->setText(QString::number(constraints));
+        return true;
+    };
+    constraintGrid->SetGrowth([grow](int columns, int rows) { return grow(columns - 2, rows - 1); });
+    objectiveGrid->SetGrowth([this, grow](int columns, int rows) {
+        return rows <= objectiveGrid->RowCount() && grow(columns, 0);
+    });
     connect(changeSizeButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnChangeSizeClicked(); }); });
     connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
     connect(runButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnRunClicked(); }); });
@@ -197,7 +212,7 @@ LinearProgrammingPage::LinearProgrammingPage() : Page("LinearProgrammingPage") {
 
 void LinearProgrammingPage::FormCreate() {
     BindResultLog(outputBox);
-    // A fresh page holds the help page's example, ready for "Знайти".
+    // A fresh page holds the help page's example, ready for "Виконати".
     const LinearProgrammingInput example = LinearProgrammingExample();
     variableCountEdit->setText(QString::number(example.objective.size()));
     constraintCountEdit->setText(QString::number(example.rows.size()));
@@ -285,7 +300,7 @@ void LinearProgrammingPage::ShowGraph() {
         Graph->Clear();
         Graph->hide();
         GraphNote->show();
-        GraphNote->setText(QStringLiteral("Натисніть «Знайти»: для задачі з двома змінними тут з'явиться "
+        GraphNote->setText(QStringLiteral("Натисніть «Виконати»: для задачі з двома змінними тут з'явиться "
                                           "многокутник допустимих розв'язків з вершинами і лінією рівня."));
         return;
     }

@@ -24,14 +24,14 @@ public:
 
     QLabel* headingLabel;
     QLabel* variableCountLabel;
-    QLineEdit* variableCountEdit;  // "Кількість коефіцієнтів": the variables
+    QLineEdit* variableCountEdit;  // "Кількість змінних"
     QLabel* constraintCountLabel;
-    QLineEdit* constraintCountEdit;  // "обмежень": the constraint rows
+    QLineEdit* constraintCountEdit;  // "Кількість обмежень": the constraint rows
     QPushButton* changeSizeButton;  // "Змінити"
     QLabel* extremumLabel;
     QComboBox* extremumList;
     QPushButton* clearButton;  // "Очистити"
-    QPushButton* runButton;  // "Знайти"
+    QPushButton* runButton;  // "Виконати"
     StringGrid* constraintGrid;  // a1 … an, знак, b
     StringGrid* objectiveGrid;  // C1 … Cn
     QTabWidget* resultTabs;
@@ -43,7 +43,7 @@ public:
 
     void FormCreate();
     void OnChangeSizeClicked();  // "Змінити"
-    void OnRunClicked();     // "Знайти"
+    void OnRunClicked();     // "Виконати"
     void OnClearClicked();    // "Очистити"
 
     // The problem as the tables hold it.
@@ -61,7 +61,7 @@ private:
     void ShowTables(int variables, int rows, const LinearProgrammingInput& texts);
     void ShowGraph();
 
-    std::optional<LinearProgrammingInput> solved_;  // the problem of the last "Знайти"
+    std::optional<LinearProgrammingInput> solved_;  // the problem of the last "Виконати"
 };
 
 // The column of the signs in the constraints table of `variables` variables, and its heading.

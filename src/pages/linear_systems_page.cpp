@@ -101,6 +101,15 @@ LinearSystemsPage::LinearSystemsPage() : Page("LinearSystemsPage") {
     SetRunControls(runInputs, buttonsBand);
     SetRunButton(runButton);
 
+    // A pasted block larger than the table sets the counts that take it: the header column and b beside the
+    // variables, the header row above the equations.
+    matrixGrid->SetGrowth([this](int columns, int rows) {
+        if (columns - 2 > kMaxVariables || rows - 1 > kMaxEquations) return false;
+        variableCountEdit->setText(QString::number(columns - 2));
+        equationCountEdit->setText(QString::number(rows - 1));
+        BuildGrid();
+        return true;
+    });
     connect(changeSizeButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnChangeSizeClicked(); }); });
     connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
     connect(runButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnRunClicked(); }); });

@@ -70,8 +70,8 @@ QLineEdit* Edit(QWidget* page, const char* name, const QString& text) {
 QComboBox* ComboBox(QWidget* page, const char* name, const QStringList& items) {
     auto* list = new QComboBox(page);
     list->setObjectName(name);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    // A choice of the list's items only: no text typed over it that names no method.
+    list->setEditable(false);
     list->addItems(items);
     list->setCurrentIndex(0);
     list->setMinimumWidth(kFieldMinimumWidth);

@@ -75,6 +75,7 @@ ParameterGroup::ParameterGroup(QWidget* page, ParameterTable table, int methodCo
         if (!first) continue;
         Row& r = rows_[kind];
         r.label = label;
+        r.ownLabel = first->label;
         r.label->setMinimumWidth(widest + 2 * r.label->margin() + 2);
         r.field = page_look::Edit(band, Named(kind, "Edit"), QString::fromStdString(DefaultText(*first)));
         if (const char* was = FormerName(kind)) KeepFormerName(r.field, was);
@@ -140,8 +141,10 @@ void ParameterGroup::SetMethod(int method) {
         row.shown = method >= 0 ? table_(kind, method) : std::nullopt;
         row.field->setEnabled(row.shown.has_value());
         row.field->setToolTip(row.shown ? QString() : QStringLiteral("Обраний метод цього параметра не використовує"));
+        // A field the method does not read keeps its own name (the first method's), greyed with it.
+        row.label->setEnabled(row.shown.has_value());
+        row.label->setText(QString::fromStdString(row.shown ? row.shown->label : row.ownLabel));
         if (!row.shown) continue;
-        row.label->setText(QString::fromStdString(row.shown->label));
         const auto kept = kept_.find({row.shown->label, row.shown->defaultValue});
         row.field->setText(kept != kept_.end() ? kept->second : QString::fromStdString(DefaultText(*row.shown)));
     }

@@ -59,6 +59,7 @@ private:
         QLabel* label = nullptr;
         QLineEdit* field = nullptr;
         std::optional<MethodParameter> shown;  // the parameter the field holds now
+        std::string ownLabel;                  // its name while no method reads it
     };
     // A parameter's identity for the texts kept while other methods are chosen.
     using Key = std::pair<std::string, double>;

@@ -1,6 +1,8 @@
 #include "pages/point_page.h"
 
 #include <QBoxLayout>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QFrame>
@@ -50,13 +52,14 @@ PointPage::PointPage(const PointPageDesign& design)
     inputs->setObjectName("inputsFrame");
     page->addWidget(inputs);
     auto* pointsBand = new Band(inputs, true);
-    pointCountLabel = Label(pointsBand, "pointCountLabel", QStringLiteral("Кількість елементів у многочлені"));
+    // The counts are of nodes and of points: the table's column of "x=", "y=" is not counted.
+    pointCountLabel = Label(pointsBand, "pointCountLabel", QStringLiteral("Кількість вузлів"));
     pointCountEdit = Edit(pointsBand, "pointCountEdit", QString::fromStdString(kDefaultGridCount));
     KeepFormerName(pointCountEdit, "Edit2");  // was: Edit2
     setPointsButton = Button(pointsBand, "setPointsButton", QStringLiteral("Встановити"));
     pointsBand->AddRow(pointCountLabel, pointCountEdit, setPointsButton);
     auto* queriesBand = new Band(inputs, false);
-    queryCountLabel = Label(queriesBand, "queryCountLabel", QStringLiteral("Кількість змінних для підрахунку"));
+    queryCountLabel = Label(queriesBand, "queryCountLabel", QStringLiteral("Кількість точок"));
     queryCountEdit = Edit(queriesBand, "queryCountEdit", QString::fromStdString(kDefaultGridCount));
     KeepFormerName(queryCountEdit, "Edit3");  // was: Edit3
     setQueriesButton = Button(queriesBand, "setQueriesButton", QStringLiteral("Встановити"));
@@ -127,6 +130,21 @@ PointPage::PointPage(const PointPageDesign& design)
     chain.insert(chain.end(), {pointGrid, queryGrid, outputBox});
     SetTabChain(chain);
 
+    // A pasted block wider than a table sets its count (of columns, the header's too); the rows are the
+    // table's own.
+    const auto growth = [this](StringGrid* grid, QLineEdit* count) {
+        grid->SetGrowth([this, grid](int columns, int rows) {
+            if (rows > grid->RowCount() || columns > StringGrid::kMaxCount) return false;
+            SetupGrid(grid, columns);
+            return true;
+        });
+        // The field says the grid's size whatever set it: "Встановити", a paste, restored inputs (also those
+        // saved when the field counted the header column too).
+        connect(grid, &StringGrid::sizeChanged, count, [grid, count] { count->setText(QString::number(grid->ColCount() - 1)); });
+    };
+    growth(pointGrid, pointCountEdit);
+    growth(queryGrid, queryCountEdit);
+
     connect(setPointsButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSetPointsClicked(); }); });
     connect(setQueriesButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSetQueriesClicked(); }); });
     connect(clearButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnClearClicked(); }); });
@@ -139,16 +157,22 @@ PointPage::PointPage(const PointPageDesign& design)
 void PointPage::FormCreate() {
     BindResultLog(outputBox);
     if (example_) {
-        // The worked example fills the grids; the count fields say their sizes.
+        // The worked example fills the grids; the count fields follow their sizes.
         const LabelledGrid points = WorkedPointGrid(*example_);
         const LabelledGrid queries = WorkedQueryGrid(*example_);
-        pointCountEdit->setText(QString::number(points.columnCount));
-        queryCountEdit->setText(QString::number(queries.columnCount));
         pointGrid->SetSizeAndTexts(points.columnCount, pointGrid->RowCount(), points.cells);
         queryGrid->SetSizeAndTexts(queries.columnCount, queryGrid->RowCount(), queries.cells);
     }
-    SetupGrid(pointGrid, StrToInt(pointCountEdit->text().toStdString()));
-    SetupGrid(queryGrid, StrToInt(queryCountEdit->text().toStdString()));
+    const int columns = example_ ? 0 : StrToInt(kDefaultGridCount);
+    SetupGrid(pointGrid, example_ ? pointGrid->ColCount() : columns);
+    SetupGrid(queryGrid, example_ ? queryGrid->ColCount() : columns);
+}
+
+void PointPage::SetupCounted(StringGrid* grid, const QLineEdit* count) {
+    // The column of "x=", "y=" stands beside the nodes or points counted.
+    const std::int32_t counted = StrToInt(count->text().toStdString());
+    StringGrid::CheckCount(counted, StringGrid::kMaxCount - 1);
+    SetupGrid(grid, std::max(counted, 0) + 1);
 }
 
 void PointPage::OnRunClicked() {
@@ -158,9 +182,9 @@ void PointPage::OnRunClicked() {
     });
 }
 
-void PointPage::OnSetPointsClicked() { SetupGrid(pointGrid, StrToInt(pointCountEdit->text().toStdString())); }
+void PointPage::OnSetPointsClicked() { SetupCounted(pointGrid, pointCountEdit); }
 
-void PointPage::OnSetQueriesClicked() { SetupGrid(queryGrid, StrToInt(queryCountEdit->text().toStdString())); }
+void PointPage::OnSetQueriesClicked() { SetupCounted(queryGrid, queryCountEdit); }
 
 void PointPage::OnClearClicked() { ClearOutput(); }
 

@@ -65,7 +65,8 @@ public:
     void OnCompareClicked();
 
     // Shapes a grid to `count` columns: the labels into column 0, typed cells kept, new cells empty.
-    void SetupGrid(StringGrid* grid, std::int32_t count);
+    void SetupGrid(StringGrid* grid, std::int32_t count);  // count: the columns, the header's too
+    void SetupCounted(StringGrid* grid, const QLineEdit* count);  // "Встановити": count the nodes or points
     // A grid's texts (hidden ones too) and column count as the runs read them.
     static LabelledGrid GridTexts(const StringGrid* grid);
 

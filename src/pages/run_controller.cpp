@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <utility>
 
 #include "widgets/error_handler.h"
 
@@ -78,9 +79,6 @@ bool RunController::eventFilter(QObject* watched, QEvent* event) {
 
 void RunController::Start(std::function<void()> work, Ended ended) {
     if (Running()) return;  // one run at a time on a page
-    restingDisabled_.clear();
-    for (const auto& input : inputs_)
-        if (input && !input->isEnabled()) restingDisabled_.push_back(input);
     state_.Reset();
     failure_ = nullptr;
     ended_ = std::move(ended);
@@ -118,11 +116,18 @@ void RunController::Finish(std::uint64_t id) {
 }
 
 void RunController::ShowRunning(bool running) {
-    // A field the chosen method does not read stays disabled after the run, as it was before it.
-    for (const auto& input : inputs_)
-        if (input)
-            input->setEnabled(!running && std::find(restingDisabled_.begin(), restingDisabled_.end(), input) ==
-                                              restingDisabled_.end());
+    // Only what the run disabled comes back: a parameter field the chosen method does not read stays off.
+    if (running) {
+        resting_.clear();
+        for (const auto& input : inputs_)
+            if (input && !input->testAttribute(Qt::WA_ForceDisabled)) {
+                resting_.push_back(input);
+                input->setEnabled(false);
+            }
+    } else {
+        for (const auto& input : std::exchange(resting_, {}))
+            if (input) input->setEnabled(true);
+    }
     stopKey_->setEnabled(running);
     if (!status_) return;
     status_->setVisible(running);

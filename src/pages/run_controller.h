@@ -67,7 +67,7 @@ private:
     Ended ended_;
     std::uint64_t runId_ = 0;  // which run a queued end belongs to
     std::vector<QPointer<QWidget>> inputs_;
-    std::vector<QPointer<QWidget>> restingDisabled_;  // the inputs already disabled when the run began
+    std::vector<QPointer<QWidget>> resting_;  // the inputs this run disabled, enabled again at its end
     QWidget* status_ = nullptr;
     QWidget* statusBand_ = nullptr;  // the band status_ covers, kept its size
     QProgressBar* progress_ = nullptr;

@@ -77,8 +77,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     connect(actContents, &QAction::triggered, this, [this] { Guarded([this] { ShowTopic(kHelpContents); }); });
     connect(actPrint, &QAction::triggered, this, [this] { Guarded([this] { PrintPage(); }); });
     connect(actPdf, &QAction::triggered, this, [this] { Guarded([this] { AskAndSavePdf(); }); });
-    connect(actZoomIn, &QAction::triggered, this, [this] { Browser->zoomIn(1); });
-    connect(actZoomOut, &QAction::triggered, this, [this] { Browser->zoomOut(1); });
+    connect(actZoomIn, &QAction::triggered, this, [this] { Browser->Zoom(1); });
+    connect(actZoomOut, &QAction::triggered, this, [this] { Browser->Zoom(-1); });
     connect(actFind, &QAction::triggered, this, [this] {
         SearchField->setFocus(Qt::ShortcutFocusReason);
         SearchField->selectAll();

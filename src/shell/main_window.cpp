@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -87,6 +89,8 @@ MainWindow::MainWindow() {
 
     TopicTabs = new QTabBar(central);
     TopicTabs->setObjectName("TopicTabs");
+    // No Tab stop: the styled tabs draw no focus, and Ctrl+1 … 7 and Ctrl+Tab change the topic.
+    TopicTabs->setFocusPolicy(Qt::NoFocus);
     TopicTabs->setProperty("tag", 0);
     TopicTabs->setDrawBase(false);
     TopicTabs->setExpanding(false);
@@ -108,6 +112,8 @@ MainWindow::MainWindow() {
     Splitter->setChildrenCollapsible(false);
     PageScroll = new QScrollArea(Splitter);
     PageScroll->setObjectName("PageScroll");
+    // No Tab stop of its own (it would show no focus): Tab goes to the page's fields, which it scrolls into view.
+    PageScroll->setFocusPolicy(Qt::NoFocus);
     PageScroll->setFrameShape(QFrame::NoFrame);
     PageScroll->setWidgetResizable(true);
     PageArea = new PageHost(PageScroll);
@@ -163,7 +169,22 @@ MainWindow::MainWindow() {
     TopicsMenu->addSeparator();
     QAction* resetInputs = TopicsMenu->addAction(QStringLiteral("&Відновити початкові дані"));
     resetInputs->setObjectName("actResetInputs");
-    connect(resetInputs, &QAction::triggered, this, [] { Guarded([] { ResetCurrentPageInputs(); }); });
+    // It asks first: one slip of the menu would otherwise wipe a long table typed by hand, and a question is
+    // plain where an undo key would compete with the fields' own Ctrl+Z.
+    connect(resetInputs, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            if (!CurrentPage) return;
+            QMessageBox question(QMessageBox::Question, CurrentPage->windowTitle(),
+                                 QStringLiteral("Повернути цій сторінці початкові дані? Усе введене на ній буде "
+                                                "замінено; вікно результатів залишиться."),
+                                 QMessageBox::NoButton, this);
+            question.setObjectName("resetQuestion");
+            QPushButton* reset = question.addButton(QStringLiteral("Відновити"), QMessageBox::AcceptRole);
+            question.setDefaultButton(question.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole));
+            question.exec();
+            if (question.clickedButton() == reset) ResetCurrentPageInputs();
+        });
+    });
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Довідка"));
     HelpMenu->setObjectName("HelpMenu");
     actTopicHelp = new QAction(QStringLiteral("Довідка до &теми"), this);

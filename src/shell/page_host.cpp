@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <vector>
 
 #include "pages/page_inputs.h"
 #include "platform/Errors.h"
@@ -65,9 +66,34 @@ Page* PageFor(std::int32_t number, const std::string& className) {
 }
 }  // namespace
 
+namespace {
+// The Tab stops of `area`, in the order of the window's focus chain.
+std::vector<QWidget*> TabStops(QWidget* area) {
+    std::vector<QWidget*> stops;
+    for (QWidget* w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain())
+        if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) stops.push_back(w);
+    return stops;
+}
+
+// Tab goes from the page's last control into the side panel. A page made after the window (and a side panel
+// content added to it) joins the focus chain at its end, behind the side panel's own tabs.
+void PutSidePanelAfter(Page* page) {
+    const std::vector<QWidget*> pageStops = TabStops(page);
+    if (pageStops.empty() || !sidePanel->isVisible()) return;
+    QWidget* last = pageStops.back();
+    for (QWidget* stop : TabStops(sidePanel)) {
+        QWidget::setTabOrder(last, stop);
+        last = stop;
+    }
+}
+}  // namespace
+
 void SetPageHost(PageHost* panel, SidePanel* side) {
     pageHost = panel;
     sidePanel = side;
+    // Its tab bar is the Tab stop: the tab widget itself, left where it was made, would lead back to its
+    // bar from the window's first controls.
+    if (side) side->setFocusPolicy(Qt::NoFocus);
     // A message box's caption is the topic of the page shown.
     SetErrorCaptionSource([] { return CurrentPage ? CurrentPage->windowTitle() : QString(); });
 }
@@ -100,7 +126,10 @@ void ShowPage(std::int32_t number) {
     CurrentPage = page;
     page->TakeResultLog();
     page->show();
-    if (sidePanel) sidePanel->ShowPageContent(page);
+    if (sidePanel) {
+        sidePanel->ShowPageContent(page);
+        PutSidePanelAfter(page);
+    }
     // After a start or a change of topic (by a tab, a menu item or Ctrl+1 … 7) typing goes to the page.
     page->FocusFirstField();
 }

@@ -1,5 +1,5 @@
 // Linear programming: its table of methods (today the simplex method alone), the problem read from the
-// page's cells, the run ("Знайти") writing the method's tableaux and answer as lines, and the graphical
+// page's cells, the run ("Виконати") writing the method's tableaux and answer as lines, and the graphical
 // method's picture for two variables.
 //
 // Reading: a blank cell (nothing or only blanks) in a row that has numbers is 0; a constraint row whose
@@ -69,7 +69,7 @@ std::string LpNumberText(const Rational& value);
 // column; more than kMaxLineprogVariables variables or kMaxLineprogRows rows raise CountTooLarge.
 std::optional<LpProblem> ReadLinearProgramming(const LinearProgrammingInput& input);
 
-// "Знайти": reads the problem and writes the statement, the canonical form, the simplex tableaux with the
+// "Виконати": reads the problem and writes the statement, the canonical form, the simplex tableaux with the
 // step taken from each (the first and the last ones in full, the steps between in a line each, a count
 // where those were left out too; see SolveSimplex), and the answer (optimal plan, Zmax or Zmin, the dual
 // estimates) or the outcome that there is none. Writes nothing while every cell is blank; a bad cell raises

@@ -96,14 +96,15 @@ void RunOde(const OdeInput& input, const CompiledFormula& f) {
     const OdeResult result = method.march(f, problem, context);
     const double y = result.y;
     // Everything the lines show is computed before the first of them: a run that fails writes no answer.
-    const double slopeAtB = f.At(b, y);
+    // f at the answer is written no more, but still evaluated: a march that passed a pole of the solution
+    // can end on a finite y where f fails, and that run has no answer to give.
+    static_cast<void>(f.At(b, y));
     const std::optional<ExactSolution> exact = ReadExactSolution(input, a, b);
     const std::optional<double> exactAtB = exact ? std::optional<double>(exact->atB) : std::nullopt;
     LogLine("Метод " + method.entry.name);
     if (!ends.note.empty()) LogLine(ends.note);
     if (!used.note.empty()) LogLine(used.note);
     LogAnswer("  видає таке значення y(B)=" + ValueText(y));
-    LogLine("  для рівняння: " + input.formula + " = " + ValueText(slopeAtB));
     if (exact)  // the error is signed as everywhere: approximate − exact
         LogLine("  точний розв'язок y(B)=" + ValueText(exact->atB) + ", похибка " +
                 ValueText(static_cast<Extended>(y) - exact->atB));

@@ -3,7 +3,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include "widgets/error_handler.h"
 
@@ -45,6 +51,38 @@ void HelpBrowser::Navigate(const QString& path) {
     } else {
         setHtml(MissingPage(QDir::toNativeSeparators(path)));
     }
+}
+
+void HelpBrowser::Zoom(int steps) {
+    if (basePointSize_ <= 0) basePointSize_ = font().pointSizeF();
+    if (steps > 0) zoomIn(steps);
+    else zoomOut(-steps);
+    if (source().isEmpty()) return;
+    // The page again with its style sheet scaled, where the reader was.
+    const int at = verticalScrollBar()->value(), of = std::max(1, verticalScrollBar()->maximum());
+    document()->clear();
+    reload();
+    verticalScrollBar()->setValue(int(qint64(at) * verticalScrollBar()->maximum() / of));
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (type != QTextDocument::StyleSheetResource || basePointSize_ <= 0 || !name.isLocalFile())
+        return QTextBrowser::loadResource(type, name);
+    QFile file(name.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) return QTextBrowser::loadResource(type, name);
+    QString css = QString::fromUtf8(file.readAll());
+    const qreal scale = font().pointSizeF() / basePointSize_;
+    static const QRegularExpression kPoints(QStringLiteral("(\\d+(?:\\.\\d+)?)pt\\b"));
+    QString scaled;
+    qsizetype from = 0;
+    for (auto match = kPoints.globalMatch(css); match.hasNext();) {
+        const QRegularExpressionMatch size = match.next();
+        scaled += css.mid(from, size.capturedStart() - from);
+        scaled += QString::number(size.captured(1).toDouble() * scale, 'f', 2) + QStringLiteral("pt");
+        from = size.capturedEnd();
+    }
+    scaled += css.mid(from);
+    return scaled;
 }
 
 void HelpBrowser::FollowLink(const QUrl& link) {

@@ -10,9 +10,17 @@ class HelpBrowser : public QTextBrowser {
 public:
     explicit HelpBrowser(QWidget* parent);
     void Navigate(const QString& path);
+    // Larger (steps > 0) or smaller text, every size of the page's style sheet with it: the pages give their
+    // body text and headings sizes in points, which the widget's font alone would leave as they are.
+    void Zoom(int steps);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     void FollowLink(const QUrl& link);
+
+    qreal basePointSize_ = 0;  // the font's size before any zoom
 };
 
 inline constexpr int kHelpContents = 0;  // the help "topic" that is the list of the seven topics

@@ -1,10 +1,16 @@
 #include "widgets/string_grid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 
 #include "platform/Errors.h"
+#include "platform/Plural.h"
+#include "widgets/error_handler.h"
 
 namespace {
 constexpr int kCellPadding = 12;  // the text's room inside a cell, both sides together
@@ -31,7 +37,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);  // a block to copy or clear
     setItemDelegate(new LimitedCellDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (refilling_) return;
@@ -54,11 +60,13 @@ void StringGrid::SetColCount(int count) {
     setColumnCount(count);
     for (int c = old; c < count; ++c) setColumnWidth(c, defaultColWidth_);
     Refill();
+    emit sizeChanged();
 }
 
 void StringGrid::SetRowCount(int count) {
     setRowCount(std::max(1, count));
     Refill();
+    emit sizeChanged();
 }
 
 void StringGrid::SetSizeAndTexts(int columns, int rows, const std::vector<std::vector<std::string>>& texts) {
@@ -69,6 +77,7 @@ void StringGrid::SetSizeAndTexts(int columns, int rows, const std::vector<std::v
     for (int c = old; c < columns; ++c) setColumnWidth(c, defaultColWidth_);
     setRowCount(std::max(1, rows));
     Refill();
+    emit sizeChanged();
 }
 
 void StringGrid::SetFixed(int fixedCols, int fixedRows) {
@@ -178,4 +187,100 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         if (!isRowHidden(row) && !isColumnHidden(column)) return model()->index(row, column);
     }
     return {};
+}
+
+std::vector<QStringList> StringGrid::SplitBlock(const QString& text) {
+    QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+    const bool tabs = text.contains(QLatin1Char('\t'));
+    const bool semicolons = !tabs && text.contains(QLatin1Char(';'));
+    static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+    std::vector<QStringList> rows;
+    for (const QString& line : lines) {
+        QStringList cells = tabs         ? line.split(QLatin1Char('\t'))
+                            : semicolons ? line.split(QLatin1Char(';'))
+                                         : line.trimmed().split(kBlanks, Qt::SkipEmptyParts);
+        for (QString& cell : cells) cell = cell.trimmed();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+QString StringGrid::PasteBlock(const QString& text) {
+    const std::vector<QStringList> block = SplitBlock(text);
+    int width = 0;
+    for (const QStringList& cells : block) {
+        width = std::max(width, int(cells.size()));
+        for (const QString& cell : cells)
+            if (cell.size() > kMaxCellLength)
+                return QStringLiteral("Задовга клітинка у вставленому блоці: клітинка вміщує не більше %1 символів; "
+                                      "нічого не вставлено").arg(kMaxCellLength);
+    }
+    if (block.empty() || width == 0) return {};
+    const int height = int(block.size());
+    // From the current cell; with none (or on a header), from the body's first cell.
+    const QModelIndex current = currentIndex();
+    const bool inBody = current.isValid() && current.column() >= fixedCols_ && current.row() >= fixedRows_;
+    const int column = inBody ? current.column() : fixedCols_;
+    const int row = inBody ? current.row() : fixedRows_;
+    const auto fits = [&] { return column + width <= columnCount() && row + height <= rowCount(); };
+    // The sum is bounded before the page is asked: a block of a million columns is refused, not grown to.
+    const bool withinBounds = width <= kMaxCount && height <= kMaxCount;
+    if (!fits() && !(withinBounds && grow_ && grow_(std::max(columnCount(), column + width), std::max(rowCount(), row + height)) && fits()))
+        return QStringLiteral("Вставлений блок (%1 × %2) більший за найбільшу таблицю, яку тут можна задати; "
+                              "нічого не вставлено")
+            .arg(QString::fromStdString(CountText(height, "рядок", "рядки", "рядків")),
+                 QString::fromStdString(CountText(width, "стовпець", "стовпці", "стовпців")));
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < int(block[std::size_t(r)].size()); ++c) {
+            SetCell(column + c, row + r, block[std::size_t(r)][c]);
+            WidenToFit(column + c, block[std::size_t(r)][c]);
+        }
+    clearSelection();
+    setRangeSelected(QTableWidgetSelectionRange(row, column, row + height - 1, column + width - 1), true);
+    return {};
+}
+
+QString StringGrid::SelectedBlock() const {
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty()) return {};
+    int top = rowCount(), left = columnCount(), bottom = -1, right = -1;
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        top = std::min(top, range.topRow());
+        left = std::min(left, range.leftColumn());
+        bottom = std::max(bottom, range.bottomRow());
+        right = std::max(right, range.rightColumn());
+    }
+    QStringList lines;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c) cells << Cell(c, r);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void StringGrid::ClearSelected() {
+    for (const QTableWidgetSelectionRange& range : selectedRanges())
+        for (int r = range.topRow(); r <= range.bottomRow(); ++r)
+            for (int c = range.leftColumn(); c <= range.rightColumn(); ++c)
+                if (c >= fixedCols_ && r >= fixedRows_) SetCell(c, r, QString());
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    // A cell's editor has these keys itself: here they act on the grid's cells.
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(SelectedBlock());
+    } else if (event->matches(QKeySequence::Paste) && editable_) {
+        Guarded([this] {
+            if (const QString refusal = PasteBlock(QGuiApplication::clipboard()->text()); !refusal.isEmpty())
+                ShowErrorMessage(refusal);
+        });
+    } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && editable_) {
+        ClearSelected();
+    } else {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }

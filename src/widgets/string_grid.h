@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,32 @@ public:
     // Both at once, with one refill: the size (each count below 1 becomes 1) and every cell's text.
     void SetSizeAndTexts(int columns, int rows, const std::vector<std::vector<std::string>>& texts);
 
+    // How the page grows the grid for a pasted block that reaches past it: to at least `columns` × `rows`
+    // (headers included), its count fields following; false, with nothing changed, beyond the page's limits.
+    using Growth = std::function<bool(int columns, int rows)>;
+    void SetGrowth(Growth grow) { grow_ = std::move(grow); }
+    // Ctrl+V: a block of text (rows of tab-, semicolon- or space-separated cells, a number's decimal comma or
+    // point as written) into the body from the current cell, the grid grown to take it. A block larger than
+    // the page allows, or a cell longer than kMaxCellLength, is refused whole: nothing changes, and the
+    // message for the student is returned (empty when the block went in).
+    QString PasteBlock(const QString& text);
+    // Ctrl+C: the selected cells, rows of tab-separated texts (empty if nothing is selected).
+    QString SelectedBlock() const;
+    // Delete: the selected cells emptied (headers are never selected).
+    void ClearSelected();
+    // The rows and cells of a pasted text: tabs separate its cells if it has any, else semicolons, else
+    // blanks; blank lines at its end are dropped.
+    static std::vector<QStringList> SplitBlock(const QString& text);
+
+signals:
+    // The columns or rows changed (by the page, a paste's growth or restored inputs).
+    void sizeChanged();
+
 protected:
     // Tab and Shift+Tab step through the cells a student types into, row by row, over the headers; past the
     // last (or before the first) they leave the grid, so the keyboard never gets stuck in it.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static quint64 Key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
@@ -62,4 +85,5 @@ private:
     int defaultColWidth_ = 64;
     bool editable_ = true;
     bool refilling_ = false;
+    Growth grow_;
 };

@@ -175,29 +175,30 @@ TEST(DiffequaRun, Lines) {
     const std::string notANumber = "Поле y(A): ";
     const RunCase cases[] = {
         {"y' = 1 from 0 to 1", "1", Diffequa("1", 0, "0", "1"),
-         {"Метод Ейлера", "  видає таке значення y(B)=1", "  для рівняння: 1 = 1", "  Кроків: 10"}},
+         {"Метод Ейлера", "  видає таке значення y(B)=1", "  Кроків: 10"}},
         {"y' = 1 backwards from y(3) = 5", "1", Diffequa("1", 1, "3", "1", "5"),
-         {"Метод Рунге–Кутти", "  видає таке значення y(B)=3", "  для рівняння: 1 = 1", "  Кроків: 20"}},
+         {"Метод Рунге–Кутти", "  видає таке значення y(B)=3", "  Кроків: 20"}},
         {"y(A) with a fraction and blanks", "1", Diffequa("1", 3, "0", "1", " -1.25 "),
-         {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  для рівняння: 1 = 1", "  Кроків: 10"}},
-        {"no step: y(A), and f(B, y(A))", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
-         {"Метод Мілна", "  видає таке значення y(B)=7", "  для рівняння: x*y = 14", "  Кроків: 0"}},
+         {"Метод Адамса", "  видає таке значення y(B)=-0.25", "  Кроків: 10"}},
+        {"no step: y(A)", "x*y", Diffequa("x*y", 2, "2", "2", "7"),
+         {"Метод Мілна", "  видає таке значення y(B)=7", "  Кроків: 0"}},
         {"A a random draw", "x*x", Diffequa("x*x", 0, "rnd"), {},
          "Поле A: «rnd»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2"},
         {"y(A) not a number", "x*x", Diffequa("x*x", 0, "0", "1", "1/2"), {}, notANumber + "«1/2» не є числом"},
         {"y(A) empty", "x*x", Diffequa("x*x", 0, "0", "1", ""), {}, notANumber + "«» не є числом"},
         {"y(A) with the other separator", "x*x", Diffequa("x*x", 0, "0", "1", "0,5"),
-         {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  для рівняння: x*x = 1", "  Кроків: 10"}},
+         {"Метод Ейлера", "  видає таке значення y(B)=0.785", "  Кроків: 10"}},
         {"no method chosen", "x*x", Diffequa("x*x", -1), {}, "Оберіть метод зі списку"},
         // An exact solution adds its value at B and the error; y in it, or a slip, refuses the run.
         {"the exact solution", "y",
          [] { RunOde({"y", "0", "1", 0, "1", {}, "2^(4*x)"}); },
-         {"Метод Ейлера", "  видає таке значення y(B)=2.5937424601", "  для рівняння: y = 2.5937424601",
+         {"Метод Ейлера", "  видає таке значення y(B)=2.5937424601",
           "  точний розв'язок y(B)=16, похибка -13.4062575399", "  Кроків: 10"}},  // approximate − exact
         {"an exact solution with y", "y", [] { RunOde({"y", "0", "1", 0, "1", {}, "exp(y)"}); }, {},
          "Точний розв'язок y(x)= — формула від x, без y"},
         {"fault inside the method", "1/x", Diffequa("1/x", 1), {}, FormulaFault(ErrorKind::FloatZeroDivide, "x=0, y=0")},
-        // Euler samples the nodes before B, never B itself; f(B, y) does, and the failed run shows no answer.
+        // Euler samples the nodes before B, never B itself; f(B, y) is evaluated at the end all the same,
+        // and the failed run shows no answer.
         {"fault in f(B, y) writes no answer", "1/(x-10)*0", Diffequa("1/(x-10)*0", 0), {},
          FormulaFault(ErrorKind::FloatZeroDivide, "x=10, y=0")},
     };
@@ -212,7 +213,7 @@ TEST(DiffequaRun, EachItemRunsTheMethodItNames) {
         RunOde({"x+y", "0", "10", i, "2"});
         const double y = SolveOde(methods[i], 0, 10, 2);
         EXPECT_EQ(captured.lines, (Lines{"Метод " + OdeMethodList().names[i], "  видає таке значення y(B)=" + FloatToStr(y),
-                                         "  для рівняння: x+y = " + FloatToStr(10 + y), "  Кроків: 100"}));
+                                         "  Кроків: 100"}));
     }
 }
 
@@ -224,9 +225,9 @@ TEST(FormulaRuns, CommaAsDecimalSeparator) {
     Check({"integral", "x*x", Integral("x*x", 5),
            {"Метод Сімпсона", "  видає таке значення інтеграла S=333,333333333333", "  для функції: f(x)=x*x", "  Проходів: 2", " "}});
     Check({"ode, y(A) with the comma", "1", Diffequa("1", 0, "0", "1", "0,5"),
-           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1", "  Кроків: 10"}});
+           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  Кроків: 10"}});
     Check({"ode, y(A) with the full stop", "1", Diffequa("1", 0, "0", "1", "0.5"),
-           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  для рівняння: 1 = 1", "  Кроків: 10"}});
+           {"Метод Ейлера", "  видає таке значення y(B)=1,5", "  Кроків: 10"}});
 }
 
 }  // namespace

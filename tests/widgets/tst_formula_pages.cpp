@@ -64,7 +64,7 @@ private slots:
         auto page = MakePage(number);
         QCOMPARE(page->headingLabel->text(), heading);
         QCOMPARE(page->windowTitle(), heading);  // the caption of its message boxes
-        QCOMPARE(page->formulaLabel->text(), QStringLiteral("Функція f="));
+        QCOMPARE(page->formulaLabel->text(), initialValue ? QStringLiteral("y′ = f(x, y) =") : QStringLiteral("Функція f="));
         QCOMPARE(page->methodLabel->text(), QStringLiteral("Метод"));
         QCOMPARE(page->aLabel->text(), QStringLiteral("Початок A="));
         QCOMPARE(page->bLabel->text(), QStringLiteral("Кінець   B="));
@@ -121,7 +121,7 @@ private slots:
         page->bEdit->setText("1");
         page->y0Edit->setText(y0);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
-        QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  для рівняння: 1 = 1", "  Кроків: 10"}));
+        QCOMPARE(Lines(page->outputBox), QStringList({"Метод Ейлера", result, "  Кроків: 10"}));
         QVERIFY(messages.isEmpty());
     }
 
@@ -197,7 +197,7 @@ private slots:
                                           << "Поле A: «x»: потрібне число або сталий вираз без x, y і rnd, наприклад pi/2";
         QTest::newRow("iteration overflows") << 0 << "0" << "простої ітерації" << ""
                                              << ErrorMessage(ErrorKind::FloatOverflow, "", "x=-2.32829898597002E208");
-        QTest::newRow("method typed over") << 3 << "0" << "трапеції" << "" << "Оберіть метод зі списку";
+        QTest::newRow("no method chosen") << 3 << "0" << "" << "" << "Оберіть метод зі списку";
         QTest::newRow("empty B") << 6 << "0" << "Ейлера" << "0" << "Поле B: «» не є числом";
         QTest::newRow("y(A) not a number") << 6 << "0" << "Ейлера" << "y" << "Поле y(A): «y» не є числом";
     }
@@ -212,7 +212,8 @@ private slots:
         page->aEdit->setText(a);
         if (page->y0Edit) page->y0Edit->setText(y0);
         if (message.contains("«»")) page->bEdit->clear();  // the message quotes B's empty text
-        page->methodList->setCurrentText(method);
+        if (method.isEmpty()) page->methodList->setCurrentIndex(-1);  // the list allows no other text
+        else page->methodList->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
         QVERIFY(page->outputBox->toPlainText().isEmpty());
@@ -240,7 +241,8 @@ private slots:
         QFETCH(QString, message);
         auto page = MakePage(number);
         page->formulaEdit->setText(formula);
-        page->methodList->setCurrentText(method);
+        if (method.isEmpty()) page->methodList->setCurrentIndex(-1);  // the list allows no other text
+        else page->methodList->setCurrentText(method);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList({message}));
         QVERIFY(page->outputBox->toPlainText().isEmpty());

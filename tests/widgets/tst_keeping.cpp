@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -288,6 +291,7 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // It asks first: "Скасувати" keeps what was typed, "Відновити" brings the defaults.
     void resetBringsThePageBackToItsDefaults() {
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         const QString output = linear->outputBox->toPlainText();
@@ -304,6 +308,19 @@ private slots:
         QVERIFY(reset);
         QCOMPARE(reset->text(), QStringLiteral("&Відновити початкові дані"));
         QVERIFY(window->TopicsMenu->actions().contains(reset));
+        const auto answer = [](const QString& button) {
+            QTimer::singleShot(0, [button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box && box->objectName() == QStringLiteral("resetQuestion"));
+                for (QAbstractButton* choice : box->buttons())
+                    if (choice->text() == button) choice->click();
+            });
+        };
+        const QStringList typed = Snapshot(linear);
+        answer(QStringLiteral("Скасувати"));
+        reset->trigger();
+        QCOMPARE(Snapshot(linear), typed);
+        answer(QStringLiteral("Відновити"));
         reset->trigger();
         QCOMPARE(Snapshot(linear), fresh);  // the inputs of a fresh page, the output as it was
         QCOMPARE(CurrentPage.data(), linear);
@@ -366,8 +383,9 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
-    // A saved list choice whose item was renamed since keeps its position; a text typed over the list stays
-    // typed; a damaged grid entry is passed over.
+    // A saved list choice whose item was renamed since keeps its position; a text once typed over the list
+    // (lists now take no typing) that names no item leaves the choice as it was; a damaged grid entry is
+    // passed over.
     void savedChoicesSurviveChanges() {
         auto* linear = ShowAs<LinearSystemsPage>(kLinearPage);
         PageInputs inputs = CapturePageInputs(linear);
@@ -379,10 +397,11 @@ private slots:
         QCOMPARE(linear->matrixGrid->Cell(1, 1), QStringLiteral("kept"));
         QCOMPARE(linear->matrixGrid->Cell(2, 1), QString());
 
+        QVERIFY(!linear->methodList->isEditable());
         inputs["methodList/index"] = -1;
         inputs["methodList/text"] = "typed over";
-        ApplyPageInputs(linear, inputs);
-        QCOMPARE(linear->methodList->currentText(), QStringLiteral("typed over"));
+        QCOMPARE(ApplyPageInputs(linear, inputs), QStringList({"methodList/index", "matrixGrid/cells"}));
+        QCOMPARE(linear->methodList->currentIndex(), 3);
     }
 
     // Fields and cells take a few hundred characters, typed or restored; the formula field a line's 32767.

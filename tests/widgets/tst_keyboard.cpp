@@ -29,6 +29,7 @@
 #include "platform/NumberText.h"
 #include "shell/main_window.h"
 #include "shell/page_host.h"
+#include "shell/side_panel.h"
 #include "widgets/error_handler.h"
 #include "widgets/output_box.h"
 
@@ -216,6 +217,39 @@ private slots:
         QVERIFY(shows(0));
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(shows(6));
+        QVERIFY(messages.isEmpty());
+        ClosePages();
+    }
+
+    // In the window Tab goes through the page's controls, then the side panel, and round to the first field:
+    // every stop is a control on screen, and the side panel never comes before the page.
+    void tabGoesThroughThePageThenTheSidePanel() {
+        auto window = std::make_unique<MainWindow>();
+        ShowActive(window.get());
+        for (int topic : {3, 1, 6}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + topic), Qt::ControlModifier);
+            QWidget* const first = QApplication::focusWidget();
+            QVERIFY(first && CurrentPage && CurrentPage->isAncestorOf(first));
+            QVERIFY(window->Side->isVisible());
+            QList<QWidget*> stops{first};
+            while (stops.size() < 400) {
+                QTest::keyClick(stops.back(), Qt::Key_Tab);
+                QWidget* next = QApplication::focusWidget();
+                if (!next || next == first) break;
+                stops << next;
+            }
+            QCOMPARE(QApplication::focusWidget(), first);
+            int lastOfPage = -1, firstOfSide = -1;
+            for (int i = 0; i < stops.size(); ++i) {
+                QWidget* stop = stops[i];
+                const QString name = stop->metaObject()->className() + QStringLiteral(" ") + stop->objectName();
+                QVERIFY2(stop->isVisible() && !stop->visibleRegion().isEmpty(), qPrintable(name));
+                QVERIFY2(stop != window->TopicTabs, qPrintable(name));  // its styled tabs draw no focus
+                if (CurrentPage->isAncestorOf(stop)) lastOfPage = i;
+                if (window->Side->isAncestorOf(stop) && firstOfSide < 0) firstOfSide = i;
+            }
+            QVERIFY2(firstOfSide < 0 || firstOfSide > lastOfPage, qPrintable(QString::number(topic)));
+        }
         QVERIFY(messages.isEmpty());
         ClosePages();
     }

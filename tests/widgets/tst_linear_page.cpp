@@ -231,7 +231,7 @@ private slots:
         QTest::newRow("Gauss") << "Гаусса" << QStringList{"Метод Гаусса", ones, "  Кроків виключення: 3"} << "";
         QTest::newRow("inverse matrix") << "оберненої матриці"
                                         << QStringList{"Метод оберненої матриці", ones, "  Кроків виключення: 3"} << "";
-        QTest::newRow("method typed over") << "Гаус" << QStringList{} << "Оберіть метод зі списку";
+        QTest::newRow("no method chosen") << "" << QStringList{} << "Оберіть метод зі списку";
     }
 
     void freshPageRuns() {
@@ -239,7 +239,8 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
         LinearSystemsPage page;
-        page.methodList->setCurrentText(method);
+        if (method.isEmpty()) page.methodList->setCurrentIndex(-1);  // the list allows no other text
+        else page.methodList->setCurrentText(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));

@@ -1,4 +1,4 @@
-// The linear programming page: the tables for typed counts keep what was typed, "Знайти" solves the problem
+// The linear programming page: the tables for typed counts keep what was typed, "Виконати" solves the problem
 // of the cells (the help page's example to start with), "Очистити" empties the cells, a blank page does nothing.
 #include <QComboBox>
 #include <QLabel>
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(page.windowTitle(), QStringLiteral("Задачі лінійного програмування"));
     }
 
-    // "Знайти" writes the tableaux and the answer; the graphical tab names the vertices.
+    // "Виконати" writes the tableaux and the answer; the graphical tab names the vertices.
     void findSolvesTheExample() {
         LinearProgrammingPage page;
         page.resultTabs->setCurrentIndex(1);
@@ -135,7 +135,7 @@ private slots:
         }
     }
 
-    // "Очистити" empties the cells and the output; on a blank page "Знайти" changes nothing.
+    // "Очистити" empties the cells and the output; on a blank page "Виконати" changes nothing.
     void clearAndTheBlankPage() {
         LinearProgrammingPage page;
         QTest::mouseClick(page.runButton, Qt::LeftButton);

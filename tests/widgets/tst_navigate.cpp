@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocument>
 
 #include "shell/help_window.h"
@@ -139,7 +142,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(help));
     }
 
+    // The keys change the widget's font and with it every size the page's style sheet gives: the body text
+    // as well as the headings.
     void zoomInAndOut() {
+        ShowHelpWindow(&owner, 3);
+        const auto sizes = [this] {
+            qreal body = 0, heading = 0;
+            for (QTextBlock block = help->Browser->document()->begin(); block.isValid(); block = block.next()) {
+                if (block.text().size() < 20) continue;
+                QTextCursor at(block);
+                at.movePosition(QTextCursor::NextCharacter);
+                qreal& size = block.blockFormat().headingLevel() > 0 ? heading : body;
+                if (size == 0) size = at.charFormat().font().pointSizeF();
+            }
+            return std::pair{body, heading};
+        };
+        const auto [body, heading] = sizes();
+        QVERIFY(body > 0 && heading > body);
+        help->actZoomIn->trigger();
+        QVERIFY2(sizes().first > body && sizes().second > heading, qPrintable(QString::number(sizes().first)));
+        help->actZoomOut->trigger();
+        QCOMPARE(sizes(), std::pair(body, heading));
         const qreal start = help->Browser->font().pointSizeF();
         QTest::keyClick(help, Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(help->Browser->font().pointSizeF() > start);

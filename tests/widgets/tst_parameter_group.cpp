@@ -163,8 +163,42 @@ private slots:
         page.methodList->setCurrentIndex(4);
         QCOMPARE(step->text(), QStringLiteral("0.01"));
 
-        page.methodList->setCurrentText("typed over");
+        page.methodList->setCurrentIndex(-1);  // no method chosen
         QVERIFY(!eps->isEnabled() && !step->isEnabled() && !bound->isEnabled());
+    }
+
+    // A field the chosen method does not read stays off, with its label, after a run, a comparison and a
+    // stopped run: the end of a run gives back only what the run took.
+    void unusedFieldsStayDisabledAfterRuns() {
+        QuadraturePage page;
+        page.show();
+        page.methodList->setCurrentIndex(0);  // left rectangles: the step alone
+        QLineEdit* eps = page.Parameters->Field(ParameterKind::Eps);
+        QLineEdit* step = page.Parameters->Field(ParameterKind::Step);
+        QLabel* epsLabel = page.Parameters->Label(ParameterKind::Eps);
+        const QString epsName = epsLabel->text();
+        const auto onlyTheStep = [&] {
+            return step->isEnabled() && !eps->isEnabled() && !epsLabel->isEnabled() && epsLabel->text() == epsName;
+        };
+        QVERIFY(onlyTheStep());
+        page.formulaEdit->setText("x");
+        page.bEdit->setText("1");
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QTRY_VERIFY(!page.Running());
+        QVERIFY(onlyTheStep());
+        QTest::mouseClick(page.compareButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 20000);
+        QVERIFY(onlyTheStep());
+        page.formulaEdit->setText("x*x+0*fac(170)");  // 10^8 cells of a formula of about a microsecond
+        page.aEdit->setText("-10000");
+        page.bEdit->setText("10000");
+        QTest::mouseClick(page.runButton, Qt::LeftButton);
+        QVERIFY(page.Running());
+        QVERIFY(!step->isEnabled());  // everything rests while it computes
+        page.StopRun();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Running(), 5000);
+        QVERIFY(onlyTheStep());
+        QVERIFY(messages.isEmpty());
     }
 
     void valuesReachTheRun() {

@@ -12,6 +12,7 @@
 #include "PageTestSupport.h"
 #include "pages/differentiation_page.h"
 #include "pages/interpolation_page.h"
+#include "pages/page_inputs.h"
 #include "platform/NumberText.h"
 #include "shell/page_host.h"
 #include "widgets/error_handler.h"
@@ -60,11 +61,13 @@ private slots:
         QCOMPARE(page->headingLabel->text(), topic == Interpolation ? QStringLiteral("Інтерполяція")
                                                               : QStringLiteral("Наближене диференціювання"));
         QCOMPARE(page->windowTitle(), page->headingLabel->text());  // the caption of its message boxes
-        QCOMPARE(page->pointCountLabel->text(), QStringLiteral("Кількість елементів у многочлені"));
-        QCOMPARE(page->queryCountLabel->text(), QStringLiteral("Кількість змінних для підрахунку"));
-        // The help page's worked table: five nodes, and two or three query values.
-        QCOMPARE(page->pointCountEdit->text(), QStringLiteral("6"));
-        QCOMPARE(page->queryCountEdit->text(), topic == Interpolation ? QStringLiteral("3") : QStringLiteral("4"));
+        QCOMPARE(page->pointCountLabel->text(), QStringLiteral("Кількість вузлів"));
+        QCOMPARE(page->queryCountLabel->text(), QStringLiteral("Кількість точок"));
+        // The help page's worked table: five nodes, and two or three query values (the counts leave out the
+        // column of "x=", "y=").
+        QCOMPARE(page->pointCountEdit->text(), QStringLiteral("5"));
+        QCOMPARE(page->queryCountEdit->text(), topic == Interpolation ? QStringLiteral("2") : QStringLiteral("3"));
+        QCOMPARE(page->pointGrid->ColCount(), 6);
         QCOMPARE(page->setPointsButton->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->setQueriesButton->text(), QStringLiteral("Встановити"));
         QCOMPARE(page->clearButton->text(), QStringLiteral("Очистити"));
@@ -123,17 +126,17 @@ private slots:
         StringGrid* grid = which == 1 ? page->pointGrid : page->queryGrid;
         StringGrid* other = which == 1 ? page->queryGrid : page->pointGrid;
         grid->SetSizeAndTexts(6, grid->RowCount(), {});  // whatever the page starts with: a blank grid
-        SetCount(*page, which, "6");
+        SetCount(*page, which, "5");
         const auto otherBefore = other->AllTexts();
         const int otherColumns = other->ColCount();
         Type(grid, 1, 0, "1.5");
         Type(grid, 5, 0, "abc");
 
-        SetCount(*page, which, "3");
+        SetCount(*page, which, "2");
         QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", ""}));
-        SetCount(*page, which, "1");  // the label column alone
+        SetCount(*page, which, "0");  // the label column alone
         QCOMPARE(Row(grid, 0), QStringList({"x="}));
-        SetCount(*page, which, "8");  // hidden cells come back in their places, new ones are empty
+        SetCount(*page, which, "7");  // hidden cells come back in their places, new ones are empty
         QCOMPARE(Row(grid, 0), QStringList({"x=", "1.5", "", "", "", "abc", "", ""}));
         if (which == 1) QCOMPARE(Row(grid, 1), QStringList({"y=", "", "", "", "", "", "", ""}));
         QCOMPARE(other->ColCount(), otherColumns);  // the other grid is left alone
@@ -150,7 +153,7 @@ private slots:
         QTest::newRow("queries, real") << int(Interpolation) << 2 << "2.5" << ErrorMessage(ErrorKind::InvalidInteger, "2.5");
         QTest::newRow("points, empty") << int(Differentiation) << 1 << "" << ErrorMessage(ErrorKind::InvalidInteger, "");
         QTest::newRow("queries, beyond the grid")
-            << int(Differentiation) << 2 << "501" << "Завелика кількість: допустимо не більше 500";
+            << int(Differentiation) << 2 << "500" << "Завелика кількість: допустимо не більше 499";
         QTest::newRow("points, beyond 32 bits")
             << int(Interpolation) << 1 << "2147483648" << ErrorMessage(ErrorKind::InvalidInteger, "2147483648");
     }
@@ -182,22 +185,22 @@ private slots:
         // The untouched page's sine table: one polynomial, whichever form.
         const QString sine = "  видає такий результат  x1=0.483807296875 x2=0.509840671875";
         QTest::newRow("untouched, Newton forward")
-            << "Ньютона (перша формула)" << "6" << "3" << none
+            << "Ньютона (перша формула)" << "5" << "2" << none
             << QStringList{"Метод Ньютона (перша формула)", sine, "  Вузлів: 5"} << "";
         QTest::newRow("three points, Newton backward at 4")
-            << "Ньютона (друга формула)" << "4" << "2" << QStringList{"4"}
+            << "Ньютона (друга формула)" << "3" << "1" << QStringList{"4"}
             << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  x1=5", "  Вузлів: 3"} << "";
-        QTest::newRow("untouched, Lagrange") << "Лагранжа" << "6" << "3" << none
+        QTest::newRow("untouched, Lagrange") << "Лагранжа" << "5" << "2" << none
                                              << QStringList{"Метод Лагранжа", sine, "  Вузлів: 5"} << "";
         QTest::newRow("three points, Lagrange at 4")
-            << "Лагранжа" << "4" << "2" << QStringList{"4"}
+            << "Лагранжа" << "3" << "1" << QStringList{"4"}
             << QStringList{"Метод Лагранжа", "  видає такий результат  x1=5", "  Вузлів: 3"} << "";
-        QTest::newRow("no query values") << "Ньютона (друга формула)" << "4" << "1" << none
+        QTest::newRow("no query values") << "Ньютона (друга формула)" << "3" << "0" << none
                                          << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат "}
                                          << "";
-        QTest::newRow("query not a number") << "Лагранжа" << "4" << "3" << QStringList{"4", "abc"} << none
+        QTest::newRow("query not a number") << "Лагранжа" << "3" << "2" << QStringList{"4", "abc"} << none
                                             << "Таблиця значень x, стовпець 2: «abc» не є числом";
-        QTest::newRow("method typed over") << "Ньютона" << "4" << "2" << none << none << "Оберіть метод зі списку";
+        QTest::newRow("no method chosen") << "" << "3" << "1" << none << none << "Оберіть метод зі списку";
     }
 
     void interpolationRuns() {
@@ -208,14 +211,15 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
         InterpolationPage page;
-        if (points != "6") {
+        if (points != "5") {
             SetCount(page, 1, points);
             TypeRow(page.pointGrid, 0, {"1", "2", "3"});
             TypeRow(page.pointGrid, 1, {"2", "3", "4"});
         }
         SetCount(page, 2, queries);
         TypeRow(page.queryGrid, 0, typedQueries);
-        page.methodList->setCurrentText(method);
+        if (method.isEmpty()) page.methodList->setCurrentIndex(-1);  // the list allows no other text
+        else page.methodList->setCurrentText(method);
         QTest::mouseClick(page.runButton, Qt::LeftButton);
         QCOMPARE(Lines(page.outputBox), lines);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
@@ -228,14 +232,14 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList none;
         QTest::newRow("y = x² at 1.5 and 3")
-            << "5" << "3" << QStringList{"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"} << "";
-        QTest::newRow("no query values") << "5" << "1" << QStringList{"  видає такий результат "} << "";
+            << "4" << "2" << QStringList{"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"} << "";
+        QTest::newRow("no query values") << "4" << "0" << QStringList{"  видає такий результат "} << "";
         QTest::newRow("untouched: the sine table")
-            << "6" << "6"
+            << "5" << "5"
             << QStringList{"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333",
                            "  Вузлів: 5"}
             << "";
-        QTest::newRow("one point") << "2" << "3" << none << "Для цього методу потрібно щонайменше дві точки";
+        QTest::newRow("one point") << "1" << "2" << none << "Для цього методу потрібно щонайменше дві точки";
     }
 
     void differentiationRuns() {
@@ -244,13 +248,13 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
         DifferentiationPage page;
-        if (points != "6") {
+        if (points != "5") {
             SetCount(page, 1, points);
             const QStringList xs{"0", "1", "2", "3"}, ys{"0", "1", "4", "9"};
             TypeRow(page.pointGrid, 0, xs.mid(0, page.pointGrid->ColCount() - 1));
             TypeRow(page.pointGrid, 1, ys.mid(0, page.pointGrid->ColCount() - 1));
         }
-        if (queries != "6") {
+        if (queries != "5") {
             SetCount(page, 2, queries);
             TypeRow(page.queryGrid, 0, QStringList{"1.5", "3"}.mid(0, page.queryGrid->ColCount() - 1));
         }
@@ -259,15 +263,30 @@ private slots:
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
+    // Inputs saved when the count took in the column of "x=", "y=" as well (6 for five nodes) keep their
+    // table: the field says the nodes of the grid restored, and the grid is as it was saved.
+    void savedCountsKeepTheirTable() {
+        InterpolationPage page;
+        PageInputs inputs = CapturePageInputs(&page);
+        QCOMPARE(inputs.value("pointCountEdit").toString(), QStringLiteral("5"));
+        inputs["pointCountEdit"] = "6";
+        InterpolationPage restored;
+        restored.pointCountEdit->setText("2");
+        restored.pointGrid->SetSizeAndTexts(3, 2, {});
+        QVERIFY(ApplyPageInputs(&restored, inputs).isEmpty());
+        QCOMPARE(restored.pointCountEdit->text(), QStringLiteral("5"));
+        QCOMPARE(restored.pointGrid->AllTexts(), page.pointGrid->AllTexts());
+    }
+
     void runsAccumulateAndClearEmptiesTheBox_data() { topics(); }
 
     void runsAccumulateAndClearEmptiesTheBox() {
         QFETCH(int, topic);
         auto page = MakePage(topic);
         if (page->methodList) page->methodList->setCurrentIndex(1);
-        SetCount(*page, 1, "3");  // points (0, 0) and (1, 0): a zero line
+        SetCount(*page, 1, "2");  // points (0, 0) and (1, 0): a zero line
         Type(page->pointGrid, 2, 0, "1");
-        SetCount(*page, 2, "2");
+        SetCount(*page, 2, "1");
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         const QStringList once = Lines(page->outputBox);
         QCOMPARE(once.size(), 3);  // the method, the result and the count of nodes
