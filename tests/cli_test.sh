@@ -68,7 +68,7 @@ expect "a warning lets eval run" 0 "" "Попередження. Формула,
 for bad in "" "5" "E" ",," "·"; do
   expect "separator '$bad'" 2 "" "tervalan-cli: --decimal-separator приймає лише ',' або '.'" -- integral --decimal-separator "$bad"
 done
-expect "separator ','" 0 "$(printf 'Метод Лагранжа\n  видає такий результат  x1=1,5\n  Вузлів: 2')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
+expect "separator ','" 0 "$(printf 'Метод Лагранжа\n  видає такий результат  P(x1)=1,5\n  Вузлів: 2')" "" -- interpolate --x "1 2" --y "1 2" --at "1,5" --decimal-separator ,
 
 # The parameters: typed defaults print what no option prints; a changed value names itself in one line
 # after the method's; a bad value is refused on standard error before anything is printed; an option the

@@ -124,8 +124,9 @@ void QueryValues::RaiseUnread() const {
     if (unread) std::rethrow_exception(unread);
 }
 
-std::string ResultEntry(std::int32_t k, Extended value) {
-    return " x" + std::to_string(k) + "=" + ValueText(value);
+std::string ResultEntry(const std::string& function, std::int32_t k, Extended value) {
+    const std::string index = CurrentNumberStyle() == NumberStyle::Window ? SubscriptNumber(k) : std::to_string(k);
+    return " " + function + "(x" + index + ")=" + ValueText(value);
 }
 
 std::optional<double> ReadDataError(const std::string& text) {

@@ -82,8 +82,9 @@ struct QueryValues {
 };
 QueryValues ReadQueryValues(const LabelledGrid& queries);
 
-// One result entry: " x", k, "=" and the value in the general format.
-std::string ResultEntry(std::int32_t k, Extended value);
+// One result entry named for what it is: " P(x1)=…" for `function` "P" and k = 1 (x₁ in the window's style),
+// the value in the general format.
+std::string ResultEntry(const std::string& function, std::int32_t k, Extended value);
 
 // "Похибка даних" of the two table pages: the bound on the error of the y values that the digits to trust
 // rest on. Empty: nothing (the checks take the table's own rounding); otherwise a number of 0 or more

@@ -345,7 +345,7 @@ void OwnPhiChecks(const CompiledFormula& phi, double a, double b) {
             if (values.values[k].value > values.values[most].value) most = k;
         }
         const double low = values.values[least].value, high = values.values[most].value;
-        inside.numbers = "φ на [A; B] від " + Num(low) + " до " + Num(high) + " у " +
+        inside.numbers = "φ на [A; B] від " + DerivedTextBeside(low, lo) + " до " + DerivedTextBeside(high, hi) + " у " +
                          PointText(static_cast<int>(values.values.size()));
         if (low < lo) inside.numbers += "; φ(" + Num(values.xs[least]) + ") < A";
         if (high > hi) inside.numbers += "; φ(" + Num(values.xs[most]) + ") > B";
@@ -367,7 +367,7 @@ std::string Rounded(double value, double unit) { return Num(std::round(value / u
 // The method's order as the check names it.
 std::string NominalOrder(double order, const RootCheckPlan& plan) {
     if (plan.halving) return "1 (знаменник ½)";
-    if (order != std::round(order)) return "≈" + Rounded(order, 0.001);
+    if (order != std::round(order)) return "≈" + ValueText(std::round(order * 1000) / 1000);
     return Num(order);
 }
 

@@ -50,9 +50,10 @@ void RunDifferentiation(const DifferentiationInput& input) {
     const PointResult result = method.solve({table, n, queries.values}, context);
     queries.RaiseUnread();
 
+    LogLine("Метод " + method.entry.name);
     LogLine(kDifferentiationResultHeading);
     for (std::size_t k = 0; k < result.values.size(); ++k)
-        LogLine(ResultEntry(static_cast<std::int32_t>(k) + 1, result.values[k]));
+        LogLine(ResultEntry("f′", static_cast<std::int32_t>(k) + 1, result.values[k]));
     if (!result.values.empty()) LogWork(method.entry.work, result.nodes);
     if (CollectingPicture())
         DrawDifferentiationPicture(table, n, context, AsDoubles(queries.values), AsDoubles(result.values));

@@ -58,7 +58,7 @@ void RunInterpolation(const InterpolationInput& input) {
 
     std::string entries;
     for (std::size_t k = 0; k < result.values.size(); ++k)
-        entries += ResultEntry(static_cast<std::int32_t>(k) + 1, result.values[k]);
+        entries += ResultEntry("P", static_cast<std::int32_t>(k) + 1, result.values[k]);
     LogLine("Метод " + method.entry.name);
     LogLine(kInterpolationResultPrefix + entries);
     if (!result.values.empty()) LogWork(method.entry.work, result.nodes);
@@ -82,7 +82,7 @@ CompareTable CompareInterpolation(const InterpolationInput& input) {
                 const PointResult result = method.solve({points, n, queries.values}, context);
                 for (std::size_t k = 0; k < result.values.size(); ++k) {
                     row.values.push_back(static_cast<double>(result.values[k]));
-                    row.result += ResultEntry(static_cast<std::int32_t>(k) + 1, result.values[k])
+                    row.result += ResultEntry("P", static_cast<std::int32_t>(k) + 1, result.values[k])
                                       .substr(row.result.empty() ? 1 : 0);
                 }
                 row.count = result.nodes;

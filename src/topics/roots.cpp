@@ -48,7 +48,7 @@ int ReadMultiplicity(const std::string& text) {
     const double value = ReadNumberField(text, kMultiplicityLabel);
     if (value != std::trunc(value) || value < 1 || value > kMaxMultiplicity)
         Raise(ErrorKind::ParameterNotWhole,
-              std::string(kMultiplicityLabel) + ": «" + text + "»\n" + std::to_string(kMaxMultiplicity));
+              std::string(kMultiplicityLabel) + ": «" + text + "»\n1\n" + std::to_string(kMaxMultiplicity));
     return static_cast<int>(value);
 }
 

@@ -198,7 +198,7 @@ TEST(Checks, RootOrderAndOwnPhi) {
         {"cos contracts", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "cos(x)"), "|φ′(x)| ≤ q < 1 на [A; B]",
          kMet, "q≈0.84"},
         {"cos maps [0; 1] into itself", "x-cos(x)", run("x-cos(x)", kIteration, "0", "1", "", "cos(x)"),
-         "φ([A; B]) ⊂ [A; B]", kMet, "від 0.54030230586814 до 1"},
+         "φ([A; B]) ⊂ [A; B]", kMet, "від 0.540 до 1"},
         // φ = x² + 1: φ′ up to 2, φ([0; 1]) = [1; 2].
         {"x²+1 does not contract", "x-(x*x+1)", run("x-(x*x+1)", kIteration, "0", "1", "", "x*x+1"),
          "|φ′(x)| ≤ q < 1 на [A; B]", kNotMet, "≥ 1"},

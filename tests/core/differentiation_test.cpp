@@ -105,11 +105,11 @@ const std::vector<std::string> kY = {"0", "1", "4", "9"};
 TEST(DifferentialRun, WrittenLines) {
     const SeparatorScope scope(".");
     const struct { const char* name; DifferentiationInput input; std::vector<std::string> lines; } rows[] = {
-        {"two queries", Page(kX, kY, {"1.5", "3"}), {"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"}},
-        {"no query: the heading alone", Page(kX, kY, {}), {"  видає такий результат "}},
+        {"two queries", Page(kX, kY, {"1.5", "3"}), {"Метод Ньютона (перша формула)", "  видає такий результат ", " f′(x1)=3", " f′(x2)=6", "  Вузлів: 4"}},
+        {"no query: the heading alone", Page(kX, kY, {}), {"Метод Ньютона (перша формула)", "  видає такий результат "}},
         // The help page's sine table to six digits.
         {"untouched page", DifferentiationInput{},
-         {"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333", "  Вузлів: 5"}},
+         {"Метод Ньютона (перша формула)", "  видає такий результат ", " f′(x1)=0.999971666666667", " f′(x2)=0.980065", " f′(x3)=0.921038333333333", "  Вузлів: 5"}},
     };
     for (const auto& row : rows) {
         CapturedLines out;
@@ -140,11 +140,11 @@ TEST(DifferentialRun, CommaAsDecimalSeparator) {
     const SeparatorScope scope(",");
     CapturedLines out;
     RunDifferentiation(Page({"0", "0,5", "1"}, {"0", "0,25", "1"}, {"0,25", "1,5"}));
-    EXPECT_EQ(out.lines, (std::vector<std::string>{"  видає такий результат ", " x1=0,5", " x2=3", "  Вузлів: 3"}));
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"Метод Ньютона (перша формула)", "  видає такий результат ", " f′(x1)=0,5", " f′(x2)=3", "  Вузлів: 3"}));
     // Cells take either separator, whatever the output writes.
     CapturedLines other;
     RunDifferentiation(Page(kX, kY, {"1.5"}));
-    EXPECT_EQ(other.lines.at(1), " x1=3");
+    EXPECT_EQ(other.lines.at(2), " f′(x1)=3");
 }
 
 }  // namespace

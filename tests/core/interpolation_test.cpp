@@ -178,7 +178,7 @@ InterpolationInput Page(const std::vector<std::string>& xs, const std::vector<st
     return input;
 }
 
-const std::string kSineResult = "  видає такий результат  x1=0.483807296875 x2=0.509840671875";
+const std::string kSineResult = "  видає такий результат  P(x1)=0.483807296875 P(x2)=0.509840671875";
 
 InterpolationInput FreshWith(int method) {
     InterpolationInput input;
@@ -190,13 +190,13 @@ TEST(InterpolRun, WrittenLines) {
     const SeparatorScope scope(".");
     const struct { const char* name; InterpolationInput input; std::vector<std::string> lines; } rows[] = {
         {"typed decimal nodes are equally spaced", Page({"0.1", "0.2", "0.3", "0.4"}, {"0.01", "0.04", "0.09", "0.16"}, {"0.25"}, 1),
-         {"Метод Ньютона (перша формула)", "  видає такий результат  x1=0.0625", "  Вузлів: 4"}},
+         {"Метод Ньютона (перша формула)", "  видає такий результат  P(x1)=0.0625", "  Вузлів: 4"}},
         {"three points, one query", Page({"1", "2", "3"}, {"2", "3", "4"}, {"4"}, 0),
-         {"Метод Лагранжа", "  видає такий результат  x1=5", "  Вузлів: 3"}},
+         {"Метод Лагранжа", "  видає такий результат  P(x1)=5", "  Вузлів: 3"}},
         {"no query: the prefix alone", Page({"1", "2", "3"}, {"2", "3", "4"}, {}, 0),
          {"Метод Лагранжа", "  видає такий результат "}},
         {"entries name positions, not values", Page({"1", "2", "3"}, {"2", "3", "4"}, {"10", "-0.5", "2"}, 0),
-         {"Метод Лагранжа", "  видає такий результат  x1=11 x2=0.5 x3=3", "  Вузлів: 3"}},
+         {"Метод Лагранжа", "  видає такий результат  P(x1)=11 P(x2)=0.5 P(x3)=3", "  Вузлів: 3"}},
         // The help page's sine table; all three forms give one polynomial.
         {"untouched page, Lagrange", InterpolationInput{}, {"Метод Лагранжа", kSineResult, "  Вузлів: 5"}},
         {"untouched page, Newton forward", FreshWith(1), {"Метод Ньютона (перша формула)", kSineResult, "  Вузлів: 5"}},
@@ -243,12 +243,12 @@ TEST(InterpolRun, CommaAsDecimalSeparator) {
     CapturedLines out;
     RunInterpolation(Page({"1,00", "1,01", "1,02", "1,03"}, {"1", "1,0201", "1,0404", "1,0609"}, {"1,015", "1,005"}, 2));
     EXPECT_EQ(out.lines, (std::vector<std::string>{"Метод Ньютона (друга формула)",
-                                                   "  видає такий результат  x1=1,030225 x2=1,010025",
+                                                   "  видає такий результат  P(x1)=1,030225 P(x2)=1,010025",
                                                    "  Вузлів: 4"}));
     // Cells take either separator, whatever the output writes.
     CapturedLines other;
     RunInterpolation(Page({"1"}, {"2.5"}, {"1.5"}, 0));
-    EXPECT_EQ(other.lines.at(1), "  видає такий результат  x1=2,5");
+    EXPECT_EQ(other.lines.at(1), "  видає такий результат  P(x1)=2,5");
 }
 
 TEST(InterpolRun, RunsAppend) {

@@ -146,7 +146,9 @@ TEST(EquationPictureTest, EachMethodDrawsItsGeometryOnF) {
         for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
             EXPECT_NEAR(lines[i].y, std::pow(lines[i].x - 1, 3), 1e-12);
             EXPECT_EQ(lines[i + 1].y, 0);
-            if (i + 2 < lines.size()) EXPECT_EQ(lines[i + 2].x, lines[i + 1].x);
+            if (i + 2 < lines.size()) {
+                EXPECT_EQ(lines[i + 2].x, lines[i + 1].x);
+            }
         }
     }
 }

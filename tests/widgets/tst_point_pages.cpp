@@ -183,18 +183,18 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList none;
         // The untouched page's sine table: one polynomial, whichever form.
-        const QString sine = "  видає такий результат  x1=0.483807296875 x2=0.509840671875";
+        const QString sine = "  видає такий результат  P(x₁)=0.483807296875 P(x₂)=0.509840671875";
         QTest::newRow("untouched, Newton forward")
             << "Ньютона (перша формула)" << "5" << "2" << none
             << QStringList{"Метод Ньютона (перша формула)", sine, "  Вузлів: 5"} << "";
         QTest::newRow("three points, Newton backward at 4")
             << "Ньютона (друга формула)" << "3" << "1" << QStringList{"4"}
-            << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  x1=5", "  Вузлів: 3"} << "";
+            << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат  P(x₁)=5", "  Вузлів: 3"} << "";
         QTest::newRow("untouched, Lagrange") << "Лагранжа" << "5" << "2" << none
                                              << QStringList{"Метод Лагранжа", sine, "  Вузлів: 5"} << "";
         QTest::newRow("three points, Lagrange at 4")
             << "Лагранжа" << "3" << "1" << QStringList{"4"}
-            << QStringList{"Метод Лагранжа", "  видає такий результат  x1=5", "  Вузлів: 3"} << "";
+            << QStringList{"Метод Лагранжа", "  видає такий результат  P(x₁)=5", "  Вузлів: 3"} << "";
         QTest::newRow("no query values") << "Ньютона (друга формула)" << "3" << "0" << none
                                          << QStringList{"Метод Ньютона (друга формула)", "  видає такий результат "}
                                          << "";
@@ -232,11 +232,11 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList none;
         QTest::newRow("y = x² at 1.5 and 3")
-            << "4" << "2" << QStringList{"  видає такий результат ", " x1=3", " x2=6", "  Вузлів: 4"} << "";
-        QTest::newRow("no query values") << "4" << "0" << QStringList{"  видає такий результат "} << "";
+            << "4" << "2" << QStringList{"Метод Ньютона (перша формула)", "  видає такий результат ", " f′(x₁)=3", " f′(x₂)=6", "  Вузлів: 4"} << "";
+        QTest::newRow("no query values") << "4" << "0" << QStringList{"Метод Ньютона (перша формула)", "  видає такий результат "} << "";
         QTest::newRow("untouched: the sine table")
             << "5" << "5"
-            << QStringList{"  видає такий результат ", " x1=0.999971666666667", " x2=0.980065", " x3=0.921038333333333",
+            << QStringList{"Метод Ньютона (перша формула)", "  видає такий результат ", " f′(x₁)=0.999971666666667", " f′(x₂)=0.980065", " f′(x₃)=0.921038333333333",
                            "  Вузлів: 5"}
             << "";
         QTest::newRow("one point") << "1" << "2" << none << "Для цього методу потрібно щонайменше дві точки";
@@ -289,7 +289,8 @@ private slots:
         SetCount(*page, 2, "1");
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         const QStringList once = Lines(page->outputBox);
-        QCOMPARE(once.size(), 3);  // the method, the result and the count of nodes
+        // The method, the result (the derivatives on lines of their own under a heading), the count of nodes.
+        QCOMPARE(once.size(), topic == Interpolation ? 3 : 4);
         QTest::mouseClick(page->runButton, Qt::LeftButton);
         QCOMPARE(Lines(page->outputBox), once + once);
         QTest::mouseClick(page->clearButton, Qt::LeftButton);
