@@ -104,6 +104,29 @@ const std::vector<std::string_view>& KnownNames() {
     return names;
 }
 
+// The compiler reads a text without its blanks, so "e - 5" in a reading would come back as the number e-5
+// (0, with no digits before its exponent): a name or number that ends in e or E before a sign and a digit
+// goes in brackets, "(e) - 5". One pass over the reading.
+std::string KeepExponentsApart(const std::string& reading) {
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    const auto inToken = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_';
+    };
+    std::string out;
+    std::size_t token = 0;  // where the token being copied starts in `out`
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        const char c = reading[i];
+        if (!out.empty() && !inToken(out.back())) token = out.size();
+        out += c;
+        if ((c == 'e' || c == 'E') && i + 4 < reading.size() && reading[i + 1] == ' ' &&
+            (reading[i + 2] == '-' || reading[i + 2] == '+') && reading[i + 3] == ' ' && isDigit(reading[i + 4])) {
+            out.insert(token, 1, '(');
+            out += ')';
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 // The text split once by FormulaWindows, as the compiler splits it, into a tree walked with a stack of
@@ -204,7 +227,7 @@ public:
             }
             if (brackets) out += ')';
         }
-        return out;
+        return KeepExponentsApart(out);
     }
 
 private:

@@ -75,9 +75,25 @@ bool Inside(const std::vector<PlotPoint>& ring, const PlotPoint& p) {
     return inside;
 }
 
-bool Taken(const Picture& picture, const Corner& box, const std::function<PlotPoint(PlotPoint)>& place) {
-    for (const PlotLabel& label : picture.labels)
-        if (box.Holds(place(label.at))) return true;
+// Characters of UTF-8 text: the bytes that begin one.
+double CharacterCount(const std::string& text) {
+    return static_cast<double>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// `labelWidth` is a character's width in x units: a label's text runs that many per character from its point,
+// to the left of a point in the right part of the drawing, else to the right (as the view draws it).
+bool Taken(const Picture& picture, const Corner& box, const std::function<PlotPoint(PlotPoint)>& place,
+           double labelWidth) {
+    const auto bounds = picture.Bounds();
+    for (const PlotLabel& label : picture.labels) {
+        const PlotPoint at = place(label.at);
+        if (box.Holds(at)) return true;
+        const double run = labelWidth * CharacterCount(label.text);
+        const bool rightSide = bounds && label.at.x > bounds->xMin + 0.6 * (bounds->xMax - bounds->xMin);
+        const PlotPoint end{rightSide ? at.x - run : at.x + run, at.y};
+        if (run > 0 && (box.Holds(end) || Crosses(box, at, end))) return true;
+    }
     for (const PlotSeries& series : picture.series) {
         std::vector<PlotPoint> part;  // the points since the last break
         const auto partTaken = [&] {
@@ -119,7 +135,8 @@ bool Taken(const Picture& picture, const Corner& box, const std::function<PlotPo
 
 }  // namespace
 
-LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, double widthShare, double heightShare) {
+LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, double widthShare, double heightShare,
+                             double characterShare) {
     // On a logarithmic value axis the shares are of the decades shown.
     const auto place = [&picture](PlotPoint p) {
         if (picture.logY) p.y = p.y > 0 ? std::log10(p.y) : std::numeric_limits<double>::quiet_NaN();
@@ -134,7 +151,7 @@ LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, do
     const LegendPlace places[] = {LegendPlace::TopLeft, LegendPlace::TopRight, LegendPlace::BottomLeft,
                                   LegendPlace::BottomRight};
     for (std::size_t k = 0; k < std::size(corners); ++k)
-        if (!Taken(picture, corners[k], place)) return places[k];
+        if (!Taken(picture, corners[k], place, characterShare * (box.xMax - box.xMin))) return places[k];
     return LegendPlace::Outside;
 }
 

@@ -93,8 +93,10 @@ struct Picture {
 enum class LegendPlace : std::uint8_t { TopLeft, TopRight, BottomLeft, BottomRight, Outside };
 
 // The first corner (top left, top right, bottom left, bottom right) whose box of `widthShare` × `heightShare`
-// of `box` no line, dot, filled polygon or label of `picture` enters; Outside when each one is taken.
-LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, double widthShare, double heightShare);
+// of `box` no line, dot, filled polygon or label of `picture` enters; Outside when each one is taken. A label's
+// text counts where `characterShare` (a character's width as a share of the box's width) is given.
+LegendPlace QuietLegendPlace(const Picture& picture, const Picture::Box& box, double widthShare, double heightShare,
+                             double characterShare = 0);
 
 // Binds the calling thread's collector to `picture` (nullptr: none) for the scope's lifetime.
 class PictureScope {

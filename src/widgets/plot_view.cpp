@@ -170,15 +170,32 @@ void PlaceLegend(QCustomPlot* plot, const Picture& picture) {
                            plot->yAxis->range().upper};
     const LegendPlace place =
         QuietLegendPlace(picture, box, std::min(1.0, own.width() / std::max(1.0, double(area.width()))),
-                         std::min(1.0, own.height() / std::max(1.0, double(area.height()))));
+                         std::min(1.0, own.height() / std::max(1.0, double(area.height()))),
+                         QFontMetrics(plot->font()).averageCharWidth() / std::max(1.0, double(area.width())));
     QCPLayoutInset* inset = plot->axisRect()->insetLayout();
     if (place == LegendPlace::Outside) {
-        if (LegendOutside(plot)) return;
-        inset->take(legend);
-        plot->plotLayout()->addElement(plot->plotLayout()->rowCount(), 0, legend);
-        plot->plotLayout()->setRowStretchFactor(plot->plotLayout()->rowCount() - 1, 0.001);
-        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-        legend->setWrap(3);
+        if (!LegendOutside(plot)) {
+            inset->take(legend);
+            plot->plotLayout()->addElement(plot->plotLayout()->rowCount(), 0, legend);
+            plot->plotLayout()->setRowStretchFactor(plot->plotLayout()->rowCount() - 1, 0.001);
+            legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        }
+        // As many entries a row as the width takes whole: a narrow panel stacks them, none is cut short.
+        const QFontMetrics metrics(legend->font());
+        int widest = 1;
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            int text = 0;
+            if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(legend->item(i)))
+                text = metrics.horizontalAdvance(entry->plottable()->name());
+            const QMargins margins = legend->item(i)->margins();
+            widest = std::max(widest, std::max(legend->item(i)->minimumOuterSizeHint().width(),
+                                               text + legend->iconSize().width() + legend->iconTextPadding() +
+                                                   margins.left() + margins.right()) +
+                                          legend->columnSpacing());
+        }
+        const int width = std::max(plot->width() - 16, widest);
+        legend->setWrap(std::clamp(width / widest, 1, legend->itemCount()));
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // the entries laid out anew at that wrap
         return;
     }
     if (LegendOutside(plot)) {

@@ -178,7 +178,7 @@ TEST(FormulaReading, ComputesWhatTheFormulaComputes) {
         "3*5 div 2", "x+-2", "a-b+c", "x-(y+1)", "-x^2", "(-x)^2", "x-y+z-x", "x<y=1", "x=y<1", "x<>y>=2",
         "x mod 3 div 2", "x*y mod 2", "not(x>1)", "x--1", "x-+2", "(x+1", "sin(x)(y)", "x shl 2 shr 1",
         "sqrt(abs(x))*exp(-x/2)", "x eor 3 or 4 and 5", "1e-3", "-2^2", "x^(1/3)", "sinh x*cosh x", "x*-2+3",
-        "arctan(x)/(1+x^2)", "(x<1)*x+(x>=1)*1", "x>-1", "frac(x)*round(x)", "+x", "-.", "x*(-e5)",
+        "arctan(x)/(1+x^2)", "(x<1)*x+(x>=1)*1", "x>-1", "frac(x)*round(x)", "+x", "-.", "x*(-e5)", "e -E0+1", "x+e -.5",
     };
     const double points[][2] = {{0.5, 1.5}, {2, -3}, {-1.25, 0.75}, {3, 2}};
     for (const char* formula : formulas) {

@@ -570,6 +570,15 @@ TEST(LegendPlaceTest, FirstCornerNothingEnters) {
         c.draw(p);
         EXPECT_EQ(QuietLegendPlace(p, box, 0.3, 0.2), c.expected) << c.what;
     }
+    // A label in the right part of the drawing is written leftwards from its point: its text, 12 characters
+    // of 0.07 of the width each, reaches the top left corner too, so only the bottom ones are free.
+    {
+        Picture p;
+        p.Add("", PlotRole::Function, PlotShape::Line, {{0, 5}, {10, 5}});
+        p.labels.push_back({{9.5, 9}, "y(B) ≈ 328.3"});
+        EXPECT_EQ(QuietLegendPlace(p, box, 0.3, 0.2), LegendPlace::TopLeft);  // the text not counted
+        EXPECT_EQ(QuietLegendPlace(p, box, 0.3, 0.2, 0.07), LegendPlace::BottomLeft);
+    }
     // On a logarithmic axis the shares are of decades: over [1; 10⁴] the top fifth is [10^3.2; 10⁴], which
     // a point at 2000 (10^3.3) enters and one at 1000 does not.
     for (const auto& [y, expected] : {std::pair{2000.0, LegendPlace::TopRight}, std::pair{1000.0, LegendPlace::TopLeft}}) {
