@@ -215,6 +215,10 @@ void EqualScales(QCustomPlot* plot) {
     const QRect area = plot->axisRect()->rect();
     if (area.width() <= 0 || area.height() <= 0) return;
     const double xUnit = plot->xAxis->range().size() / area.width(), yUnit = plot->yAxis->range().size() / area.height();
+    // In a drawing far flatter (or narrower) than the picture, equal units would leave the picture a sliver
+    // under its labels: there each axis keeps its own.
+    constexpr double kMostWidening = 4;
+    if (std::max(xUnit, yUnit) > kMostWidening * std::min(xUnit, yUnit)) return;
     if (xUnit > yUnit) plot->yAxis->setScaleRatio(plot->xAxis, 1.0);
     else if (yUnit > xUnit) plot->xAxis->setScaleRatio(plot->yAxis, 1.0);
 }
